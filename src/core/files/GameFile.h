@@ -1,0 +1,26 @@
+#pragma once
+
+// Game files (.gam), version 2.0 read and written. Older untagged files are refused with a clear message until
+// their conversion lands.
+
+#include "files/FileResult.h"
+#include "model/Game.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace tallyvane {
+
+// Loads a game file; on success the game's path is the given path and isNew is cleared. On failure the game is
+// left exactly as it was.
+FileResult LoadGame(Game& game, const std::string& path);
+// Sets the game's path and writes it safely: a failed save leaves the previous file as it was.
+FileResult SaveGame(Game& game, const std::string& path);
+// ClearGame followed by LoadGame of the game's own path.
+FileResult ReloadGame(Game& game);
+
+FileResult readGameBytes(std::span<const uint8_t> bytes, Game& game, const std::string& nameForMessages);
+std::string gameBytes(const Game& game);
+
+} // namespace tallyvane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "files/FileResult.h"
+
+#include <string>
+#include <string_view>
+
+namespace tallyvane {
+
+// Writes data to a temporary file beside path, flushes it to disk and renames it over path. A failure at any
+// step leaves the old file as it was and removes the temporary file.
+FileResult writeFileSafely(const std::string& path, std::string_view data);
+
+// Reads a whole file; a missing or unreadable file is a failure naming the path.
+FileResult readWholeFile(const std::string& path, std::string& data);
+
+} // namespace tallyvane

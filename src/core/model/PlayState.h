@@ -1,0 +1,23 @@
+#pragma once
+
+// Reading and writing the at-bats of a half-inning, and the state of play derived from them.
+
+#include "model/Game.h"
+#include "model/Prompter.h"
+
+#include <vector>
+
+namespace tallyvane {
+
+// Overwrites the at-bat at index, or appends it when index is at or past the end.
+void StoreAtBat(Game& game, const AT_BAT& atBat, int inning, bool topHalf, int index);
+// A copy of the at-bat at index, or a fresh one for the player holding battingSpot when past the end.
+AT_BAT FetchAtBat(const Game& game, int inning, bool topHalf, int index, int battingSpot);
+int OutsInHalf(const Game& game);
+// Indices of the current half's at-bats whose batter-runner is on base, in list order, at most three.
+std::vector<int> RunnersOnBase(const Game& game);
+
+inline constexpr const char* kMoreThanThreeOnBase = "Detected More than 3 Players On Base!";
+inline constexpr const char* kMoreThanThreeOnBaseCaption = "Can't Auto Advance Previous Players";
+
+} // namespace tallyvane
