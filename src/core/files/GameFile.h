@@ -12,6 +12,10 @@
 
 namespace tallyvane {
 
+class Prompter;
+
+inline constexpr std::size_t kEmptyHalfInningSize = 28;
+
 // Loads a game file; on success the game's path is the given path and isNew is cleared. On failure the game is
 // left exactly as it was.
 FileResult LoadGame(Game& game, const std::string& path);
@@ -20,6 +24,13 @@ FileResult SaveGame(Game& game, const std::string& path);
 // ClearGame followed by LoadGame of the game's own path.
 FileResult ReloadGame(Game& game);
 
+// An empty new game whose teams are loaded from two team files; play at inning 0, top half, at-bat 0, spot 1.
+// On failure the game is left as it was.
+FileResult NewGameFromTeams(Game& game, const std::string& homePath, const std::string& visitorsPath,
+                            Prompter* prompter = nullptr);
+
+// Reads a game file image over game. The teams' paths are taken from the file only where the game's team paths
+// are shorter than two characters; the score is recomputed from the stored half-inning totals.
 FileResult readGameBytes(std::span<const uint8_t> bytes, Game& game, const std::string& nameForMessages);
 std::string gameBytes(const Game& game);
 

@@ -22,8 +22,10 @@ inline constexpr int kPitchingLayoutColumns = 28;
 inline constexpr const char* kBattingLayoutFile = "blayout.qvl";
 inline constexpr const char* kPitchingLayoutFile = "playout.qvl";
 
-// Entries the file does not give keep their values; a missing file changes nothing.
+// Fills entries in column order from the file, at most entries.size() of them; entries the file does not give
+// keep their values; a missing file changes nothing.
 void ReadLayoutFile(std::vector<ColumnLayout>& entries, const std::string& path);
+// One line per entry; false when the file cannot be written (the old file then stays as it was).
 bool WriteLayoutFile(const std::vector<ColumnLayout>& entries, const std::string& path);
 
 void readLayoutText(std::vector<ColumnLayout>& entries, const std::string& text);

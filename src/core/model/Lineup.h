@@ -37,4 +37,11 @@ EarlierHolders EarlierHoldersOfSpot(const Game& game, int battingOrder);
 // 4. In a fielding lineup: the first active entry at the position, else the last listed one, else a default.
 PLAYER FielderAtPosition(const HALF_INNING& half, int position);
 
+// A team's half of an inning: it bats in the top half when visiting, in the bottom half at home, and fields in the
+// other one.
+HALF_INNING& battingHalfOf(Game& game, bool homeTeam, int inning);
+HALF_INNING& fieldingHalfOf(Game& game, bool homeTeam, int inning);
+const HALF_INNING& battingHalfOf(const Game& game, bool homeTeam, int inning);
+const HALF_INNING& fieldingHalfOf(const Game& game, bool homeTeam, int inning);
+
 } // namespace tallyvane

@@ -20,4 +20,9 @@ std::vector<int> RunnersOnBase(const Game& game);
 inline constexpr const char* kMoreThanThreeOnBase = "Detected More than 3 Players On Base!";
 inline constexpr const char* kMoreThanThreeOnBaseCaption = "Can't Auto Advance Previous Players";
 
+// The runners the result dialogs move: indices of the at-bats of the current half before beforeIndex whose
+// batter-runner reached base and is neither out nor scored, in list order. On a fourth one the scorer is warned
+// (after sound 503 when warnWithSound) and the first three are kept.
+std::vector<int> CollectRunners(const Game& game, int beforeIndex, Prompter* prompter, bool warnWithSound);
+
 } // namespace tallyvane

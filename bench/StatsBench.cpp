@@ -1,0 +1,207 @@
+// Statistics over many game files against reading the same files, and the refresh of one game in memory.
+//
+// The games come from TV_STATS_GAMES_DIR (every .gam file in it, for example the simulator's output) or, when it
+// is not set, from 1000 synthetic nine-inning games written to a scratch directory. With "--write-games DIR
+// [COUNT]" the program only writes the synthetic games (for stats_vs_cat.sh) and exits.
+
+#include "../tests/support/SyntheticGame.h"
+
+#include "files/GameFile.h"
+#include "stats/Stat.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+using namespace tallyvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kClub = "Home";
+
+// Game i: the club at home in even games, away in odd ones, against one of three opponents.
+Game syntheticGame(uint32_t i)
+{
+    const std::string opponent = "Opponent " + std::to_string(i % 3);
+    return i % 2 == 0 ? testing::SyntheticGame(i + 1, kClub, opponent).build()
+                      : testing::SyntheticGame(i + 1, opponent, kClub).build();
+}
+
+bool writeGames(const fs::path& dir, int count)
+{
+    fs::create_directories(dir);
+    for (int i = 0; i < count; ++i) {
+        Game game = syntheticGame(static_cast<uint32_t>(i));
+        char name[32];
+        std::snprintf(name, sizeof name, "game%04d.gam", i);
+        if (!SaveGame(game, (dir / name).string())) {
+            std::cerr << "cannot write " << (dir / name) << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+struct GameFiles
+{
+    std::vector<std::string> paths;
+    std::size_t bytes = 0;
+    fs::path scratch;
+
+    GameFiles()
+    {
+        if (const char* dir = std::getenv("TV_STATS_GAMES_DIR")) {
+            for (const auto& entry : fs::directory_iterator(dir))
+                if (entry.path().extension() == ".gam")
+                    paths.push_back(entry.path().string());
+            std::sort(paths.begin(), paths.end());
+            if (paths.size() > kMaxStatGames)
+                paths.resize(kMaxStatGames);
+        } else {
+            scratch = fs::temp_directory_path() / ("tv-stats-bench-" + std::to_string(::getpid()));
+            writeGames(scratch, 1000);
+            for (const auto& entry : fs::directory_iterator(scratch))
+                paths.push_back(entry.path().string());
+            std::sort(paths.begin(), paths.end());
+        }
+        for (const std::string& p : paths)
+            bytes += fs::file_size(p);
+    }
+    ~GameFiles()
+    {
+        if (!scratch.empty()) {
+            std::error_code ec;
+            fs::remove_all(scratch, ec);
+        }
+    }
+};
+
+GameFiles& files()
+{
+    static GameFiles instance;
+    return instance;
+}
+
+// Reading every file whole into one reused buffer: what "cat" does, without the process.
+void BM_ReadFiles(benchmark::State& state)
+{
+    std::vector<char> buffer(1 << 22);
+    for (auto _ : state) {
+        std::size_t total = 0;
+        for (const std::string& path : files().paths) {
+            std::FILE* f = std::fopen(path.c_str(), "rb");
+            if (!f)
+                continue;
+            std::size_t got;
+            while ((got = std::fread(buffer.data(), 1, buffer.size(), f)) > 0)
+                total += got;
+            std::fclose(f);
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * files().bytes));
+    state.counters["games"] = static_cast<double>(files().paths.size());
+}
+BENCHMARK(BM_ReadFiles)->Unit(benchmark::kMillisecond);
+
+void statsOverFiles(benchmark::State& state, bool allTeams, StatSide side)
+{
+    Stat stat;
+    setText(stat.teamName, kClub);
+    stat.allTeams = allTeams ? 1 : 0;
+    for (const std::string& path : files().paths)
+        AddGameFile(stat, path);
+    for (auto _ : state) {
+        ResetStats(stat);
+        ComputeStats(stat, PitchingSplit::VsAll, BattingSplit::VsAll, side);
+        benchmark::DoNotOptimize(stat.batters.data());
+    }
+    if (!stat.fileErrors.empty())
+        state.SkipWithError(stat.fileErrors.front().c_str());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * files().bytes));
+    state.counters["games"] = static_cast<double>(files().paths.size());
+}
+
+void BM_StatsOverFiles(benchmark::State& state)
+{
+    statsOverFiles(state, false, StatSide::Own);
+}
+BENCHMARK(BM_StatsOverFiles)->Unit(benchmark::kMillisecond);
+
+void BM_StatsOverFilesAllTeams(benchmark::State& state)
+{
+    statsOverFiles(state, true, StatSide::Own);
+}
+BENCHMARK(BM_StatsOverFilesAllTeams)->Unit(benchmark::kMillisecond);
+
+// The Statistics window's refresh while a game is scored: the working at-bat stored, the club's records, its
+// opponents' records and the combined table, on a nine-inning game in memory.
+void BM_RefreshGameInMemory(benchmark::State& state)
+{
+    Game game = syntheticGame(0);
+    const AT_BAT working = game.innings[8].bottom.atBats.back();
+    game.currentInning = 8;
+    game.topHalf = 0;
+    game.currentAtBat = static_cast<int32_t>(game.innings[8].bottom.atBats.size() - 1);
+    const Settings settings;
+    Stat own;
+    Stat opponents;
+    Stat combined;
+    for (Stat* s : {&own, &opponents})
+        setText(s->teamName, kClub);
+    for (auto _ : state) {
+        ClearStats(own, settings);
+        ComputeStats(own, game, &working, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+        ClearStats(opponents, settings);
+        ComputeStats(opponents, game, &working, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Opponents);
+        ClearStats(combined, settings);
+        MergeStats(opponents, combined);
+        MergeStats(own, combined);
+        benchmark::DoNotOptimize(combined.batters.data());
+    }
+}
+BENCHMARK(BM_RefreshGameInMemory)->Unit(benchmark::kMicrosecond);
+
+// The box score's part: each club's own side over the game in memory.
+void BM_BoxScoreStatsOfOneGame(benchmark::State& state)
+{
+    Game game = syntheticGame(1);
+    const Settings settings;
+    Stat visitors;
+    Stat home;
+    setText(visitors.teamName, textOf(game.visitors.name));
+    setText(home.teamName, textOf(game.home.name));
+    for (auto _ : state) {
+        for (Stat* s : {&visitors, &home}) {
+            ClearStats(*s, settings);
+            ComputeStats(*s, game, nullptr, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+        }
+        benchmark::DoNotOptimize(home.batters.data());
+    }
+}
+BENCHMARK(BM_BoxScoreStatsOfOneGame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::string(argv[1]) == "--write-games")
+        return writeGames(argv[2], argc >= 4 ? std::atoi(argv[3]) : 1000) ? 0 : 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

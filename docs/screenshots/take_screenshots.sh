@@ -1,0 +1,86 @@
+#!/bin/sh
+# Takes the screenshots of this folder from the real program under Xvfb, driven with xdotool.
+# usage: docs/screenshots/take_screenshots.sh build/bin/tallyvane
+set -eu
+program=$(readlink -f "$1")
+out=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+cat > drive.sh <<'DRIVE'
+#!/bin/sh
+set -eu
+program=$1
+out=$2
+"$program" > program.log 2>&1 &
+pid=$!
+window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+focus() { xdotool windowfocus --sync "$1"; sleep 0.4; }
+keys() { xdotool key --delay 60 "$@"; sleep 0.4; }
+typed() { xdotool type --delay 30 "$1"; sleep 0.2; }
+shot() { sleep 0.6; /usr/bin/import -window "$1" "$out/$2"; }
+player() { typed "$1"; keys Tab Tab; typed "$2"; keys Tab Tab; typed "$3"; keys alt+a alt+c; }
+
+main=$(window '^Quarnel Tallyvane$')
+focus "$main"
+shot "$main" main-window.png
+
+# Two teams, the first one photographed on the way.
+for t in Hawks Owls; do
+    focus "$main"
+    keys alt+f t n
+    team=$(window '^Edit Team')
+    focus "$team"
+    typed "$t"; keys Tab; typed "Lee Park"; keys Tab; typed "Kim Ortega"
+    keys alt+e
+    roster=$(window '^(Edit Roster|Player|No Player)')
+    focus "$roster"
+    player "$t Pitcher" 11 1
+    player "Ann Ray" 12 2
+    player "Bo Diaz" 7 3
+    player "Cy Young" 21 4
+    player "Dee Marsh" 5 0
+    if [ "$t" = Hawks ]; then
+        xdotool mousemove --window "$roster" 60 60 click 1
+        shot "$roster" roster-editor.png
+    fi
+    keys alt+o
+    focus "$team"
+    [ "$t" = Hawks ] && shot "$team" team-dialog.png
+    keys alt+o
+    save=$(window '^Save Team')
+    focus "$save"
+    typed "$PWD/$t"; keys Return
+done
+
+focus "$main"
+keys alt+f g n
+game=$(window '^Edit Game Information')
+focus "$game"
+keys ctrl+a; typed "7/4/2026"
+keys Tab ctrl+a; typed "Riverside Park"
+keys Tab Tab Tab Tab Tab Tab Tab; typed "Sam Hill"
+keys Tab; typed "Joe Best"
+keys Tab Tab Tab Tab space
+open=$(window '^Open Home Team File'); focus "$open"; typed "$PWD/Hawks.tem"; keys Return
+focus "$game"
+keys Tab Tab space
+open=$(window '^Open Visiting Team File'); focus "$open"; typed "$PWD/Owls.tem"; keys Return
+focus "$game"
+shot "$game" game-information.png
+keys Escape
+
+focus "$main"
+keys alt+o
+options=$(window 'Options')
+focus "$options"
+shot "$options" options-dialog.png
+keys Escape
+
+focus "$main"
+keys alt+f x
+wait "$pid"
+DRIVE
+chmod +x drive.sh
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./drive.sh "$program" "$out"

@@ -1,0 +1,105 @@
+#include "BoxScoreCommand.h"
+
+#include "files/GameFile.h"
+#include "files/SaveFile.h"
+#include "files/Settings.h"
+#include "reports/BoxScoreReport.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tallyvane::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BoxScoreOptions
+{
+    std::vector<std::string> games;
+    std::string format = "text";
+    std::string outDir;
+};
+
+const std::map<std::string, std::pair<BoxScoreForm, const char*>>& forms()
+{
+    static const std::map<std::string, std::pair<BoxScoreForm, const char*>> table = {
+        {"text", {BoxScoreForm::Text, ".txt"}},
+        {"html", {BoxScoreForm::Html, ".htm"}},
+        {"csv", {BoxScoreForm::Csv, ".csv"}},
+    };
+    return table;
+}
+
+std::string withPath(const std::string& path, const std::string& message)
+{
+    return message.find(path) == std::string::npos ? path + ": " + message : message;
+}
+
+void runBoxScore(const BoxScoreOptions& options, std::ostream& out)
+{
+    const auto& [form, extension] = forms().at(options.format);
+    const Settings settings;
+    const PageTime now = currentPageTime();
+
+    // Every game is read and its box score built before anything is written, so that a bad file leaves no
+    // output behind.
+    std::vector<std::pair<std::string, std::string>> pages; // target file (or empty for standard output), text
+    std::map<std::string, std::string> sourceOfTarget;
+    BoxScoreReport report;
+    for (const std::string& path : options.games) {
+        auto game = std::make_unique<Game>();
+        if (const FileResult result = LoadGame(*game, path); !result)
+            throw std::runtime_error(withPath(path, result.error));
+        report.build(*game, settings);
+        std::string page;
+        WriteBoxScorePage(page, report, form, settings, PageMode{}, now);
+        std::string target;
+        if (!options.outDir.empty()) {
+            target = (fs::path(options.outDir) / fs::path(path).stem()).string() + extension;
+            // Two games of the same base name would overwrite each other.
+            const auto [it, added] = sourceOfTarget.emplace(target, path);
+            if (!added)
+                throw std::runtime_error(path + ": writes the same file as " + it->second + " (" + target + ")");
+        }
+        pages.emplace_back(std::move(target), std::move(page));
+    }
+
+    if (options.outDir.empty()) {
+        for (const auto& [target, page] : pages)
+            out << page;
+        out.flush();
+        return;
+    }
+    std::error_code error;
+    fs::create_directories(options.outDir, error);
+    if (error || !fs::is_directory(options.outDir))
+        throw std::runtime_error(options.outDir + ": cannot use as output directory" +
+                                 (error ? ": " + error.message() : std::string()));
+    for (const auto& [target, page] : pages)
+        if (const FileResult result = writeFileSafely(target, page); !result)
+            throw std::runtime_error(withPath(target, result.error));
+}
+
+} // namespace
+
+std::pair<CLI::App*, std::function<void()>> addBoxScoreCommand(CLI::App& app, std::ostream& out)
+{
+    auto* sub = app.add_subcommand("boxscore", "Box score of each game file, as text, an HTML page or comma-separated "
+                                               "values");
+    auto options = std::make_shared<BoxScoreOptions>();
+    sub->add_option("GAME", options->games, "Game files (.gam)")->required();
+    sub->add_option("--format", options->format, "text (default), html or csv")
+        ->check(CLI::IsMember({"text", "html", "csv"}));
+    sub->add_option("--out", options->outDir,
+                    "Write one file per game into DIR, named after the game file (.txt, .htm or .csv) instead of "
+                    "printing");
+    return {sub, [options, &out] { runBoxScore(*options, out); }};
+}
+
+} // namespace tallyvane::cli

@@ -1,0 +1,218 @@
+#include "files/GameFile.h"
+
+#include "files/ByteIO.h"
+#include "files/SaveFile.h"
+#include "files/TeamFile.h"
+
+#include <cstring>
+
+namespace tallyvane {
+
+namespace {
+
+// What a read starts from: an empty game that keeps the caller's values the file does not carry.
+Game scratchCopyOf(const Game& game)
+{
+    Game fresh;
+    std::memcpy(fresh.filePath, game.filePath, sizeof fresh.filePath);
+    for (auto [from, to] : {std::pair{&game.home, &fresh.home}, std::pair{&game.visitors, &fresh.visitors}}) {
+        std::memcpy(to->filePath, from->filePath, sizeof to->filePath);
+        to->scratch = from->scratch;
+    }
+    return fresh;
+}
+
+// A version 2.0 game holds version 2.0 team blocks only; an untagged one would be misread as the old layout.
+void readGameTeam(ByteReader& in, Team& team, const char* which)
+{
+    if (in.remaining() >= 4) {
+        ByteReader peek = in;
+        if (peek.readInt32(which) != kVersion2Tag)
+            in.fail(std::string("damaged: the ") + which + " at offset " + std::to_string(in.offset()) +
+                    " has no version 2.0 tag");
+    }
+    readTeamBlock(in, team, false, nullptr);
+}
+
+void checkRange(const ByteReader& in, int64_t value, int64_t low, int64_t high, const std::string& what)
+{
+    if (value < low || value > high)
+        in.fail("damaged: " + what + " is " + std::to_string(value) + ", outside " + std::to_string(low) + " to " +
+                std::to_string(high));
+}
+
+void readHalfInning(ByteReader& in, HALF_INNING& half)
+{
+    half.runs = in.readInt32("runs of a half-inning");
+    half.hits = in.readInt32("hits of a half-inning");
+    half.errors = in.readInt32("errors of a half-inning");
+    half.leftOnBase = in.readInt32("left on base of a half-inning");
+    const std::size_t atBatsStart = in.offset() + 4;
+    in.readRecords(half.atBats, in.readCount("at-bat count", sizeof(AT_BAT)), "at-bats");
+    // Indexes other code uses to reach into the fixed arrays of an at-bat.
+    for (std::size_t i = 0; i < half.atBats.size(); ++i) {
+        const AT_BAT& ab = half.atBats[i];
+        const std::string where = " of the at-bat at offset " + std::to_string(atBatsStart + i * sizeof(AT_BAT));
+        checkRange(in, ab.lastAction, -1, kMaxActions - 1, "last action" + where);
+        checkRange(in, ab.outFielderCount, 0, kMaxFielders, "out fielder count" + where);
+        checkRange(in, ab.playFielderCount, 0, kMaxFielders, "play fielder count" + where);
+        for (const PITCHER_SLOT& slot : ab.pitchers)
+            checkRange(in, slot.lastAction, -1, kMaxActions - 1, "pitcher's last action" + where);
+    }
+    in.readRecords(half.battingLineup, in.readCount("batting lineup count", sizeof(PLAYER)), "batting lineup");
+    in.readRecords(half.fieldingLineup, in.readCount("fielding lineup count", sizeof(PLAYER)), "fielding lineup");
+}
+
+void writeHalfInning(ByteWriter& out, const HALF_INNING& half)
+{
+    out.writeInt32(half.runs);
+    out.writeInt32(half.hits);
+    out.writeInt32(half.errors);
+    out.writeInt32(half.leftOnBase);
+    out.writeInt32(static_cast<int32_t>(half.atBats.size()));
+    out.writeRecords(half.atBats);
+    out.writeInt32(static_cast<int32_t>(half.battingLineup.size()));
+    out.writeRecords(half.battingLineup);
+    out.writeInt32(static_cast<int32_t>(half.fieldingLineup.size()));
+    out.writeRecords(half.fieldingLineup);
+}
+
+// The score from the stored half-inning totals, over the innings in use.
+void scoreFromTotals(Game& game)
+{
+    int last = 0;
+    for (int i = kMaxInnings - 1; i >= 0; --i)
+        if (game.innings[i].top.inUse()) {
+            last = i;
+            break;
+        }
+    game.homeRuns = 0;
+    game.visitorRuns = 0;
+    for (int i = 0; i <= last; ++i) {
+        game.visitorRuns += game.innings[i].top.runs;
+        game.homeRuns += game.innings[i].bottom.runs;
+    }
+}
+
+} // namespace
+
+FileResult readGameBytes(std::span<const uint8_t> bytes, Game& game, const std::string& nameForMessages)
+{
+    Game loaded = scratchCopyOf(game);
+    try {
+        ByteReader in(bytes, nameForMessages);
+        const int32_t tag = in.readInt32("game version tag");
+        if (tag != kVersion2Tag)
+            return FileResult::failure(nameForMessages + ": version 1.7 game files cannot be read yet");
+        loaded.header = in.read<GAME_HEADER>("game header");
+        readGameTeam(in, loaded.home, "home team block");
+        readGameTeam(in, loaded.visitors, "visiting team block");
+        const std::size_t positionAt = in.offset();
+        loaded.currentInning = in.readInt32("current inning");
+        loaded.currentAtBat = in.readInt32("current at-bat");
+        loaded.topHalf = in.readByte("half being scored");
+        loaded.currentBattingSpot = in.readInt32("current batting spot");
+        checkRange(in, loaded.currentInning, 0, kMaxInnings - 1,
+                   "current inning at offset " + std::to_string(positionAt));
+        checkRange(in, loaded.currentAtBat, 0, INT32_MAX, "current at-bat at offset " + std::to_string(positionAt + 4));
+        loaded.winningPitcher = in.read<PLAYER>("winning pitcher");
+        loaded.savingPitcher = in.read<PLAYER>("saving pitcher");
+        loaded.losingPitcher = in.read<PLAYER>("losing pitcher");
+        loaded.homeUsesDH = in.readByte("home designated-hitter flag");
+        loaded.visitorsUsesDH = in.readByte("visitors' designated-hitter flag");
+        for (INNING& inning : loaded.innings) {
+            readHalfInning(in, inning.top);
+            readHalfInning(in, inning.bottom);
+        }
+        in.readRecords(loaded.notes, in.readCount("note count", sizeof(NOTE)), "notes");
+    } catch (const FormatError& e) {
+        return FileResult::failure(e.what());
+    }
+    loaded.isNew = 0;
+    scoreFromTotals(loaded);
+    game = std::move(loaded);
+    return FileResult::success();
+}
+
+std::string gameBytes(const Game& game)
+{
+    std::size_t size = 4 + sizeof(GAME_HEADER) + 2 * kTeamBlockFixedSize + 13 + 3 * sizeof(PLAYER) + 2 +
+                       kMaxInnings * 2 * kEmptyHalfInningSize + 4 + game.notes.size() * sizeof(NOTE);
+    size += (game.home.players.size() + game.visitors.players.size()) * sizeof(PLAYER);
+    for (const INNING& inning : game.innings)
+        for (const HALF_INNING* half : {&inning.top, &inning.bottom})
+            size += half->atBats.size() * sizeof(AT_BAT) +
+                    (half->battingLineup.size() + half->fieldingLineup.size()) * sizeof(PLAYER);
+    std::string data;
+    data.reserve(size);
+    ByteWriter out(data);
+    out.writeInt32(kVersion2Tag);
+    out.write(game.header);
+    writeTeamBlock(out, game.home, false);
+    writeTeamBlock(out, game.visitors, false);
+    out.writeInt32(game.currentInning);
+    out.writeInt32(game.currentAtBat);
+    out.writeByte(game.topHalf);
+    out.writeInt32(game.currentBattingSpot);
+    out.write(game.winningPitcher);
+    out.write(game.savingPitcher);
+    out.write(game.losingPitcher);
+    out.writeByte(game.homeUsesDH);
+    out.writeByte(game.visitorsUsesDH);
+    for (const INNING& inning : game.innings) {
+        writeHalfInning(out, inning.top);
+        writeHalfInning(out, inning.bottom);
+    }
+    out.writeInt32(static_cast<int32_t>(game.notes.size()));
+    out.writeRecords(game.notes);
+    return data;
+}
+
+FileResult LoadGame(Game& game, const std::string& path)
+{
+    std::string data;
+    if (FileResult r = readWholeFile(path, data); !r)
+        return r;
+    const auto* begin = reinterpret_cast<const uint8_t*>(data.data());
+    Game loaded = scratchCopyOf(game);
+    if (FileResult r = readGameBytes({begin, data.size()}, loaded, path); !r)
+        return r;
+    setText(loaded.filePath, path);
+    game = std::move(loaded);
+    return FileResult::success();
+}
+
+FileResult SaveGame(Game& game, const std::string& path)
+{
+    setText(game.filePath, path);
+    return writeFileSafely(path, gameBytes(game));
+}
+
+FileResult ReloadGame(Game& game)
+{
+    const std::string path(textOf(game.filePath));
+    Game cleared = scratchCopyOf(game);
+    ClearGame(cleared);
+    if (FileResult r = LoadGame(cleared, path); !r)
+        return r;
+    game = std::move(cleared);
+    return FileResult::success();
+}
+
+FileResult NewGameFromTeams(Game& game, const std::string& homePath, const std::string& visitorsPath,
+                            Prompter* prompter)
+{
+    Game fresh;
+    ClearGame(fresh);
+    if (FileResult r = LoadTeam(fresh.home, homePath, prompter); !r)
+        return r;
+    if (FileResult r = LoadTeam(fresh.visitors, visitorsPath, prompter); !r)
+        return r;
+    // The game file keeps each team's flag a second time; start them in agreement.
+    fresh.homeUsesDH = fresh.home.usesDH;
+    fresh.visitorsUsesDH = fresh.visitors.usesDH;
+    game = std::move(fresh);
+    return FileResult::success();
+}
+
+} // namespace tallyvane

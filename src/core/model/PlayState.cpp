@@ -1,0 +1,120 @@
+#include "model/PlayState.h"
+
+#include "model/Lineup.h"
+
+#include <algorithm>
+
+namespace tallyvane {
+
+namespace {
+
+bool validInning(int inning)
+{
+    return inning >= 0 && inning < kMaxInnings;
+}
+
+bool onBase(const AT_BAT& ab)
+{
+    return ab.reachedBase && !ab.isOut && !ab.scored && ab.base < 4;
+}
+
+// The batter due at a spot of a fresh at-bat (see FetchAtBat).
+PLAYER batterForSpot(const HALF_INNING& half, int inning, bool topHalf, int battingSpot)
+{
+    const PLAYER* found = nullptr;
+    for (const PLAYER& p : half.battingLineup) {
+        if (p.battingOrder != battingSpot)
+            continue;
+        if (p.active) {
+            found = &p;
+            break;
+        }
+        found = &p; // failing an active one, the last listed
+    }
+    if (!found)
+        return defaultPlayer();
+    const bool enteredInThisBottom = found->enteredTop == 0 && found->enteredInning == inning + 1;
+    if (topHalf && enteredInThisBottom) {
+        // He came in while his side fielded in the bottom half: in the top half he has not batted yet.
+        for (auto it = half.battingLineup.rbegin(); it != half.battingLineup.rend(); ++it) {
+            const bool sameBottom = it->enteredTop == 0 && it->enteredInning == inning + 1;
+            if (!it->active && it->battingOrder == battingSpot && !sameBottom) {
+                PLAYER earlier = *it;
+                earlier.active = 1;
+                return earlier;
+            }
+        }
+    }
+    return *found;
+}
+
+} // namespace
+
+void StoreAtBat(Game& game, const AT_BAT& atBat, int inning, bool topHalf, int index)
+{
+    if (!validInning(inning))
+        return;
+    auto& list = game.half(inning, topHalf).atBats;
+    if (index >= 0 && static_cast<std::size_t>(index) < list.size())
+        list[static_cast<std::size_t>(index)] = atBat;
+    else
+        list.push_back(atBat);
+}
+
+AT_BAT FetchAtBat(const Game& game, int inning, bool topHalf, int index, int battingSpot)
+{
+    if (!validInning(inning))
+        return emptyAtBat();
+    const HALF_INNING& half = game.half(inning, topHalf);
+    if (index >= 0 && static_cast<std::size_t>(index) < half.atBats.size())
+        return half.atBats[static_cast<std::size_t>(index)];
+    AT_BAT ab = emptyAtBat();
+    ab.batter = batterForSpot(half, inning, topHalf, battingSpot);
+    ab.runner = ab.batter;
+    ab.pitchers[0].pitcher = FielderAtPosition(half, 1);
+    ab.pitchers[0].lastAction = -1;
+    return ab;
+}
+
+int OutsInHalf(const Game& game)
+{
+    int outs = 0;
+    for (const AT_BAT& ab : game.currentHalf().atBats)
+        if (ab.isOut)
+            ++outs;
+    return outs;
+}
+
+std::vector<int> RunnersOnBase(const Game& game)
+{
+    std::vector<int> runners;
+    const auto& list = game.currentHalf().atBats;
+    for (std::size_t i = 0; i < list.size() && runners.size() < 3; ++i)
+        if (onBase(list[i]))
+            runners.push_back(static_cast<int>(i));
+    return runners;
+}
+
+std::vector<int> CollectRunners(const Game& game, int beforeIndex, Prompter* prompter, bool warnWithSound)
+{
+    std::vector<int> runners;
+    const auto& list = game.currentHalf().atBats;
+    const std::size_t end =
+        beforeIndex < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(beforeIndex), list.size());
+    for (std::size_t i = 0; i < end; ++i) {
+        if (!onBase(list[i]))
+            continue;
+        if (runners.size() == 3) {
+            if (prompter) {
+                if (warnWithSound)
+                    prompter->playSound(sound::Warning);
+                prompter->show(Message{kMoreThanThreeOnBase, kMoreThanThreeOnBaseCaption, Icon::Warning, Buttons::Ok});
+            }
+            break;
+        }
+        runners.push_back(static_cast<int>(i));
+    }
+    return runners;
+}
+
+} // namespace tallyvane

@@ -1,0 +1,173 @@
+#include "reports/HtmlStyle.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <ctime>
+
+namespace tallyvane {
+
+std::string formatText(const char* fmt, ...)
+{
+    char small[256];
+    va_list args;
+    va_start(args, fmt);
+    va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(small, sizeof small, fmt, args);
+    va_end(args);
+    std::string text;
+    if (n < 0) {
+        va_end(again);
+        return text;
+    }
+    if (static_cast<std::size_t>(n) < sizeof small) {
+        text.assign(small, static_cast<std::size_t>(n));
+    } else {
+        text.resize(static_cast<std::size_t>(n) + 1);
+        std::vsnprintf(text.data(), text.size(), fmt, again);
+        text.resize(static_cast<std::size_t>(n));
+    }
+    va_end(again);
+    return text;
+}
+
+PageTime currentPageTime()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return PageTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+int liveRefreshPeriod(const Settings& settings, int lastUploadSeconds)
+{
+    return settings.timeDelay + lastUploadSeconds;
+}
+
+std::string HtmlColorText(uint32_t colour)
+{
+    return formatText("%02X%02X%02X", colour & 0xFFu, (colour >> 8) & 0xFFu, (colour >> 16) & 0xFFu);
+}
+
+FontTags HtmlFontTags(const Settings& settings)
+{
+    const std::string bodyColour = HtmlColorText(settings.htmlFontColor);
+    const std::string headerColour = HtmlColorText(settings.htmlHeaderFontColor);
+    const int bodySize = settings.htmlBodyFontSize;
+    const int headerSize = settings.htmlHeaderFontSize;
+    const std::string& face = settings.htmlFontFaceName;
+    if (face == "Variable Width")
+        return {formatText("<font color=%s size=%d>", bodyColour.c_str(), bodySize),
+                formatText("<font color=%s size=%d>", headerColour.c_str(), headerSize), "</font>"};
+    if (face == "Fixed Width")
+        return {formatText("<tt><font color=%s size=%d>", bodyColour.c_str(), bodySize),
+                formatText("<tt><font color=%s size=%d>", headerColour.c_str(), headerSize), "</font></tt>"};
+    // The face name is user text inside an attribute value.
+    const std::string safeFace = htmlEscape(face);
+    return {formatText("<font color=%s face=\"%s\" size=%d>", bodyColour.c_str(), safeFace.c_str(), bodySize),
+            formatText("<font color=%s face=\"%s\" size=%d>", headerColour.c_str(), safeFace.c_str(), headerSize),
+            "</font>"};
+}
+
+uint32_t htmlRowColor(const Settings& settings, long long rowNumber)
+{
+    return rowNumber % 2 == 0 ? settings.htmlPrimaryRowColor : settings.htmlAlternateRowColor;
+}
+
+void WritePageHead(std::string& out, const Settings& settings, std::string_view title, const PageMode& mode)
+{
+    const std::string safeTitle = htmlEscape(title);
+    const std::string background = HtmlColorText(settings.htmlPageBgColor);
+    if (mode.live)
+        out += formatText("<HTML><HEAD><TITLE>Quarnel Tallyvane %s</TITLE><meta http-equiv=\"Refresh\" "
+                          "content=%d></HEAD><BODY BGCOLOR=%s>",
+                          safeTitle.c_str(), mode.refreshPeriod, background.c_str());
+    else
+        out += formatText("<HTML><HEAD><TITLE>Quarnel Tallyvane %s</TITLE></HEAD><BODY BGCOLOR=%s>", safeTitle.c_str(),
+                          background.c_str());
+}
+
+// The program's name stands without a link and the live line without its picture: there is no site to point at.
+void WritePageFooter(std::string& out, const PageMode& mode, const PageTime& time)
+{
+    out += "\n</TABLE>";
+    const std::string when = formatText(" on %d/%02d/%d at %2d:%02d:%02d</font>", time.month, time.day, time.year,
+                                        time.hour, time.minute, time.second);
+    if (mode.live) {
+        out += "<p><center>\t";
+        out += formatText("   <font size=-1> game in progress.   Refresh rate = %d seconds.</font></center>   "
+                          "<font size=-1>This file was created with ",
+                          mode.refreshPeriod);
+        out += "   <em>Quarnel Tallyvane</em>";
+        out += when;
+        out += "   \n</BODY></HTML>";
+    } else {
+        out += "\n<p><font size=-1>This file was created with <em>Quarnel Tallyvane</em>";
+        out += when;
+        out += "\n</BODY></HTML>";
+    }
+}
+
+void WriteCsvFooter(std::string& out)
+{
+    out += "This file was created with Quarnel Tallyvane";
+}
+
+std::string htmlEscape(std::string_view text)
+{
+    const std::size_t first = text.find_first_of("&<>\"'");
+    if (first == std::string_view::npos)
+        return std::string(text);
+    std::string safe(text.substr(0, first));
+    safe.reserve(text.size() + 16);
+    for (const char c : text.substr(first)) {
+        switch (c) {
+        case '&':
+            safe += "&amp;";
+            break;
+        case '<':
+            safe += "&lt;";
+            break;
+        case '>':
+            safe += "&gt;";
+            break;
+        case '"':
+            safe += "&quot;";
+            break;
+        case '\'':
+            safe += "&#39;";
+            break;
+        default:
+            safe += c;
+        }
+    }
+    return safe;
+}
+
+std::string csvQuoted(std::string_view text)
+{
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    if (text.find('"') == std::string_view::npos) {
+        quoted += text;
+        quoted += '"';
+        return quoted;
+    }
+    for (const char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+std::string csvField(std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    return csvQuoted(text);
+}
+
+} // namespace tallyvane

@@ -1,0 +1,313 @@
+#include "reports/PlayByPlay.h"
+
+#include "model/Innings.h"
+#include "model/Vocabulary.h"
+#include "reports/HtmlStyle.h"
+
+namespace tallyvane {
+
+namespace {
+
+struct OnBasePhrase
+{
+    std::string text;
+    int startBase = 1;
+};
+
+std::string homeRunPhrase(int rbi, const char* kind, const char* grandSlam)
+{
+    switch (rbi) {
+    case 1:
+        return formatText(" hit solo %shome run", kind);
+    case 2:
+    case 3:
+        return formatText(" hit %d-run %shome run", rbi, kind);
+    case 4:
+        return formatText(" hit %s", grandSlam);
+    default:
+        return {};
+    }
+}
+
+OnBasePhrase onBasePhrase(int kind, int rbi)
+{
+    switch (kind) {
+    case onbase::Single:
+        return {" singled", 1};
+    case onbase::Double:
+        return {" doubled", 2};
+    case onbase::Triple:
+        return {" tripled", 3};
+    case onbase::HomeRun:
+        return {homeRunPhrase(rbi, "", "grand slam"), 4};
+    case onbase::BaseOnBalls:
+        return {" walked", 1};
+    case onbase::IntentionalWalk:
+        return {" intentionally walked", 1};
+    case onbase::HitByPitch:
+        return {" hit by pitch", 1};
+    case onbase::AwardedBase:
+        return {" awarded first base", 1};
+    case onbase::Interference:
+        return {" reached on interference", 1};
+    case onbase::FieldersChoice:
+        return {" reached on fielder's choice", 1};
+    case onbase::ReachedOnError:
+    case onbase::AssistWithError:
+    case onbase::SacrificeWithError:
+        return {" reached on error", 1};
+    case onbase::DroppedThirdStrikeWP:
+    case onbase::DroppedThirdStrikePB:
+        return {" reached on dropped 3rd strike", 1};
+    case onbase::InsideParkHR:
+        return {homeRunPhrase(rbi, "inside park ", "inside park grand slam"), 4};
+    case onbase::GroundRuleDouble:
+        return {" ground rule doubled", 2};
+    case onbase::TieBreaker:
+        return {" tie breaker rule, awarded second base", 1};
+    case onbase::SacrificeFC:
+        return {" reached on sacrifice fielder's choice", 1};
+    default:
+        return {" reached first base", 1};
+    }
+}
+
+// The next path's kind that makes this path's phrase fold into it; -1 for kinds that never fold.
+int foldsInto(int kind)
+{
+    switch (kind) {
+    case advance::BattedForward:
+        return advance::BattedForward;
+    case advance::WildPitch:
+    case advance::PrevWildPitch:
+        return advance::PrevWildPitch;
+    case advance::PassedBall:
+    case advance::PrevPassedBall:
+        return advance::PrevPassedBall;
+    case advance::Error:
+    case advance::PrevError:
+    case advance::AssistWithError:
+        return advance::PrevError;
+    case advance::PrevBalk:
+        return advance::PrevBalk;
+    default:
+        return -1;
+    }
+}
+
+std::string advancePhrase(int kind, int path)
+{
+    static const char* const kReached[3] = {"2nd", "3rd", "home"};
+    const char* base = kReached[path];
+    switch (kind) {
+    case advance::StolenBase:
+        return formatText(", stole %s", base);
+    case advance::BattedForward:
+        return formatText(", batted forward to %s", base);
+    case advance::AwardedBase:
+        return formatText(", awarded %s", base);
+    case advance::WildPitch:
+    case advance::PrevWildPitch:
+        return formatText(", advanced to %s on wild pitch", base);
+    case advance::PassedBall:
+    case advance::PrevPassedBall:
+        return formatText(", advanced to %s on passed ball", base);
+    case advance::Balk:
+    case advance::PrevBalk:
+        return formatText(", advanced to %s on balk", base);
+    case advance::Error:
+    case advance::PrevError:
+    case advance::AssistWithError:
+        return formatText(", advanced to %s on error", base);
+    case advance::ForcedByWalk:
+        return path == 2 ? formatText(", walked %s", base) : formatText(", walked forward to %s", base);
+    case advance::AdditionalBase:
+        return formatText(", additional base to %s", base);
+    case advance::FieldersChoice:
+        return formatText(", advanced on FC to %s", base);
+    default:
+        return {};
+    }
+}
+
+const char* outPhrase(int kind)
+{
+    static const char* const kPhrases[] = {
+        "",
+        " struck out swinging",
+        " struck out looking",
+        " grounded out",
+        " flied out",
+        " flied out foul",
+        " hit into double play",
+        " hit into triple play",
+        " sacrifice flied",
+        " sacrifice bunted",
+        " called out by interference",
+        " struck out",
+        " bunted foul on 2nd strike",
+        ", forced out at %s",
+        ", tagged out going to %s",
+        ", caught trying to steal %s",
+        ", left base early, called out",
+        ", did not tag, called out",
+        ", picked off",
+        ", left base path, called out",
+        " missed base, called out",
+        " called out by illegally batted ball",
+        " batted out of turn, called out",
+        ", hit by fair ball, called out",
+        ", touched by own batted ball, called out",
+        " lined out",
+        " called out",
+        ", called out for circle violation",
+        ", called out for leading off violation",
+        ", called out for head first slide",
+        " sacrificed",
+        " grounded into double play",
+        " out by infield fly rule",
+        " called out for thrown bat",
+        " bunted out",
+        ", tagged out after over running base",
+    };
+    constexpr int count = static_cast<int>(sizeof kPhrases / sizeof kPhrases[0]);
+    return kind > 0 && kind < count ? kPhrases[kind] : "";
+}
+
+// The base a runner was put out at: home from third, else the next base.
+std::string outBase(int base)
+{
+    if (base >= 3)
+        return "home";
+    const int next = (base < 0 ? 0 : base) + 1;
+    return std::to_string(next) + OrdinalSuffix(next);
+}
+
+const NOTE* firstNote(const Game& game, int inning, int atBat, bool top)
+{
+    for (const NOTE& note : game.notes) {
+        const int32_t noteInning = note.inning;
+        const int32_t noteAtBat = note.atBat;
+        if (noteInning == inning && noteAtBat == atBat && (note.topHalf != 0) == top)
+            return &note;
+    }
+    return nullptr;
+}
+
+void writeHalf(Game& game, int inning, bool top, std::vector<std::string>& lines)
+{
+    const HALF_INNING& half = game.half(inning, top);
+    for (std::size_t j = 0; j < half.atBats.size(); ++j) {
+        const std::string sentence = DescribeAtBat(half.atBats[j]);
+        if (!sentence.empty())
+            AddWrappedLines(lines, sentence, 86);
+        if (const NOTE* note = firstNote(game, inning, static_cast<int>(j), top); note && !textIsEmpty(note->text))
+            AddWrappedLines(lines, textOf(note->text), 86);
+    }
+    const int runs = half.runs, hits = half.hits, errors = half.errors, lob = half.leftOnBase;
+    lines.push_back(formatText("%d run%s, %d hit%s, %d error%s, %d LOB.", runs, PluralSuffix(runs).c_str(), hits,
+                               PluralSuffix(hits).c_str(), errors, PluralSuffix(errors).c_str(), lob));
+}
+
+} // namespace
+
+std::string DescribeAtBat(const AT_BAT& atBat)
+{
+    if (!atBat.reachedBase && !atBat.isOut)
+        return {};
+    const int base = atBat.base;
+    const int rbi = atBat.rbi;
+    std::string sentence(textOf(atBat.batter.name));
+    int startBase = 1;
+    if (atBat.reachedBase) {
+        OnBasePhrase phrase = onBasePhrase(atBat.onBaseKind, rbi);
+        sentence += phrase.text;
+        startBase = phrase.startBase;
+    }
+    const std::string_view runner = textOf(atBat.runner.name);
+    if (!runner.empty() && runner != textOf(atBat.batter.name)) {
+        sentence += ", ";
+        sentence += runner;
+        sentence += " ran for batter";
+    }
+    // A base beyond home (from a damaged file) describes no path past the third.
+    const int lastPath = base - 2 < 2 ? base - 2 : 2;
+    for (int path = startBase - 1; path <= lastPath; ++path) {
+        const int kind = atBat.advanceKinds[path];
+        if (path < 2) {
+            const int foldKind = foldsInto(kind);
+            if (foldKind >= 0 && atBat.advanceKinds[path + 1] == foldKind)
+                continue;
+        }
+        sentence += advancePhrase(kind, path);
+    }
+    if (atBat.isOut)
+        sentence += formatText(outPhrase(atBat.outKind), outBase(base).c_str());
+    if (rbi > 0)
+        sentence += formatText(", %d RBI", rbi);
+    sentence += '.';
+    return sentence;
+}
+
+void WritePlayByPlay(Game& game, int inningCount, std::vector<std::string>& lines)
+{
+    if (game.innings[0].top.atBats.empty())
+        return;
+    const int count = inningCount < kMaxInnings ? inningCount : kMaxInnings;
+    const std::string visitors(textOf(game.visitors.name));
+    const std::string home(textOf(game.home.name));
+    for (int inning = 0; inning < count; ++inning) {
+        const int n = inning + 1;
+        HalfTotals(game.innings[inning].top);
+        HalfTotals(game.innings[inning].bottom);
+        lines.push_back(formatText("%s - Top of the %d%s:", visitors.c_str(), n, OrdinalSuffix(n).c_str()));
+        writeHalf(game, inning, true, lines);
+        lines.emplace_back();
+        if (!game.innings[inning].bottom.atBats.empty()) {
+            lines.push_back(formatText("%s - Bottom of the %d%s:", home.c_str(), n, OrdinalSuffix(n).c_str()));
+            writeHalf(game, inning, false, lines);
+        }
+        lines.emplace_back();
+    }
+}
+
+void AddWrappedLines(std::vector<std::string>& lines, std::string_view text, int width)
+{
+    const std::size_t length = text.size();
+    if (width > 200 || length <= static_cast<std::size_t>(width < 0 ? 0 : width)) {
+        lines.emplace_back(text);
+        return;
+    }
+    const std::size_t w = width < 1 ? 1 : static_cast<std::size_t>(width);
+    std::size_t start = 0;
+    std::size_t limit = w;
+    while (start < length) {
+        std::string line;
+        std::size_t pos = start;
+        while (pos < limit && pos < length) {
+            if (text[pos] == '\r') {
+                // The pair becomes two blanks, so the cut below falls on it.
+                line += "  ";
+                pos += 2;
+                break;
+            }
+            line += text[pos++];
+        }
+        if (pos >= length) {
+            lines.push_back(std::move(line));
+            return;
+        }
+        const std::size_t blank = line.rfind(' ');
+        if (blank == std::string::npos) {
+            // One word longer than the width: cut it hard.
+            start = pos;
+        } else {
+            line.resize(blank);
+            start = start + blank + 1;
+        }
+        limit = start + w;
+        lines.push_back(std::move(line));
+    }
+}
+
+} // namespace tallyvane

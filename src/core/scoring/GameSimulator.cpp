@@ -1,0 +1,887 @@
+#include "scoring/GameSimulator.h"
+
+#include "model/Innings.h"
+#include "model/Lineup.h"
+#include "model/Pitches.h"
+#include "model/PlayState.h"
+#include "model/Vocabulary.h"
+#include "scoring/ScoringRules.h"
+#include "scoring/ScoringSession.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tallyvane {
+
+uint64_t SimRandom::next()
+{
+    uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+int SimRandom::below(int n)
+{
+    return n <= 1 ? 0 : static_cast<int>(next() % static_cast<uint64_t>(n));
+}
+
+bool SimRandom::chance(double percent)
+{
+    return static_cast<double>(next() % 1000000) < percent * 10000.0;
+}
+
+namespace {
+
+const char* const kSurnames[] = {"Abbott", "Barlow", "Castro", "Dalton", "Easton", "Fowler", "Garver", "Hollis",
+                                 "Ingram", "Jensen", "Kemper", "Landry", "Mercer", "Nolan",  "Oakley", "Porter",
+                                 "Ramsey", "Sutter", "Tucker", "Upton",  "Vance",  "Walden", "Yates",  "Zeller",
+                                 "Archer", "Bishop", "Conley", "Decker", "Emery",  "Fisher", "Gibson", "Harding",
+                                 "Irving", "Keller", "Lawson", "Mathis", "Norris", "Parker", "Quincy", "Rowan",
+                                 "Sawyer", "Thorne", "Vaughn", "Wilder", "Brooks", "Carver", "Dunn",   "Ellison"};
+const char* const kClubs[] = {"Harbor Hawks",  "Mill Town Owls",  "River Foxes",  "Valley Rams",
+                              "Granite Bears", "Lakeside Herons", "Prairie Dogs", "Summit Elks"};
+
+// Batting spot to fielding position: the pitcher bats ninth.
+constexpr int kPositionOfSpot[10] = {0, 8, 6, 3, 7, 5, 9, 4, 2, 1};
+
+Team simulatedTeam(SimRandom& rng, std::vector<int>& names, const char* club)
+{
+    Team team;
+    setText(team.name, club);
+    team.battersInLineup = 9;
+    std::vector<int> uniforms;
+    for (int slot = 0; slot < 12; ++slot) {
+        PLAYER p;
+        const int pick = rng.below(static_cast<int>(names.size()));
+        setText(p.name, kSurnames[names[static_cast<std::size_t>(pick)]]);
+        names.erase(names.begin() + pick);
+        int uniform;
+        do
+            uniform = rng.below(100);
+        while (std::find(uniforms.begin(), uniforms.end(), uniform) != uniforms.end());
+        uniforms.push_back(uniform);
+        p.uniform = uniform;
+        const int spot = slot + 1;
+        p.battingOrder = spot <= 9 ? spot : 0;
+        p.position = spot <= 9 ? kPositionOfSpot[spot] : pos::Bench;
+        p.active = spot <= 9 ? 1 : 0;
+        p.batsRight = rng.chance(75) ? 1 : 0;
+        p.throwsRight = rng.chance(80) ? 1 : 0;
+        team.players.push_back(p);
+        team.personalInfo.push_back(PERSONAL_INFO{});
+    }
+    return team;
+}
+
+struct HalfView
+{
+    std::vector<AT_BAT> atBats; // the current half with the working at-bat in its place
+    int outs = 0;
+};
+
+HalfView currentView(const ScoringSession& session)
+{
+    const Game& game = session.game();
+    HalfView view;
+    view.atBats = game.currentHalf().atBats;
+    const auto current = static_cast<std::size_t>(std::max(0, game.currentAtBat));
+    if (current < view.atBats.size())
+        view.atBats[current] = session.atBat();
+    else
+        view.atBats.push_back(session.atBat());
+    for (const AT_BAT& ab : view.atBats)
+        view.outs += ab.isOut ? 1 : 0;
+    return view;
+}
+
+// Runs of each side so far, the working at-bat counted in its place.
+std::array<int, 2> runsSoFar(const ScoringSession& session)
+{
+    const Game& game = session.game();
+    std::array<int, 2> runs{0, 0}; // visitors, home
+    for (int inning = 0; inning < kMaxInnings; ++inning) {
+        for (bool top : {true, false}) {
+            const bool current = inning == game.currentInning && top == (game.topHalf != 0);
+            const auto& list = current ? currentView(session).atBats : game.half(inning, top).atBats;
+            for (const AT_BAT& ab : list)
+                runs[top ? 0 : 1] += ab.scored ? 1 : 0;
+        }
+    }
+    return runs;
+}
+
+const char* commandName(SimCommand code)
+{
+    switch (code) {
+    case SimCommand::Strike:
+        return "strike";
+    case SimCommand::Ball:
+        return "ball";
+    case SimCommand::Foul:
+        return "foul";
+    case SimCommand::OnBase:
+        return "on base";
+    case SimCommand::Out:
+        return "out";
+    case SimCommand::Advance:
+        return "advance";
+    case SimCommand::NextAtBat:
+        return "next at bat";
+    case SimCommand::NextInning:
+        return "next inning";
+    case SimCommand::GoToAtBat:
+        return "go to at-bat";
+    case SimCommand::Click:
+        return "hit location";
+    case SimCommand::StopGame:
+        return "stop game";
+    }
+    return "?";
+}
+
+void applyCommand(ScoringSession& session, SimCommand code, int a, int b)
+{
+    switch (code) {
+    case SimCommand::Strike:
+        return session.strike();
+    case SimCommand::Ball:
+        return session.ball();
+    case SimCommand::Foul:
+        return session.foul();
+    case SimCommand::OnBase:
+        return session.onBase();
+    case SimCommand::Out:
+        return session.out();
+    case SimCommand::Advance:
+        return session.advance();
+    case SimCommand::NextAtBat:
+        return session.nextAtBat();
+    case SimCommand::NextInning:
+        return session.nextInning();
+    case SimCommand::GoToAtBat:
+        return session.goToAtBat(a);
+    case SimCommand::Click:
+        return session.click(a, b);
+    case SimCommand::StopGame:
+        session.stopGame();
+        return;
+    }
+}
+
+// A pitch as the pitch editor would add it; the random parts are given.
+void addSimulatedPitch(AT_BAT& atBat, bool wasStrike, bool inPlay, int kind, int x, int y, int tenths)
+{
+    PITCH p;
+    p.kind = kind;
+    p.pitcher = atBat.pitchers[0].pitcher;
+    p.x = x;
+    p.y = y;
+    p.speed = 60.0f + static_cast<float>(tenths) / 10.0f;
+    p.wasStrike = wasStrike ? 1 : 0;
+    p.resultedInHit = inPlay ? 1 : 0;
+    p.batterBatsRight = atBat.batter.batsRight;
+    AddPitch(atBat, p);
+}
+
+// Answers a recorded game's questions in the order they were first answered.
+class ReplayScorer : public ScorerDialogs
+{
+public:
+    explicit ReplayScorer(const std::vector<int32_t>& answers) : m_answers(answers) {}
+
+    Answer show(const Message& m) override
+    {
+        if (m.buttons == Buttons::Ok)
+            return Answer::Ok;
+        return next() ? Answer::Yes : Answer::No;
+    }
+    void playSound(int) override {}
+    int chooseOnBase(const AT_BAT&) override { return next(); }
+    int chooseBatterOut(const AT_BAT&) override { return next(); }
+    int chooseRunnerOut(const AT_BAT&) override { return next(); }
+    int chooseRunnerAdvance(const AT_BAT&) override { return next(); }
+    int runnerDestination(const RunnerPrompt&) override { return next(); }
+    std::vector<int> enterFielders(FieldersMode, const std::vector<int>&) override { return list(); }
+    int chooseErrorType() override { return next(); }
+    std::optional<std::vector<int>> chooseOutRunners(const std::string&, const std::vector<std::string>&) override
+    {
+        return list();
+    }
+    bool pitchData(AT_BAT& atBat, bool wasStrike, bool inPlay) override
+    {
+        const int kind = next(), x = next(), y = next(), tenths = next();
+        addSimulatedPitch(atBat, wasStrike, inPlay, kind, x, y, tenths);
+        return next() != 0;
+    }
+
+private:
+    int next()
+    {
+        if (m_at >= m_answers.size())
+            throw SimulationError("the recorded game ran out of answers");
+        return m_answers[m_at++];
+    }
+    std::vector<int> list()
+    {
+        const int n = next();
+        std::vector<int> out;
+        for (int i = 0; i < n; ++i)
+            out.push_back(next());
+        return out;
+    }
+
+    const std::vector<int32_t>& m_answers;
+    std::size_t m_at = 0;
+};
+
+// The scorer: answers the questions the driver planned, and the runner prompts with random legal bases.
+class RandomScorer : public ScorerDialogs
+{
+public:
+    RandomScorer(SimRandom& rng, const Settings& settings) : m_rng(rng), m_settings(settings) {}
+
+    void attach(ScoringSession* session) { m_session = session; }
+    void record(std::vector<int32_t>* answers) { m_answers = answers; }
+    void planChoice(int choice) { m_plan = choice; }
+    void planFielders(std::vector<int> fielders) { m_fielders = std::move(fielders); }
+    void setSacrificeFly(bool on) { m_sacrificeFly = on; }
+    void setSaveAnswer(bool save) { m_save = save; }
+    void setGameOverTest(bool (*test)(const ScoringSession&, int)) { m_gameOver = test; }
+    const std::string& unexpected() const { return m_unexpected; }
+    void clearUnexpected() { m_unexpected.clear(); }
+
+    Answer show(const Message& m) override
+    {
+        if (m.buttons == Buttons::Ok) {
+            if (m.icon == Icon::Warning || m.icon == Icon::Error)
+                m_unexpected = "unexpected warning \"" + m.text + "\"";
+            return Answer::Ok;
+        }
+        bool yes = false;
+        if (m.text == "Did Batter Strike Out Looking?")
+            yes = m_rng.chance(30);
+        else if (m.text == "Advance to Next Half Inning?")
+            yes = !m_gameOver(*m_session, m_settings.inningsPerGame);
+        else if (m.text == "Save Game ?")
+            yes = m_save;
+        else if (m.text != "Set the Winning, Losing, and Saving Pitchers ?")
+            m_unexpected = "unexpected question \"" + m.text + "\"";
+        return rec(yes) ? Answer::Yes : Answer::No;
+    }
+    void playSound(int) override {}
+
+    int chooseOnBase(const AT_BAT&) override { return rec(takePlan()); }
+    int chooseBatterOut(const AT_BAT&) override { return rec(takePlan()); }
+    int chooseRunnerOut(const AT_BAT&) override
+    {
+        const int plan = takePlan();
+        if (plan)
+            return rec(plan);
+        static constexpr int kinds[] = {13, 14, 14, 15, 18, 16, 17, 20};
+        return rec(kinds[m_rng.below(8)]);
+    }
+    int chooseRunnerAdvance(const AT_BAT&) override { return rec(takePlan()); }
+
+    int runnerDestination(const RunnerPrompt& prompt) override { return rec(destination(prompt)); }
+
+    int destination(const RunnerPrompt& prompt)
+    {
+        const HalfView view = currentView(*m_session);
+        // Runners never pass each other: those who batted before him are ahead and bound him, those after him
+        // (the batter just placed among them) need room below him.
+        int ahead = 4;
+        std::vector<int> behind;
+        for (std::size_t i = 0; i < view.atBats.size(); ++i) {
+            const int index = static_cast<int>(i);
+            if (index == prompt.atBatIndex || !isOnBase(view.atBats[i]))
+                continue;
+            if (index < prompt.atBatIndex)
+                ahead = std::min(ahead, view.atBats[i].base - 1);
+            else
+                behind.push_back(view.atBats[i].base);
+        }
+        // From the last of them forward, each needs a base above the one behind him.
+        int packed = 0;
+        for (auto it = behind.rbegin(); it != behind.rend(); ++it)
+            packed = std::max(packed + 1, *it);
+        int lowest = std::max(prompt.base, packed + 1);
+        if (lowest > 3)
+            lowest = 4;
+        if (ahead < 4 && lowest > ahead)
+            lowest = ahead; // cannot happen in a legal state
+        if (m_sacrificeFly && prompt.base == 3 && ahead == 4)
+            return 4;
+        if (view.outs + 1 < m_settings.outsPerInning && m_rng.chance(3))
+            return kHighBaseOut;
+        int base = lowest;
+        const int roll = m_rng.below(100);
+        if (roll >= 55)
+            ++base;
+        if (roll >= 88)
+            ++base;
+        return std::min(base, ahead);
+    }
+
+    std::vector<int> enterFielders(FieldersMode mode, const std::vector<int>& shown) override
+    {
+        return recList(fielders(mode, shown));
+    }
+
+    std::vector<int> fielders(FieldersMode mode, const std::vector<int>& shown)
+    {
+        if (shown.empty())
+            return {};
+        auto any = [&] { return shown[static_cast<std::size_t>(m_rng.below(static_cast<int>(shown.size())))]; };
+        if (mode == FieldersMode::Error)
+            return {any()};
+        if (mode == FieldersMode::Assist)
+            return m_rng.chance(50) ? std::vector<int>{any()} : std::vector<int>{any(), any()};
+        if (!m_fielders.empty()) {
+            std::vector<int> planned;
+            planned.swap(m_fielders);
+            return planned;
+        }
+        return {any()};
+    }
+    int chooseErrorType() override { return rec(m_rng.chance(10) ? 0 : 1 + m_rng.below(3)); }
+
+    std::optional<std::vector<int>> chooseOutRunners(const std::string& caption,
+                                                     const std::vector<std::string>& lines) override
+    {
+        // The runners listed are the first three on base, in list order; the ones on the lowest bases go out.
+        std::vector<std::pair<int, int>> byBase;
+        const auto& list = m_session->game().currentHalf().atBats;
+        for (std::size_t i = 0; i < list.size() && byBase.size() < lines.size(); ++i)
+            if (static_cast<int>(i) != m_session->game().currentAtBat && isOnBase(list[i]))
+                byBase.push_back({list[i].base, static_cast<int>(byBase.size())});
+        std::sort(byBase.begin(), byBase.end());
+        const std::size_t wanted = caption.find("players") != std::string::npos ? 2 : 1;
+        std::vector<int> chosen;
+        for (std::size_t i = 0; i < byBase.size() && chosen.size() < wanted; ++i)
+            chosen.push_back(byBase[i].second);
+        return recList(chosen);
+    }
+
+    bool pitchData(AT_BAT& atBat, bool wasStrike, bool inPlay) override
+    {
+        const int kind = rec(m_rng.below(kPitchKindCount));
+        const int x = rec(20 + m_rng.below(80));
+        const int y = rec(30 + m_rng.below(120));
+        const int tenths = rec(m_rng.below(350));
+        addSimulatedPitch(atBat, wasStrike, inPlay, kind, x, y, tenths);
+        return rec(!m_rng.chance(3));
+    }
+
+private:
+    int rec(int value)
+    {
+        if (m_answers)
+            m_answers->push_back(value);
+        return value;
+    }
+    std::vector<int> recList(std::vector<int> values)
+    {
+        rec(static_cast<int>(values.size()));
+        for (int v : values)
+            rec(v);
+        return values;
+    }
+
+    int takePlan()
+    {
+        const int plan = m_plan;
+        m_plan = 0;
+        return plan;
+    }
+
+    SimRandom& m_rng;
+    const Settings& m_settings;
+    ScoringSession* m_session = nullptr;
+    std::vector<int32_t>* m_answers = nullptr;
+    int m_plan = 0;
+    std::vector<int> m_fielders;
+    bool m_sacrificeFly = false;
+    bool m_save = false;
+    bool (*m_gameOver)(const ScoringSession&, int) = nullptr;
+    std::string m_unexpected;
+};
+
+// Whether the game ends now that the current half is complete.
+bool gameOverAfterHalf(const ScoringSession& session, int regulation)
+{
+    const Game& game = session.game();
+    const auto runs = runsSoFar(session);
+    const int inning = game.currentInning;
+    if (game.topHalf)
+        return inning >= regulation - 1 && runs[1] > runs[0];
+    return (inning >= regulation - 1 && runs[0] != runs[1]) || inning >= kMaxInnings - 1;
+}
+
+// The simulator asks for pitch data and hit locations and uses the next-half prompt; no auto save.
+Settings simulationSettings(Settings settings)
+{
+    settings.recordPitchData = true;
+    settings.recordHitToData = true;
+    settings.promptForInningAdvance = true;
+    settings.autoSave = false;
+    return settings;
+}
+
+class Simulation
+{
+public:
+    Simulation(uint64_t seed, const Settings& settings, const std::string& path, SimulationStats* stats,
+               SimulationScript* script)
+        : m_seed(seed), m_rng(seed), m_settings(simulationSettings(settings)), m_scorer(m_rng, m_settings),
+          m_path(path), m_stats(stats), m_script(script)
+    {
+        m_scorer.setGameOverTest(&gameOverAfterHalf);
+        if (m_script) {
+            m_script->seed = seed;
+            m_script->settings = m_settings;
+            m_script->commands.clear();
+            m_script->answers.clear();
+            m_scorer.record(&m_script->answers);
+        }
+    }
+
+    Game run()
+    {
+        Game game = simulatedGameSetup(m_seed);
+        if (!m_path.empty())
+            setText(game.filePath, m_path);
+        ScoringSession session(std::move(game), m_settings, m_scorer);
+        m_session = &session;
+        m_scorer.attach(&session);
+        check();
+        for (;;) {
+            if (halfComplete()) {
+                if (gameOverAfterHalf(session, m_settings.inningsPerGame))
+                    break;
+                command(SimCommand::NextInning);
+                continue;
+            }
+            if (walkOff())
+                break;
+            plateAppearance();
+            if (walkOff())
+                break;
+        }
+        if (m_path.empty())
+            session.storeAtBat();
+        m_scorer.setSaveAnswer(!m_path.empty());
+        command(SimCommand::StopGame);
+        Game finished = std::move(session.game());
+        m_session = nullptr;
+        CheckFinishedGame(finished, m_seed);
+        return finished;
+    }
+
+private:
+    void command(SimCommand code, int a = 0, int b = 0)
+    {
+        m_command = commandName(code);
+        if (m_script)
+            m_script->commands.insert(m_script->commands.end(), {static_cast<int32_t>(code), a, b});
+        applyCommand(*m_session, code, a, b);
+        if (m_stats)
+            ++m_stats->commands;
+        if (!m_scorer.unexpected().empty()) {
+            const std::string what = m_scorer.unexpected();
+            m_scorer.clearUnexpected();
+            fail(what);
+        }
+        check();
+        if (m_session->awaitingHitLocation()) {
+            const int x = 10 + m_rng.below(150);
+            const int y = 5 + m_rng.below(125);
+            command(SimCommand::Click, x, y);
+        }
+    }
+
+    [[noreturn]] void fail(const std::string& what) const
+    {
+        const Game& game = m_session->game();
+        throw SimulationError("seed " + std::to_string(m_seed) + ", inning " + std::to_string(game.currentInning + 1) +
+                              (game.topHalf ? " top" : " bottom") + ", at-bat " +
+                              std::to_string(game.currentAtBat + 1) + ", command \"" + m_command + "\": " + what +
+                              " [half: " + describeHalf() + "]");
+    }
+
+    // The at-bats of the current half in short: "name:state", the working one marked with a star.
+    std::string describeHalf() const
+    {
+        const HalfView view = currentView(*m_session);
+        std::string text;
+        for (std::size_t i = 0; i < view.atBats.size(); ++i) {
+            const AT_BAT& ab = view.atBats[i];
+            if (!text.empty())
+                text += ' ';
+            if (static_cast<int>(i) == m_session->game().currentAtBat)
+                text += '*';
+            text += std::string(textOf(ab.batter.name)) + ':';
+            if (ab.isOut)
+                text += "out" + std::to_string(ab.outNumber);
+            else if (ab.scored)
+                text += "scored";
+            else if (ab.reachedBase)
+                text += "on" + std::to_string(ab.base);
+            else
+                text += "up";
+        }
+        return text;
+    }
+
+    void check() const
+    {
+        const HalfView view = currentView(*m_session);
+        const int outsPerInning = m_settings.outsPerInning;
+        std::vector<int> bases;
+        for (std::size_t i = 0; i < view.atBats.size(); ++i) {
+            const AT_BAT& ab = view.atBats[i];
+            const std::string who =
+                "at-bat " + std::to_string(i + 1) + " (" + std::string(textOf(ab.batter.name)) + ")";
+            if (!batterRunnerStateIsValid(ab))
+                fail(who + ": impossible batter-runner state");
+            if (ab.lastAction < -1 || ab.lastAction >= kMaxActions)
+                fail(who + ": action list out of range");
+            if (ab.outNumber < 0 || ab.outNumber > outsPerInning || (ab.isOut && ab.outNumber < 1))
+                fail(who + ": out number " + std::to_string(ab.outNumber));
+            if (ab.rbi < 0 || ab.rbi > 4)
+                fail(who + ": " + std::to_string(ab.rbi) + " RBIs");
+            if (ab.strikes < 0 || ab.balls < 0 || ab.pitchCount < 0)
+                fail(who + ": negative count");
+            if (ab.earned && !ab.scored)
+                fail(who + ": earned without a run");
+            if (isOnBase(ab))
+                bases.push_back(ab.base);
+        }
+        if (bases.size() > 3)
+            fail(std::to_string(bases.size()) + " runners on base");
+        std::sort(bases.begin(), bases.end());
+        if (std::adjacent_find(bases.begin(), bases.end()) != bases.end())
+            fail("two runners on one base");
+        if (view.outs > outsPerInning)
+            fail(std::to_string(view.outs) + " outs in the half");
+    }
+
+    bool halfComplete() const { return currentView(*m_session).outs >= m_settings.outsPerInning; }
+
+    bool walkOff() const
+    {
+        const Game& game = m_session->game();
+        if (game.topHalf || game.currentInning < m_settings.inningsPerGame - 1)
+            return false;
+        const auto runs = runsSoFar(*m_session);
+        return runs[1] > runs[0];
+    }
+
+    struct Bases
+    {
+        bool first = false, second = false, third = false;
+        int count = 0;
+        int outs = 0;
+    };
+    Bases bases() const
+    {
+        const HalfView view = currentView(*m_session);
+        Bases b;
+        b.outs = view.outs;
+        for (const AT_BAT& ab : view.atBats) {
+            if (!isOnBase(ab))
+                continue;
+            ++b.count;
+            b.first |= ab.base == 1;
+            b.second |= ab.base == 2;
+            b.third |= ab.base == 3;
+        }
+        return b;
+    }
+
+    // The batter's turn, from the first pitch to his result (or the end of the half while he bats).
+    void plateAppearance()
+    {
+        if (m_stats)
+            ++m_stats->plateAppearances;
+        const Game& game = m_session->game();
+        const int inning = game.currentInning;
+        const bool top = game.topHalf != 0;
+        const int batterIndex = game.currentAtBat;
+        auto moved = [&] { return game.currentInning != inning || (game.topHalf != 0) != top; };
+        for (int pitch = 0; pitch < 40; ++pitch) {
+            const AT_BAT& ab = m_session->atBat();
+            if (bases().count > 0 && m_rng.chance(5)) {
+                runnerEvent(batterIndex);
+                if (moved() || halfComplete() || walkOff())
+                    return;
+            }
+            const int roll = m_rng.below(1000);
+            const bool twoStrikes = ab.strikes >= m_settings.strikesPerOut - 1;
+            if (roll < 8) {
+                m_scorer.planChoice(onbase::HitByPitch);
+                command(SimCommand::OnBase);
+            } else if (roll < 11 && ab.strikes == 0 && ab.balls == 0) {
+                m_scorer.planChoice(onbase::IntentionalWalk);
+                command(SimCommand::OnBase);
+            } else if (roll < 380) {
+                command(SimCommand::Ball);
+            } else if (roll < 640) {
+                if (twoStrikes && m_rng.chance(4)) {
+                    droppedThirdStrike();
+                } else {
+                    command(SimCommand::Strike);
+                }
+            } else if (roll < 820) {
+                command(SimCommand::Foul);
+            } else {
+                ballInPlay();
+            }
+            if (moved() || walkOff())
+                return;
+            const AT_BAT& after = m_session->atBat();
+            if (after.isOut || after.reachedBase)
+                break;
+        }
+        if (!moved() && !halfComplete() && !walkOff())
+            command(SimCommand::NextAtBat);
+    }
+
+    void droppedThirdStrike()
+    {
+        const Bases b = bases();
+        // With first base open (or two out) the batter may run.
+        if (!b.first || b.outs == m_settings.outsPerInning - 1) {
+            if (m_rng.chance(60)) {
+                m_scorer.planChoice(m_rng.chance(50) ? onbase::DroppedThirdStrikeWP : onbase::DroppedThirdStrikePB);
+                command(SimCommand::OnBase);
+                return;
+            }
+            m_scorer.planChoice(out::DroppedThirdStrike);
+            m_scorer.planFielders({2, 3});
+            command(SimCommand::Out);
+            return;
+        }
+        command(SimCommand::Strike);
+    }
+
+    void ballInPlay()
+    {
+        const Bases b = bases();
+        const int outsLeft = m_settings.outsPerInning - b.outs;
+        const int roll = m_rng.below(1000);
+        if (roll < 360) {
+            static constexpr std::pair<int, int> hits[] = {
+                {640, onbase::Single},           {820, onbase::Double}, {850, onbase::Triple},
+                {950, onbase::HomeRun},          {975, onbase::Bunt},   {985, onbase::InsideParkHR},
+                {1000, onbase::GroundRuleDouble}};
+            const int pick = m_rng.below(1000);
+            int kind = onbase::Single;
+            for (const auto& [limit, k] : hits)
+                if (pick < limit) {
+                    kind = k;
+                    break;
+                }
+            m_scorer.planChoice(kind);
+            command(SimCommand::OnBase);
+            return;
+        }
+        if (roll < 400) {
+            int kind = onbase::ReachedOnError;
+            const int pick = m_rng.below(100);
+            if (b.count > 0 && pick < 35)
+                kind = onbase::FieldersChoice;
+            else if (b.count > 0 && pick < 42)
+                kind = onbase::SacrificeFC;
+            else if (pick < 52)
+                kind = onbase::AssistWithError;
+            else if (pick < 58)
+                kind = onbase::SacrificeWithError;
+            m_scorer.planChoice(kind);
+            command(SimCommand::OnBase);
+            return;
+        }
+        int kind = out::GroundOut;
+        std::vector<int> by;
+        const int pick = m_rng.below(1000);
+        if (b.first && b.second && b.outs == 0 && pick < 4) {
+            kind = out::TriplePlay;
+            by = {5, 4, 3};
+        } else if (b.first && outsLeft >= 2 && pick < 130) {
+            kind = m_rng.chance(50) ? out::DoublePlay : out::GroundedIntoDP;
+            by = {6, 4, 3};
+        } else if (b.third && outsLeft >= 2 && pick < 230) {
+            kind = out::SacrificeFly;
+            by = {8};
+        } else if (b.count > 0 && outsLeft >= 2 && pick < 270) {
+            kind = out::SacrificeBunt;
+            by = {1, 3};
+        } else {
+            static constexpr std::pair<int, int> outs[] = {
+                {450, out::GroundOut}, {780, out::FliedOut},     {870, out::FouledOut},
+                {950, out::LineDrive}, {965, out::InfieldFly},   {985, out::BuntOut},
+                {990, out::CalledOut}, {995, out::Interference}, {1000, out::ThrownBat}};
+            const int p = m_rng.below(1000);
+            for (const auto& [limit, k] : outs)
+                if (p < limit) {
+                    kind = k;
+                    break;
+                }
+            switch (kind) {
+            case out::GroundOut:
+                by = {3 + m_rng.below(4), 3};
+                break;
+            case out::FliedOut:
+                by = {7 + m_rng.below(3)};
+                break;
+            case out::FouledOut:
+                by = {m_rng.chance(50) ? 2 : 5};
+                break;
+            case out::LineDrive:
+                by = {4 + m_rng.below(3)};
+                break;
+            case out::BuntOut:
+                by = {1, 3};
+                break;
+            default:
+                by = {6};
+                break;
+            }
+        }
+        m_scorer.planChoice(kind);
+        m_scorer.planFielders(by);
+        m_scorer.setSacrificeFly(kind == out::SacrificeFly);
+        command(SimCommand::Out);
+        m_scorer.setSacrificeFly(false);
+    }
+
+    // A runner steals, moves up on a wild pitch, passed ball, balk or error, or is put out, while the batter bats.
+    void runnerEvent(int batterIndex)
+    {
+        const Game& game = m_session->game();
+        const HalfView view = currentView(*m_session);
+        std::vector<int> candidates;
+        for (std::size_t i = 0; i < view.atBats.size(); ++i) {
+            if (static_cast<int>(i) == batterIndex || !isOnBase(view.atBats[i]))
+                continue;
+            const int next = view.atBats[i].base + 1;
+            const bool free = next == 4 || std::none_of(view.atBats.begin(), view.atBats.end(),
+                                                        [&](const AT_BAT& o) { return isOnBase(o) && o.base == next; });
+            if (free)
+                candidates.push_back(static_cast<int>(i));
+        }
+        if (candidates.empty())
+            return;
+        const int runner = candidates[static_cast<std::size_t>(m_rng.below(static_cast<int>(candidates.size())))];
+        const int inning = game.currentInning;
+        const bool top = game.topHalf != 0;
+        command(SimCommand::GoToAtBat, runner);
+        const int roll = m_rng.below(100);
+        if (roll < 22) {
+            m_scorer.planChoice(roll < 14 ? out::CaughtStealing : out::PickedOff);
+            m_scorer.planFielders(roll < 14 ? std::vector<int>{2, 6} : std::vector<int>{1, 3});
+            command(SimCommand::Out);
+        } else {
+            static constexpr std::pair<int, int> moves[] = {
+                {45, advance::StolenBase},     {62, advance::WildPitch},     {70, advance::PassedBall},
+                {74, advance::Balk},           {78, advance::Error},         {80, advance::AssistWithError},
+                {83, advance::AwardedBase},    {86, advance::PrevWildPitch}, {88, advance::PrevPassedBall},
+                {90, advance::PrevBalk},       {92, advance::PrevError},     {95, advance::AdditionalBase},
+                {100, advance::FieldersChoice}};
+            const int pick = m_rng.below(100);
+            int kind = advance::StolenBase;
+            for (const auto& [limit, k] : moves)
+                if (pick < limit) {
+                    kind = k;
+                    break;
+                }
+            m_scorer.planChoice(kind);
+            command(SimCommand::Advance);
+        }
+        if (game.currentInning == inning && (game.topHalf != 0) == top && !halfComplete())
+            command(SimCommand::GoToAtBat, batterIndex);
+    }
+
+    uint64_t m_seed;
+    SimRandom m_rng;
+    Settings m_settings;
+    RandomScorer m_scorer;
+    std::string m_path;
+    SimulationStats* m_stats;
+    SimulationScript* m_script;
+    ScoringSession* m_session = nullptr;
+    std::string m_command = "start";
+};
+
+} // namespace
+
+Game simulatedGameSetup(uint64_t seed)
+{
+    SimRandom rng(seed ^ 0x5EEDull);
+    std::vector<int> names;
+    for (int i = 0; i < static_cast<int>(std::size(kSurnames)); ++i)
+        names.push_back(i);
+    const int visitorsClub = rng.below(static_cast<int>(std::size(kClubs)));
+    int homeClub = rng.below(static_cast<int>(std::size(kClubs)) - 1);
+    if (homeClub >= visitorsClub)
+        ++homeClub;
+    Game game;
+    game.visitors = simulatedTeam(rng, names, kClubs[visitorsClub]);
+    game.home = simulatedTeam(rng, names, kClubs[homeClub]);
+    game.visitors.inGame = true;
+    game.home.inGame = true;
+    setText(game.header.visitingTeamName, textOf(game.visitors.name));
+    setText(game.header.homeTeamName, textOf(game.home.name));
+    CopyInningLineups(game, 1);
+    return game;
+}
+
+void CheckFinishedGame(Game& game, uint64_t seed)
+{
+    auto fail = [&](const std::string& what) {
+        throw SimulationError("seed " + std::to_string(seed) + ", finished game: " + what);
+    };
+    RecomputeAllTotals(game);
+    RecomputeScore(game);
+    int visitors = 0, home = 0;
+    for (int inning = 0; inning < kMaxInnings; ++inning) {
+        for (bool top : {true, false}) {
+            const HALF_INNING& half = game.half(inning, top);
+            int scored = 0;
+            for (const AT_BAT& ab : half.atBats)
+                scored += ab.scored ? 1 : 0;
+            if (half.runs != scored)
+                fail("inning " + std::to_string(inning + 1) + (top ? " top" : " bottom") + ": runs " +
+                     std::to_string(half.runs) + " but " + std::to_string(scored) + " scored at-bats");
+            (top ? visitors : home) += scored;
+        }
+    }
+    if (game.visitorRuns != visitors || game.homeRuns != home)
+        fail("score " + std::to_string(game.visitorRuns) + "-" + std::to_string(game.homeRuns) + " but " +
+             std::to_string(visitors) + "-" + std::to_string(home) + " runs scored");
+}
+
+Game SimulateGame(uint64_t seed, const Settings& settings, const std::string& filePath, SimulationStats* stats,
+                  SimulationScript* script)
+{
+    Simulation simulation(seed, settings, filePath, stats, script);
+    return simulation.run();
+}
+
+Game ReplayGame(const SimulationScript& script)
+{
+    ReplayScorer scorer(script.answers);
+    ScoringSession session(simulatedGameSetup(script.seed), script.settings, scorer);
+    const auto& c = script.commands;
+    for (std::size_t i = 0; i + 2 < c.size(); i += 3) {
+        const auto code = static_cast<SimCommand>(c[i]);
+        if (code == SimCommand::StopGame)
+            session.storeAtBat(); // the simulator stores before stopping without a save
+        applyCommand(session, code, c[i + 1], c[i + 2]);
+    }
+    return std::move(session.game());
+}
+
+} // namespace tallyvane

@@ -1,0 +1,84 @@
+#pragma once
+
+// Every question the scoring rules put to the scorer. The windowed program answers with its dialogs, the tests
+// from a script, the simulator at random. The rules stay in the core: an implementation only reports what the
+// scorer clicked and plays no sound of its own (the core plays them, honouring "Sound Is On").
+
+#include "model/Prompter.h"
+#include "model/Records.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tallyvane {
+
+class Game;
+
+// Sounds of the scoring workflow.
+namespace sound {
+inline constexpr int Ball = 500;
+inline constexpr int GameStart = 502;
+inline constexpr int FoulOrReached = 504;
+inline constexpr int StrikeOut = 505;
+inline constexpr int HomeRun = 506;
+inline constexpr int Strike = 507;
+inline constexpr int Walk = 508;
+inline constexpr int HomeRunLast = 511;
+} // namespace sound
+
+enum class FieldersMode
+{
+    Normal, // "Enter Fielders": the fielders in the order they handled the ball
+    Error,  // "Charge Error to ?": the first click charges that fielder and closes
+    Assist  // "Select fielders that get an assist"
+};
+
+std::string fieldersCaption(FieldersMode mode);
+// "Fielded By:" text: positions joined by "-", positions above 10 shown minus 3 (extra fielders read 11 to 19).
+std::string fieldedByText(const std::vector<int>& positions);
+
+// The runner destination prompt (HighBaseClass) for one runner of the current half.
+struct RunnerPrompt
+{
+    std::string name;
+    int base = 0;        // current base, 1 to 3
+    int atBatIndex = -1; // his at-bat in the current half
+    std::string caption; // "%s Goes To ?"
+};
+
+inline constexpr int kHighBaseOut = 111; // the Out button of the destination prompt
+
+class ScorerDialogs : public Prompter
+{
+public:
+    // On Base dialog: the OnBaseKind chosen (1 to 20), 0 for Cancel.
+    virtual int chooseOnBase(const AT_BAT& batter) = 0;
+    // Batter Out dialog: the OutKind chosen, 0 for Cancel. "Bunt Foul with 2 Strikes" answers 1, as it records.
+    virtual int chooseBatterOut(const AT_BAT& batter) = 0;
+    // Runner Out dialog: the OutKind chosen, 0 for Cancel.
+    virtual int chooseRunnerOut(const AT_BAT& runner) = 0;
+    // Runner Advance dialog: the AdvanceKind chosen, 0 for Cancel.
+    virtual int chooseRunnerAdvance(const AT_BAT& runner) = 0;
+    // Runner destination: a base 1 to 4 clicked, kHighBaseOut, or 0 when closed without a choice (he stays).
+    // A base behind the runner is ignored and the question is asked again.
+    virtual int runnerDestination(const RunnerPrompt& prompt) = 0;
+    // Fielders dialog: the positions clicked, in order, after the scorer's own Clear All / Clear Last. Only the
+    // positions shown can be clicked; the core applies the limits of the mode.
+    virtual std::vector<int> enterFielders(FieldersMode mode, const std::vector<int>& positionsShown) = 0;
+    // Error type dialog: 1 fielding, 2 throwing, 3 bobble; 0 for Cancel.
+    virtual int chooseErrorType() = 0;
+    // Multiple-out dialog: the lines selected ("%s from %d%s base"); nullopt for Cancel. OK with nothing
+    // selected keeps the dialog open: the question is asked again.
+    virtual std::optional<std::vector<int>> chooseOutRunners(const std::string& caption,
+                                                             const std::vector<std::string>& lines) = 0;
+    // Pitch prompt after a pitch or result (the pitch editor in its new-pitch mode) on the working at-bat.
+    // false for Cancel: the core then restores the at-bat's pitch records.
+    virtual bool pitchData(AT_BAT& atBat, bool wasStrike, bool inPlay) = 0;
+    // The Game Over dialog (winning, losing and saving pitchers) at the end of a saved game.
+    virtual void gameOver(Game& game) { (void)game; }
+    // The working at-bat or the position of play changed: repaint.
+    virtual void refresh(bool positionChanged) { (void)positionChanged; }
+};
+
+} // namespace tallyvane

@@ -1,0 +1,96 @@
+#include "scoring/ScoringRules.h"
+
+#include "model/Vocabulary.h"
+
+namespace tallyvane {
+
+void appendAction(AT_BAT& atBat, int kind)
+{
+    if (atBat.lastAction >= kMaxActions - 1)
+        return;
+    ++atBat.lastAction;
+    atBat.actions[atBat.lastAction] = kind;
+}
+
+int countActions(const AT_BAT& atBat, int kind)
+{
+    int count = 0;
+    for (int i = 0; i <= atBat.lastAction && i < kMaxActions; ++i)
+        if (atBat.actions[i] == kind)
+            ++count;
+    return count;
+}
+
+bool isOnBase(const AT_BAT& atBat)
+{
+    return atBat.reachedBase && !atBat.isOut && !atBat.scored && atBat.base >= 1 && atBat.base <= 3;
+}
+
+bool errorCharged(const FIELDER_ENTRY& fielder)
+{
+    return fielder.name[0] != 0 && fielder.name[0] != ' ';
+}
+
+bool runIsEarned(const AT_BAT& atBat)
+{
+    switch (atBat.onBaseKind) {
+    case onbase::Interference:
+    case onbase::ReachedOnError:
+    case onbase::AssistWithError:
+    case onbase::SacrificeWithError:
+    case onbase::DroppedThirdStrikePB:
+        return false;
+    default:
+        break;
+    }
+    for (int path = 1; path <= 3; ++path)
+        if (errorCharged(atBat.errorFielders[path]))
+            return false;
+    for (int32_t kind : atBat.advanceKinds) {
+        if (kind == advance::PassedBall || kind == advance::PrevError || kind == advance::PrevPassedBall ||
+            kind == advance::PrevBalk)
+            return false;
+    }
+    return true;
+}
+
+void scoreRun(AT_BAT& atBat)
+{
+    atBat.scored = 1;
+    atBat.earned = runIsEarned(atBat) ? 1 : 0;
+}
+
+void moveRunnerTo(AT_BAT& atBat, int base, int defaultKind)
+{
+    if (base > 4)
+        base = 4;
+    for (int next = atBat.base + 1; next <= base; ++next) {
+        appendAction(atBat, action::Advance);
+        if (next >= 2 && atBat.advanceKinds[next - 2] == 0)
+            atBat.advanceKinds[next - 2] = defaultKind;
+    }
+    if (base > atBat.base)
+        atBat.base = base;
+    if (atBat.base == 4)
+        atBat.scored = 1;
+}
+
+void clearFielders(FIELDER_ENTRY (&list)[kMaxFielders], int32_t& count)
+{
+    for (auto& entry : list)
+        entry = FIELDER_ENTRY{};
+    count = 0;
+}
+
+bool batterRunnerStateIsValid(const AT_BAT& ab)
+{
+    if (!ab.reachedBase)
+        return ab.base == 0 && !ab.scored; // at the plate, or out at the plate
+    if (ab.isOut)
+        return !ab.scored && ab.base >= 1 && ab.base <= 4;
+    if (ab.scored)
+        return ab.base == 4;
+    return ab.base >= 1 && ab.base <= 3;
+}
+
+} // namespace tallyvane

@@ -1,0 +1,123 @@
+#pragma once
+
+// The scoring model behind the Current Batter panel: it owns the game being scored, the working copy of the
+// current at-bat and the settings it reads, and offers every command of the panel. Runners of the current half
+// are moved in their stored at-bats in place. All questions go through ScorerDialogs; a refused command (sound
+// 503 and a warning) leaves the game and the working at-bat exactly as they were.
+
+#include "files/Settings.h"
+#include "model/Game.h"
+#include "scoring/ScorerDialogs.h"
+
+#include <string>
+#include <vector>
+
+namespace tallyvane {
+
+class ScoringSession
+{
+public:
+    // Starts on the game's current position of play (its first inning's lineups must be prepared).
+    ScoringSession(Game game, const Settings& settings, ScorerDialogs& dialogs);
+
+    Game& game() { return m_game; }
+    const Game& game() const { return m_game; }
+    // The working at-bat; editors (details, pitch data) change it in place and call refresh themselves.
+    AT_BAT& atBat() { return m_atBat; }
+    const AT_BAT& atBat() const { return m_atBat; }
+    Settings& settings() { return m_settings; }
+    const Settings& settings() const { return m_settings; }
+    bool awaitingHitLocation() const { return m_awaitingHitLocation; }
+    bool stopped() const { return m_stopped; }
+    // Panel caption: "%2d - %s" of the batter (of the runner while he is on base), "Where was ball hit?" while
+    // a hit location is awaited.
+    std::string caption() const;
+    // Main window caption while scoring: "%s (%s)" with the batting team's name and "Visitors" or "Home".
+    std::string windowCaption() const;
+
+    // Pitches and results.
+    void strike();
+    void ball();
+    void foul();
+    void onBase();
+    void out();
+    void advance();
+    void awardRbi();
+    void earnedRun();
+    void outNumberUp();
+    void outNumberDown();
+    void clearLast();
+    void clearAll();
+
+    // Moving through the game.
+    void nextAtBat();
+    void previousAtBat();
+    void nextInning();
+    void previousInning();
+    // A stored at-bat of the current half made current (double-click on its scorecard cell).
+    void goToAtBat(int index);
+
+    // A left click on the panel's diamond (coordinates relative to the diamond picture): records the awaited
+    // hit location, or near the stored one starts a new capture.
+    void click(int x, int y);
+    void startHitLocationCapture();
+    // The batter-side menu.
+    void setBatterSide(bool batsRight);
+
+    // Stop Game: save question, game-over question, recompute and save. true when scoring has stopped.
+    bool stopGame();
+    // Stores the working at-bat, recomputes totals and score and writes the game file. A failure is reported.
+    bool save();
+    // The store step of the store-and-load cycle, and the load step (after a reload of the game).
+    void storeAtBat();
+    void fetchAtBat();
+
+private:
+    // Talking to the scorer.
+    void play(int soundId);
+    Answer ask(const std::string& text, const std::string& caption, Buttons buttons = Buttons::YesNo);
+    void warn(const std::string& text, const std::string& caption);
+    void inform(const std::string& text, const std::string& caption);
+    void refresh(bool positionChanged = false);
+
+    // The commands' shared steps.
+    void strikeCommand();
+    void pitchPrompt(bool wasStrike, bool inPlay);
+    void nextHalfPrompt();
+    void raiseOutNumber();
+    void afterMove(bool autoSave);
+    void walkForcing();
+    int storedOutsExcept(int index) const;
+    std::vector<int> runnersOnBaseExceptCurrent() const;
+    int battersInLineup() const;
+
+    // The result dialogs' rules.
+    bool onBaseDialog();
+    bool batterOutDialog();
+    bool runnerOutDialog(AT_BAT& runner, bool storedInGame);
+    bool runnerAdvanceDialog();
+    void multipleOut(int outKind, const std::vector<int>& runners);
+    void runnersAfterDoublePlay();
+    bool enterFielders(AT_BAT& atBat, FieldersMode mode);
+    bool chargeError(AT_BAT& atBat, int path);
+    void chooseErrorType(AT_BAT& atBat, int path);
+    void multipleOutWarnings(int outKind);
+
+    std::vector<int> runnerList(bool soundOnWarning);
+    // Asks each runner of the list where he went. A run scored is credited to the working at-bat when
+    // creditRbi; scoring applies the earned-run rule.
+    void promptRunners(const std::vector<int>& runners, int defaultKind, bool creditRbi);
+    void forceRunners(const std::vector<int>& runners);
+    void allRunnersScore(const std::vector<int>& runners);
+    PLAYER fielderAt(int position) const;
+    std::vector<int> positionsInField() const;
+
+    Game m_game;
+    Settings m_settings;
+    ScorerDialogs& m_ui;
+    AT_BAT m_atBat;
+    bool m_awaitingHitLocation = false;
+    bool m_stopped = false;
+};
+
+} // namespace tallyvane

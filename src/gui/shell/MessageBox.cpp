@@ -1,0 +1,147 @@
+#include "shell/MessageBox.h"
+
+#include "shell/ShellContext.h"
+
+#include <QMessageBox>
+
+#include <deque>
+
+namespace tallyvane {
+
+namespace {
+
+struct Hooks
+{
+    bool testMode = false;
+    std::deque<Answer> answers;
+    std::vector<Message> shown;
+    int unanswered = 0;
+};
+
+Hooks& hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+QMessageBox::Icon qtIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Warning:
+        return QMessageBox::Warning;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Error:
+        return QMessageBox::Critical;
+    case Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Answer testAnswer(const Message& message)
+{
+    Hooks& h = hooks();
+    h.shown.push_back(message);
+    if (!h.answers.empty()) {
+        const Answer a = h.answers.front();
+        h.answers.pop_front();
+        return a;
+    }
+    switch (message.buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+        ++h.unanswered;
+        return Answer::No;
+    case Buttons::YesNoCancel:
+        ++h.unanswered;
+        return Answer::Cancel;
+    }
+    return Answer::Cancel;
+}
+
+} // namespace
+
+Answer MessageBox::show(QWidget* parent, const Message& message)
+{
+    if (hooks().testMode)
+        return testAnswer(message);
+    QMessageBox box(qtIcon(message.icon),
+                    QString::fromStdString(message.caption.empty() ? std::string(kAppTitle) : message.caption),
+                    QString::fromStdString(message.text), QMessageBox::NoButton, parent);
+    switch (message.buttons) {
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    default:
+        return message.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    }
+}
+
+Answer MessageBox::warning(QWidget* parent, const Message& message)
+{
+    ShellContext::instance().playSound(sound::Warning);
+    return show(parent, message);
+}
+
+Answer MessageBox::question(QWidget* parent, const Message& message)
+{
+    ShellContext::instance().playSound(sound::Question);
+    return show(parent, message);
+}
+
+void MessageBox::setTestMode(bool on)
+{
+    hooks().testMode = on;
+}
+
+void MessageBox::setNextAnswer(Answer answer)
+{
+    hooks().answers.push_back(answer);
+}
+
+const std::vector<Message>& MessageBox::shownMessages()
+{
+    return hooks().shown;
+}
+
+void MessageBox::clearShown()
+{
+    hooks().shown.clear();
+    hooks().answers.clear();
+    hooks().unanswered = 0;
+}
+
+int MessageBox::unansweredQuestions()
+{
+    return hooks().unanswered;
+}
+
+Answer GuiPrompter::show(const Message& message)
+{
+    return MessageBox::show(m_parent, message);
+}
+
+void GuiPrompter::playSound(int soundId)
+{
+    ShellContext::instance().playSound(soundId);
+}
+
+} // namespace tallyvane

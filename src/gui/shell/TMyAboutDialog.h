@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shell/RememberPosDialog.h"
+
+namespace tallyvane {
+
+// The About box: version line, two pictures beside the OK button and a button that opens the program's web site.
+class TMyAboutDialog : public RememberPosDialog
+{
+    Q_OBJECT
+public:
+    explicit TMyAboutDialog(QWidget* parent = nullptr);
+
+    static QString webSite();
+};
+
+} // namespace tallyvane

@@ -1,0 +1,74 @@
+#include "shell/TMyApp.h"
+
+#include "shell/KeychainCredentialStore.h"
+#include "shell/MainWindow.h"
+#include "shell/ShellContext.h"
+#include "shell/SplashWindow.h"
+
+#include <QProxyStyle>
+
+#include <cstdlib>
+
+namespace tallyvane {
+
+namespace {
+
+// Grayed menu items can be highlighted, so that their status-bar hint shows.
+class MenuHintStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+bool TMyApp::displayAvailable()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+TMyApp::TMyApp(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Quarnel Tallyvane"));
+    setApplicationDisplayName(QStringLiteral("Quarnel Tallyvane"));
+    setApplicationVersion(QStringLiteral(TV_VERSION));
+    setDesktopFileName(QStringLiteral("tallyvane"));
+    setStyle(new MenuHintStyle);
+    initGuiResources();
+}
+
+TMyApp::~TMyApp()
+{
+    m_window.reset();
+    m_shell.reset();
+}
+
+int TMyApp::run()
+{
+    // The FTP library is attached by the publishing part of the program when it lands.
+    SplashWindow splash;
+    splash.showForStartUp();
+    m_shell = std::make_unique<ShellContext>();
+    m_shell->credentials = std::make_unique<KeychainCredentialStore>();
+    m_window = std::make_unique<MainWindow>(*m_shell);
+    connect(m_window.get(), &MainWindow::closed, this, &QCoreApplication::quit);
+    m_window->show();
+    splash.close();
+    const int code = exec();
+    // Destroying the window destroys its client, which writes the settings file.
+    m_window.reset();
+    return code;
+}
+
+} // namespace tallyvane

@@ -1,0 +1,85 @@
+#pragma once
+
+// The main window's client: the lineup pane and the at-bats pane side by side, the shared printer, the state of
+// the shell (game in progress, live windows, Auto Save) and every menu command.
+
+#include <QSplitter>
+
+#include <array>
+#include <memory>
+
+class QPrinter;
+
+namespace tallyvane {
+
+class Game;
+class ShellContext;
+class TMyLineUpWindow;
+class TMyAtBatsWindow;
+
+class TMySplitterWindow : public QSplitter
+{
+    Q_OBJECT
+public:
+    explicit TMySplitterWindow(ShellContext& shell, QWidget* parent = nullptr);
+    // Writes the settings file: the end of the run.
+    ~TMySplitterWindow() override;
+
+    void runCommand(int id);
+    bool commandEnabled(int id) const;
+    // Commands whose windows or dialogs the program does not have yet: shown grayed with this hint.
+    static QString pendingHint(int id);
+
+    // The main window may close only while no game is being scored and no live window is open.
+    bool canClose() const;
+    bool gameInProgress() const { return m_gameInProgress; }
+    bool autoSave() const { return m_autoSave; }
+
+    enum LiveWindow
+    {
+        Statistics,
+        SprayChart,
+        PitchingPlot,
+        BoxScore,
+        LiveWindowCount
+    };
+    void setLiveWindowOpen(LiveWindow kind, bool open);
+    bool liveWindowOpen(LiveWindow kind) const { return m_liveOpen[kind]; }
+
+    TMyLineUpWindow* lineupPane() const { return m_lineup; }
+    TMyAtBatsWindow* atBatsPane() const { return m_atBats; }
+    QPrinter* printer() const { return m_printer.get(); }
+
+signals:
+    void exitRequested();
+    void statusText(const QString& text);
+    void commandStateChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void teamNew();
+    void teamEdit();
+    void gameNew();
+    void gameEdit();
+    void startScoring(Game& game, bool justCreated);
+    void printerSetup();
+    void options();
+    void closeLiveWindows();
+    void exitCommand();
+    void about();
+    void helpIndex();
+    bool saveGameReporting(Game& game, const std::string& path);
+
+    ShellContext& m_shell;
+    TMyLineUpWindow* m_lineup;
+    TMyAtBatsWindow* m_atBats;
+    std::unique_ptr<QPrinter> m_printer;
+    bool m_gameInProgress = false;
+    bool m_autoSave = false;
+    bool m_split = false;
+    std::array<bool, LiveWindowCount> m_liveOpen{};
+};
+
+} // namespace tallyvane

@@ -1,0 +1,178 @@
+#include "CliProcess.h"
+#include "Commands.h"
+#include "RecordJson.h"
+
+#include "files/GameFile.h"
+#include "stats/Stat.h"
+#include "stats/StatsCsv.h"
+
+#include <SyntheticGame.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace tallyvane::cli::test {
+namespace {
+
+struct StatsRun
+{
+    int status;
+    std::string out;
+    std::string err;
+};
+
+StatsRun stats(std::vector<std::string> args)
+{
+    args.insert(args.begin(), {"tallyvane-cli", "stats"});
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = run(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {status, out.str(), err.str()};
+}
+
+class StatsCommand : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (uint32_t seed = 1; seed <= 4; ++seed) {
+            Game game = tallyvane::testing::SyntheticGame(seed, seed % 2 ? "Home, Inc" : "Away",
+                                                          seed % 2 ? "Away" : "Home, Inc")
+                            .build();
+            const std::string path = (m_dir / ("g" + std::to_string(seed) + ".gam")).string();
+            ASSERT_TRUE(SaveGame(game, path).ok);
+            m_games.push_back(path);
+        }
+    }
+
+    Stat expected(StatSide side, const char* team = "Home, Inc")
+    {
+        Stat stat;
+        setText(stat.teamName, team);
+        for (const std::string& g : m_games)
+            AddGameFile(stat, g);
+        ComputeStats(stat, PitchingSplit::VsAll, BattingSplit::VsAll, side);
+        return stat;
+    }
+
+    std::vector<std::string> withGames(std::vector<std::string> args) const
+    {
+        args.insert(args.end(), m_games.begin(), m_games.end());
+        return args;
+    }
+
+    ScratchDir m_dir;
+    std::vector<std::string> m_games;
+};
+
+TEST_F(StatsCommand, JsonHoldsEveryRecordOfTheClubWithTeamTotalsLast)
+{
+    const StatsRun r = stats(withGames({"--team", "Home, Inc"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json j = Json::parse(r.out);
+    const Stat want = expected(StatSide::Own);
+    ASSERT_EQ(j["batting"].size(), want.batters.size());
+    ASSERT_EQ(j["pitching"].size(), want.pitchers.size());
+    EXPECT_EQ(j["team"], "Home, Inc");
+    EXPECT_EQ(j["batting"].back()["name"], kTeamTotalsName);
+    EXPECT_EQ(j["batting"].back()["hits"], want.batters.back().hits);
+    EXPECT_EQ(j["batting"].back()["gamesPlayed"], 4);
+    EXPECT_EQ(j["pitching"].back()["outs"], want.pitchers.back().outs);
+    EXPECT_EQ(j["batting"][0]["name"], std::string(textOf(want.batters[0].name)));
+    EXPECT_DOUBLE_EQ(j["pitching"][0]["era"].get<double>(), want.pitchers[0].era);
+}
+
+TEST_F(StatsCommand, CombinedSideEndsWithTotalsOverBothSides)
+{
+    const StatsRun r = stats(withGames({"--team", "Home, Inc", "--side", "combined"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json j = Json::parse(r.out);
+    const Stat own = expected(StatSide::Own);
+    const Stat opponents = expected(StatSide::Opponents);
+    EXPECT_EQ(j["batting"].back()["name"], kTotalsName);
+    EXPECT_EQ(j["batting"].size(), own.batters.size() + opponents.batters.size() - 1);
+    EXPECT_EQ(j["batting"].back()["hits"], own.batters.back().hits + opponents.batters.back().hits);
+    EXPECT_EQ(j["pitching"].back()["outs"], own.pitchers.back().outs + opponents.pitchers.back().outs);
+    EXPECT_EQ(j["batting"][0]["name"], std::string(textOf(opponents.batters[0].name))) << "opponents first";
+}
+
+TEST_F(StatsCommand, CsvIsTheFullExportColumnSetWithQuotedNames)
+{
+    for (const char* page : {"batting", "pitching"}) {
+        SCOPED_TRACE(page);
+        const StatsRun r = stats(withGames({"--team", "Home, Inc", "--format", "csv", "--page", page}));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Stat want = expected(StatSide::Own);
+        EXPECT_EQ(r.out, fullStatsCsv(want, std::string(page) == "batting") + "\n");
+        std::istringstream lines(r.out);
+        std::string header;
+        std::getline(lines, header);
+        const auto columns = std::count(header.begin(), header.end(), ',');
+        std::string line;
+        int records = 0;
+        while (std::getline(lines, line)) {
+            ++records;
+            // A name with a comma is quoted, so each line has as many separators outside quotes as the header.
+            int commas = 0;
+            bool quoted = false;
+            for (char c : line) {
+                if (c == '"')
+                    quoted = !quoted;
+                else if (c == ',' && !quoted)
+                    ++commas;
+            }
+            EXPECT_EQ(commas, columns) << line;
+        }
+        EXPECT_EQ(records,
+                  static_cast<int>(std::string(page) == "batting" ? want.batters.size() : want.pitchers.size()));
+    }
+}
+
+TEST_F(StatsCommand, SplitsSortingAndAllTeams)
+{
+    const StatsRun right = stats(withGames({"--team", "Away", "--batting-split", "right", "--sort", "H"}));
+    ASSERT_EQ(right.status, 0) << right.err;
+    const Json j = Json::parse(right.out);
+    Stat want;
+    setText(want.teamName, "Away");
+    for (const std::string& g : m_games)
+        AddGameFile(want, g);
+    ComputeStats(want, PitchingSplit::VsAll, BattingSplit::VsRightHanded, StatSide::Own);
+    SortStats(want, true, battingcol::H, true);
+    ASSERT_EQ(j["batting"].size(), want.batters.size());
+    for (std::size_t i = 0; i < want.batters.size(); ++i)
+        EXPECT_EQ(j["batting"][i]["name"], std::string(textOf(want.batters[i].name)));
+
+    const StatsRun all = stats(withGames({"--all-teams"}));
+    ASSERT_EQ(all.status, 0) << all.err;
+    EXPECT_EQ(Json::parse(all.out)["team"], kAllTeamsName);
+}
+
+TEST_F(StatsCommand, BadInputNamesTheFileFailsAndPrintsNothing)
+{
+    const std::string broken = (m_dir / "broken.gam").string();
+    writeBytes(broken, readBytes(m_games[0]).substr(0, 900));
+    const StatsRun r = stats({"--team", "Away", m_games[1], broken, m_games[2]});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_NE(r.err.find(broken), std::string::npos) << r.err;
+
+    const StatsRun missing = stats({"--team", "Away", (m_dir / "missing.gam").string()});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("missing.gam"), std::string::npos) << missing.err;
+
+    const StatsRun noTeam = stats(withGames({}));
+    EXPECT_NE(noTeam.status, 0);
+    EXPECT_TRUE(noTeam.out.empty());
+    const StatsRun badSide = stats(withGames({"--team", "Away", "--side", "sideways"}));
+    EXPECT_NE(badSide.status, 0);
+    const StatsRun badColumn = stats(withGames({"--team", "Away", "--sort", "XYZ"}));
+    EXPECT_EQ(badColumn.status, 1);
+    EXPECT_TRUE(badColumn.out.empty());
+}
+
+} // namespace
+} // namespace tallyvane::cli::test

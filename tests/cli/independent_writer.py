@@ -1,0 +1,308 @@
+#!/usr/bin/env python3
+"""Writes a version 2.0 team file and game file straight from the byte layouts of the formats, with
+varied values in every field, and beside each the JSON that `tallyvane-cli json` must print for it.
+
+Usage: independent_writer.py OUTDIR [SEED]
+Writes OUTDIR/independent.tem, independent.tem.expected.json, independent.gam, independent.gam.expected.json.
+
+The layouts are written out here on purpose, apart from the C++ code, so that a fault in the program's
+records or readers shows up as a difference. Only the standard library is used.
+"""
+import json
+import math
+import os
+import random
+import struct
+import sys
+
+# A record layout is a list of (key, kind). Kinds: ("text", n) fixed 8-bit text field of n bytes,
+# "i32" little-endian signed 32-bit, "u8" unsigned byte, "f32" 32-bit float (kept as its raw bits),
+# ("rec", layout) a nested record, ("arr", n, kind) n elements one after another.
+PLAYER = [
+    ("name", ("text", 25)), ("uniform", "i32"), ("position", "i32"), ("battingOrder", "i32"),
+    ("enteredInning", "i32"), ("enteredAtBat", "i32"), ("enteredTop", "u8"), ("active", "u8"),
+    ("batsRight", "u8"), ("throwsRight", "u8"),
+]
+PERSONAL_INFO = [
+    ("phone", ("text", 25)), ("address", ("text", 100)), ("city", ("text", 40)), ("state", ("text", 40)),
+    ("zip", ("text", 20)), ("birthYear", "i32"), ("birthDay", "u8"), ("birthMonth", "u8"),
+    ("email", ("text", 50)), ("note", ("text", 50)),
+]
+GAME_HEADER = [
+    ("field", ("text", 25)), ("umpire1", ("text", 25)), ("umpire2", ("text", 25)), ("umpire3", ("text", 25)),
+    ("umpire4", ("text", 25)), ("homeTeamName", ("text", 25)), ("visitingTeamName", ("text", 33)),
+    ("year", "i32"), ("day", "u8"), ("month", "u8"), ("startMinute", "i32"), ("startHour", "i32"),
+    ("legacyTime1", "i32"), ("legacyTime2", "i32"), ("durationMinutes", "i32"), ("durationHours", "i32"),
+    ("reserved1", "i32"), ("reserved2", "i32"), ("season", "i32"), ("reserved3", "i32"), ("attendance", "i32"),
+]
+PITCH = [
+    ("kind", "i32"), ("pitcher", ("rec", PLAYER)), ("x", "i32"), ("y", "i32"), ("speed", "f32"),
+    ("resultedInHit", "u8"), ("wasStrike", "u8"), ("inUse", "u8"), ("batterBatsRight", "u8"),
+]
+PITCHER_SLOT = [("pitcher", ("rec", PLAYER)), ("lastAction", "i32")]
+FIELDER_ENTRY = [("position", "i32"), ("name", ("text", 25))]
+AT_BAT = [
+    ("pitchers", ("arr", 3, ("rec", PITCHER_SLOT))), ("pitches", ("arr", 25, ("rec", PITCH))),
+    ("outPitcher", ("rec", PLAYER)), ("batter", ("rec", PLAYER)), ("runner", ("rec", PLAYER)),
+    ("strikes", "i32"), ("balls", "i32"), ("pitchCount", "i32"), ("reachedBase", "u8"), ("onBaseKind", "i32"),
+    ("base", "i32"), ("rbi", "i32"), ("isOut", "u8"), ("outKind", "i32"), ("scored", "u8"), ("earned", "u8"),
+    ("outNumber", "i32"), ("outFielderCount", "i32"), ("outFielders", ("arr", 4, ("rec", FIELDER_ENTRY))),
+    ("playFielderCount", "i32"), ("playFielders", ("arr", 4, ("rec", FIELDER_ENTRY))),
+    ("errorFielders", ("arr", 4, ("rec", FIELDER_ENTRY))), ("errorKinds", ("arr", 4, "i32")),
+    ("advanceKinds", ("arr", 3, "i32")), ("hitX", "i32"), ("hitY", "i32"), ("lastAction", "i32"),
+    ("actions", ("arr", 25, "i32")),
+]
+NOTE = [("inning", "i32"), ("atBat", "i32"), ("topHalf", "u8"), ("text", ("text", 300))]
+
+
+def size_of(kind):
+    if kind == "i32" or kind == "f32":
+        return 4
+    if kind == "u8":
+        return 1
+    if kind[0] == "text":
+        return kind[1]
+    if kind[0] == "rec":
+        return sum(size_of(k) for _, k in kind[1])
+    return kind[1] * size_of(kind[2])
+
+
+# Sizes fixed by the formats.
+assert size_of(("rec", PLAYER)) == 49
+assert size_of(("rec", PERSONAL_INFO)) == 331
+assert size_of(("rec", GAME_HEADER)) == 233
+assert size_of(("rec", PITCH)) == 69
+assert size_of(("rec", PITCHER_SLOT)) == 53
+assert size_of(("rec", FIELDER_ENTRY)) == 29
+assert size_of(("rec", AT_BAT)) == 2563
+assert size_of(("rec", NOTE)) == 309
+
+
+def pack(kind, value):
+    if kind == "i32":
+        return struct.pack("<i", value)
+    if kind == "u8":
+        return struct.pack("<B", value)
+    if kind == "f32":
+        return struct.pack("<I", value)
+    if kind[0] == "text":
+        assert len(value) == kind[1]
+        return value
+    if kind[0] == "rec":
+        return b"".join(pack(k, value[key]) for key, k in kind[1])
+    return b"".join(pack(kind[2], v) for v in value)
+
+
+def text_json(raw):
+    """The text a field shows as: up to the terminator, or up to the last non-zero byte when bytes
+    after the terminator are not all zero."""
+    end = raw.find(b"\0")
+    if end < 0:
+        return raw.decode("latin-1")
+    if raw[end:].strip(b"\0"):
+        return raw.rstrip(b"\0").decode("latin-1")
+    return raw[:end].decode("latin-1")
+
+
+def speed_json(bits):
+    value = struct.unpack("<f", struct.pack("<I", bits))[0]
+    if math.isnan(value):
+        return "nan:%08x" % bits
+    if math.isinf(value):
+        return ("-inf:%08x" if value < 0 else "inf:%08x") % bits
+    # The shortest decimal that converts back to the same float.
+    for digits in range(1, 10):
+        candidate = float("%.*g" % (digits, value))
+        if struct.pack("<f", candidate) == struct.pack("<I", bits):
+            return candidate
+    raise AssertionError("no decimal for float bits %08x" % bits)
+
+
+def to_json(kind, value):
+    if kind in ("i32", "u8"):
+        return value
+    if kind == "f32":
+        return speed_json(value)
+    if kind[0] == "text":
+        return text_json(value)
+    if kind[0] == "rec":
+        return {key: to_json(k, value[key]) for key, k in kind[1]}
+    return [to_json(kind[2], v) for v in value]
+
+
+class Values:
+    """Varied values for every kind of field, from a fixed seed."""
+
+    def __init__(self, seed):
+        self.rng = random.Random(seed)
+
+    def text(self, n):
+        rng = self.rng
+        words = [b"Kim", b"Jos\xe9 N\xfa\xf1ez", b"\xc5sa \xd8st", b"O'Brien", b" ", b"x" * (n - 1)]
+        choice = rng.randrange(6)
+        if choice == 0:
+            body = b""
+        elif choice == 1:
+            body = rng.choice(words)[: n - 1]
+        elif choice == 2:
+            # Leftovers of a longer earlier text after the terminator.
+            body = rng.choice(words)[: n // 2] + b"\0" + bytes(rng.randrange(1, 256) for _ in range(n // 3))
+        elif choice == 3:
+            # All n bytes used: no terminator at all.
+            body = bytes(rng.choice(b"ABCxyz019 \xe9\xff") for _ in range(n))
+        elif choice == 4:
+            # Several zeros, then one stray byte in the last position.
+            body = b"ab" + b"\0" * (n - 3) + b"\x7f"
+        else:
+            body = bytes(rng.randrange(32, 256) for _ in range(rng.randrange(1, n)))
+        return body.ljust(n, b"\0")[:n]
+
+    def i32(self):
+        return self.rng.choice([0, 1, -1, 7, 83, 117, 2 ** 31 - 1, -(2 ** 31), self.rng.randrange(-(2 ** 31), 2 ** 31)])
+
+    def u8(self):
+        return self.rng.choice([0, 1, 2, 255, self.rng.randrange(256)])
+
+    def f32(self):
+        finite = [87.5, 90.3, 0.1, 0.0, 1.0e-3, 101.7, 65.2, 3.0e38, 1.0e-40]
+        choice = self.rng.randrange(len(finite) + 5)
+        if choice < len(finite):
+            return struct.unpack("<I", struct.pack("<f", finite[choice]))[0]
+        return [0x80000000, 0x7FC00000, 0xFFC00123, 0x7F800000, 0xFF800000][choice - len(finite)]
+
+    def of(self, kind):
+        if kind == "i32":
+            return self.i32()
+        if kind == "u8":
+            return self.u8()
+        if kind == "f32":
+            return self.f32()
+        if kind[0] == "text":
+            return self.text(kind[1])
+        if kind[0] == "rec":
+            return {key: self.of(k) for key, k in kind[1]}
+        return [self.of(kind[2]) for _ in range(kind[1])]
+
+
+def team_block(values, player_count, with_personal_info):
+    """A team block and its expected JSON; the path field gets a text with leftovers after its terminator."""
+    team = {
+        "filePath": (b"C:\\TEAMS\\OWLS.TEM\0" + b"OLD\\PATH").ljust(260, b"\0"),
+        "name": values.text(25), "coach": values.text(25), "manager": values.text(25),
+        "logoFile": values.text(260), "reserved1": values.i32(), "battersInLineup": values.i32(),
+        "reserved2": values.i32(), "usesDH": values.u8(),
+        "designatedHitter": values.of(("rec", PLAYER)), "dhBatsFor": values.of(("rec", PLAYER)),
+        "players": [values.of(("rec", PLAYER)) for _ in range(player_count)],
+    }
+    data = struct.pack("<i", 512)
+    for key in ("filePath", "name", "coach", "manager", "logoFile"):
+        data += pack(("text", len(team[key])), team[key])
+    data += struct.pack("<iiiB", team["reserved1"], team["battersInLineup"], team["reserved2"], team["usesDH"])
+    data += pack(("rec", PLAYER), team["designatedHitter"]) + pack(("rec", PLAYER), team["dhBatsFor"])
+    assert len(data) == 710
+    data += struct.pack("<i", player_count) + pack(("arr", player_count, ("rec", PLAYER)), team["players"])
+    expected = {
+        "filePath": text_json(team["filePath"]),
+        **{key: text_json(team[key]) for key in ("name", "coach", "manager", "logoFile")},
+        **{key: team[key] for key in ("reserved1", "battersInLineup", "reserved2", "usesDH")},
+        "designatedHitter": to_json(("rec", PLAYER), team["designatedHitter"]),
+        "dhBatsFor": to_json(("rec", PLAYER), team["dhBatsFor"]),
+        "players": [to_json(("rec", PLAYER), p) for p in team["players"]],
+    }
+    if with_personal_info:
+        infos = [values.of(("rec", PERSONAL_INFO)) for _ in range(player_count)]
+        data += pack(("arr", player_count, ("rec", PERSONAL_INFO)), infos)
+        expected["personalInfo"] = [to_json(("rec", PERSONAL_INFO), info) for info in infos]
+    return data, expected
+
+
+def half_inning(values, at_bats, batting, fielding):
+    totals = [values.i32() for _ in range(4)]
+    abs_ = [values.of(("rec", AT_BAT)) for _ in range(at_bats)]
+    for ab in abs_:
+        # Indexes into the at-bat's own arrays: the reader refuses values outside them.
+        ab["lastAction"] = values.rng.randrange(-1, 25)
+        ab["outFielderCount"] = values.rng.randrange(0, 5)
+        ab["playFielderCount"] = values.rng.randrange(0, 5)
+        for slot in ab["pitchers"]:
+            slot["lastAction"] = values.rng.randrange(-1, 25)
+    bat = [values.of(("rec", PLAYER)) for _ in range(batting)]
+    field = [values.of(("rec", PLAYER)) for _ in range(fielding)]
+    data = struct.pack("<4i", *totals)
+    data += struct.pack("<i", at_bats) + pack(("arr", at_bats, ("rec", AT_BAT)), abs_)
+    data += struct.pack("<i", batting) + pack(("arr", batting, ("rec", PLAYER)), bat)
+    data += struct.pack("<i", fielding) + pack(("arr", fielding, ("rec", PLAYER)), field)
+    expected = {
+        "runs": totals[0], "hits": totals[1], "errors": totals[2], "leftOnBase": totals[3],
+        "atBats": [to_json(("rec", AT_BAT), ab) for ab in abs_],
+        "battingLineup": [to_json(("rec", PLAYER), p) for p in bat],
+        "fieldingLineup": [to_json(("rec", PLAYER), p) for p in field],
+    }
+    return data, expected
+
+
+def game_file(values):
+    header = values.of(("rec", GAME_HEADER))
+    data = struct.pack("<i", 512) + pack(("rec", GAME_HEADER), header)
+    home, home_json = team_block(values, 3, False)
+    visitors, visitors_json = team_block(values, 0, False)
+    data += home + visitors
+    # Inning 0 to 39 and a non-negative at-bat, as the reader requires.
+    position = [values.rng.randrange(40), values.rng.randrange(2 ** 31), values.u8(), values.i32()]
+    data += struct.pack("<iiBi", *position)
+    pitchers = [values.of(("rec", PLAYER)) for _ in range(3)]
+    data += b"".join(pack(("rec", PLAYER), p) for p in pitchers)
+    dh = [values.u8(), values.u8()]
+    data += struct.pack("<BB", *dh)
+    innings = []
+    for inning in range(40):
+        halves = {}
+        for half in ("top", "bottom"):
+            if inning == 0 and half == "top":
+                block, expected = half_inning(values, 3, 4, 2)
+            elif inning == 0:
+                block, expected = half_inning(values, 1, 2, 4)
+            elif inning == 39 and half == "bottom":
+                block, expected = half_inning(values, 2, 1, 1)
+            else:
+                block = struct.pack("<7i", 0, 0, 0, 0, 0, 0, 0)
+                expected = {"runs": 0, "hits": 0, "errors": 0, "leftOnBase": 0, "atBats": [],
+                            "battingLineup": [], "fieldingLineup": []}
+            data += block
+            halves[half] = expected
+        innings.append(halves)
+    notes = [values.of(("rec", NOTE)) for _ in range(2)]
+    data += struct.pack("<i", len(notes)) + b"".join(pack(("rec", NOTE), n) for n in notes)
+    expected = {
+        "header": to_json(("rec", GAME_HEADER), header),
+        "home": home_json, "visitors": visitors_json,
+        "currentInning": position[0], "currentAtBat": position[1], "topHalf": position[2],
+        "currentBattingSpot": position[3],
+        "winningPitcher": to_json(("rec", PLAYER), pitchers[0]),
+        "savingPitcher": to_json(("rec", PLAYER), pitchers[1]),
+        "losingPitcher": to_json(("rec", PLAYER), pitchers[2]),
+        "homeUsesDH": dh[0], "visitorsUsesDH": dh[1],
+        "innings": innings,
+        "notes": [to_json(("rec", NOTE), n) for n in notes],
+    }
+    return data, expected
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        sys.exit(__doc__)
+    out_dir = sys.argv[1]
+    values = Values(int(sys.argv[2]) if len(sys.argv) == 3 else 2026)
+    team, team_json = team_block(values, 4, True)
+    assert len(team) == 714 + 4 * (49 + 331)
+    game, game_json = game_file(values)
+    os.makedirs(out_dir, exist_ok=True)
+    for name, data, expected in (("independent.tem", team, team_json), ("independent.gam", game, game_json)):
+        with open(os.path.join(out_dir, name), "wb") as f:
+            f.write(data)
+        with open(os.path.join(out_dir, name + ".expected.json"), "w", encoding="utf-8") as f:
+            json.dump(expected, f, indent=1, ensure_ascii=False)
+
+
+if __name__ == "__main__":
+    main()

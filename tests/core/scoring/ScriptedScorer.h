@@ -1,0 +1,248 @@
+#pragma once
+
+// A scorer that answers every question of the scoring rules from a script, in order, and writes down the whole
+// dialogue: messages (icon, caption, text, buttons, answer), sounds and dialog choices, one readable line each.
+// A question the script does not expect throws, so a test fails on any extra or missing question.
+
+#include "model/Pitches.h"
+#include "model/Vocabulary.h"
+#include "scoring/ScorerDialogs.h"
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tallyvane::testing {
+
+struct Reply
+{
+    enum Kind
+    {
+        Message,
+        OnBase,
+        BatterOut,
+        RunnerOut,
+        Advance,
+        Destination,
+        Fielders,
+        ErrorType,
+        OutRunners,
+        Pitch
+    };
+    Kind kind = Message;
+    int value = 0;
+    std::vector<int> list;
+    bool cancel = false;
+    Answer answer = Answer::Ok;
+};
+
+inline Reply make(Reply::Kind kind, int value)
+{
+    Reply r;
+    r.kind = kind;
+    r.value = value;
+    return r;
+}
+inline Reply yes()
+{
+    Reply r;
+    r.answer = Answer::Yes;
+    return r;
+}
+inline Reply no()
+{
+    Reply r;
+    r.answer = Answer::No;
+    return r;
+}
+inline Reply cancelAnswer()
+{
+    Reply r;
+    r.answer = Answer::Cancel;
+    return r;
+}
+inline Reply onBaseChoice(int kind)
+{
+    return make(Reply::OnBase, kind);
+}
+inline Reply batterOutChoice(int kind)
+{
+    return make(Reply::BatterOut, kind);
+}
+inline Reply runnerOutChoice(int kind)
+{
+    return make(Reply::RunnerOut, kind);
+}
+inline Reply advanceChoice(int kind)
+{
+    return make(Reply::Advance, kind);
+}
+inline Reply goesTo(int base)
+{
+    return make(Reply::Destination, base);
+}
+inline Reply fielders(std::vector<int> positions)
+{
+    Reply r = make(Reply::Fielders, 0);
+    r.list = std::move(positions);
+    return r;
+}
+inline Reply errorType(int kind)
+{
+    return make(Reply::ErrorType, kind);
+}
+inline Reply outRunners(std::vector<int> lines)
+{
+    Reply r = make(Reply::OutRunners, 0);
+    r.list = std::move(lines);
+    return r;
+}
+inline Reply cancelOutRunners()
+{
+    Reply r = make(Reply::OutRunners, 0);
+    r.cancel = true;
+    return r;
+}
+inline Reply pitch(bool ok = true)
+{
+    Reply r = make(Reply::Pitch, 0);
+    r.cancel = !ok;
+    return r;
+}
+
+class ScriptedScorer : public ScorerDialogs
+{
+public:
+    void script(std::initializer_list<Reply> replies) { m_replies.insert(m_replies.end(), replies); }
+    bool scriptUsedUp() const { return m_replies.empty(); }
+    std::size_t repliesLeft() const { return m_replies.size(); }
+    // The dialogue since the last take.
+    std::vector<std::string> take()
+    {
+        std::vector<std::string> out;
+        out.swap(m_lines);
+        return out;
+    }
+    int refreshes() const { return m_refreshes; }
+    int gameOverCalls() const { return m_gameOvers; }
+
+    Answer show(const tallyvane::Message& m) override
+    {
+        std::string line = iconName(m.icon) + " [" + m.caption + "] " + m.text;
+        if (m.buttons == Buttons::Ok) {
+            m_lines.push_back(line);
+            return Answer::Ok;
+        }
+        const Reply r = next(Reply::Message, line);
+        line += m.buttons == Buttons::YesNo ? " (yes/no) -> " : " (yes/no/cancel) -> ";
+        line += r.answer == Answer::Yes ? "yes" : r.answer == Answer::No ? "no" : "cancel";
+        m_lines.push_back(line);
+        return r.answer;
+    }
+    void playSound(int soundId) override { m_lines.push_back("sound " + std::to_string(soundId)); }
+
+    int chooseOnBase(const AT_BAT&) override { return choice(Reply::OnBase, "on base"); }
+    int chooseBatterOut(const AT_BAT&) override { return choice(Reply::BatterOut, "batter out"); }
+    int chooseRunnerOut(const AT_BAT& r) override
+    {
+        return choice(Reply::RunnerOut, "runner out " + std::string(textOf(r.runner.name)));
+    }
+    int chooseRunnerAdvance(const AT_BAT& r) override
+    {
+        return choice(Reply::Advance, "advance " + std::string(textOf(r.runner.name)));
+    }
+    int runnerDestination(const RunnerPrompt& p) override
+    {
+        const std::string line = "[" + p.caption + "] from " + std::to_string(p.base);
+        const Reply r = next(Reply::Destination, line);
+        m_lines.push_back(line + " -> " + (r.value == kHighBaseOut ? std::string("out") : std::to_string(r.value)));
+        return r.value;
+    }
+    std::vector<int> enterFielders(FieldersMode mode, const std::vector<int>& shown) override
+    {
+        const std::string line = "fielders [" + fieldersCaption(mode) + "]";
+        const Reply r = next(Reply::Fielders, line);
+        m_lines.push_back(line + " -> " + fieldedByText(r.list));
+        m_shownPositions = shown;
+        return r.list;
+    }
+    int chooseErrorType() override { return choice(Reply::ErrorType, "error type"); }
+    std::optional<std::vector<int>> chooseOutRunners(const std::string& caption,
+                                                     const std::vector<std::string>& lines) override
+    {
+        std::string line = "[" + caption + "]";
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            line += (i ? " | " : " ") + lines[i];
+        const Reply r = next(Reply::OutRunners, line);
+        if (r.cancel) {
+            m_lines.push_back(line + " -> cancel");
+            return std::nullopt;
+        }
+        std::string chosen;
+        for (int i : r.list)
+            chosen += (chosen.empty() ? "" : ",") + std::to_string(i);
+        m_lines.push_back(line + " -> " + chosen);
+        return r.list;
+    }
+    bool pitchData(AT_BAT& atBat, bool wasStrike, bool inPlay) override
+    {
+        std::string line = std::string("pitch ") + (wasStrike ? "strike" : "no strike") + (inPlay ? ", in play" : "");
+        const Reply r = next(Reply::Pitch, line);
+        // The editor adds the pitch; a cancelled prompt must leave no trace of it.
+        PITCH p;
+        p.kind = kPitchKindOther;
+        p.speed = 80.0f;
+        p.wasStrike = wasStrike ? 1 : 0;
+        p.resultedInHit = inPlay ? 1 : 0;
+        AddPitch(atBat, p);
+        m_lines.push_back(line + (r.cancel ? " -> cancel" : " -> ok"));
+        return !r.cancel;
+    }
+    void gameOver(Game&) override { ++m_gameOvers; }
+    void refresh(bool) override { ++m_refreshes; }
+
+    const std::vector<int>& lastShownPositions() const { return m_shownPositions; }
+
+private:
+    static std::string iconName(Icon icon)
+    {
+        switch (icon) {
+        case Icon::Information:
+            return "information";
+        case Icon::Warning:
+            return "warning";
+        case Icon::Question:
+            return "question";
+        case Icon::Error:
+            return "error";
+        case Icon::None:
+            break;
+        }
+        return "message";
+    }
+    Reply next(Reply::Kind kind, const std::string& asked)
+    {
+        if (m_replies.empty())
+            throw std::logic_error("unscripted question: " + asked);
+        if (m_replies.front().kind != kind)
+            throw std::logic_error("the script expected another question than: " + asked);
+        Reply r = m_replies.front();
+        m_replies.pop_front();
+        return r;
+    }
+    int choice(Reply::Kind kind, const std::string& line)
+    {
+        const Reply r = next(kind, line);
+        m_lines.push_back(line + " -> " + (r.value ? std::to_string(r.value) : std::string("cancel")));
+        return r.value;
+    }
+
+    std::deque<Reply> m_replies;
+    std::vector<std::string> m_lines;
+    std::vector<int> m_shownPositions;
+    int m_refreshes = 0;
+    int m_gameOvers = 0;
+};
+
+} // namespace tallyvane::testing

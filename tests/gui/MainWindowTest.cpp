@@ -1,0 +1,391 @@
+// The main window: its menu tree, enabling rules and accelerators, the splitter, settings at start and exit, and
+// Team > New and Game > New driven through their dialogs.
+
+#include "GuiTestSupport.h"
+
+#include "files/GameFile.h"
+#include "files/TeamFile.h"
+#include "model/Lineup.h"
+#include "scoring/GameEdit.h"
+#include "shell/CommandIds.h"
+#include "shell/HelpBrowser.h"
+#include "shell/MainWindow.h"
+#include "shell/TMySplitterWindow.h"
+#include "shell/TeamEdit.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTextBrowser>
+
+using namespace tallyvane;
+using namespace tallyvane::testing;
+
+namespace {
+
+// "text|id" per item, "-" for a separator, "[title" ... "]" around a submenu.
+void describe(const QList<QAction*>& actions, QStringList& out)
+{
+    for (QAction* a : actions) {
+        if (a->isSeparator()) {
+            out << QStringLiteral("-");
+        } else if (a->menu()) {
+            out << QStringLiteral("[") + a->text();
+            describe(a->menu()->actions(), out);
+            out << QStringLiteral("]");
+        } else {
+            out << a->text() + u'|' + QString::number(a->data().toInt());
+        }
+    }
+}
+
+QStringList menuTree(MainWindow& window)
+{
+    QStringList out;
+    describe(window.menuBar()->actions(), out);
+    auto* help = window.menuBar()->findChild<QMenuBar*>(QStringLiteral("helpBar"));
+    if (help)
+        describe(help->actions(), out);
+    return out;
+}
+
+void saveTeamFile(const QString& path, const char* name, int batters)
+{
+    Team team;
+    setText(team.name, name);
+    for (int spot = 1; spot <= batters; ++spot) {
+        PLAYER p;
+        setText(p.name, std::string(name) + std::to_string(spot));
+        p.battingOrder = spot;
+        p.position = spot == 1 ? 1 : spot;
+        p.active = 1;
+        AddRosterPlayer(team, p, {});
+    }
+    team.battersInLineup = batters;
+    QVERIFY(SaveTeam(team, path.toStdString()).ok);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void menuTreeHasEveryCommandInOrder();
+    void enablingRulesOutsideAGame();
+    void acceleratorsAreBound();
+    void splitterStartsAtThirtyFivePercent();
+    void settingsAreReadAtStartAndWrittenAtExit();
+    void settingsWrittenAtExitWithoutASettingsFile();
+    void exitClosesLiveWindowsButCloseBoxRefuses();
+    void teamNewSavesTheTeamUnderTheChosenName();
+    void gameNewWithStartStoresTheGameAndSaysScoringOpensLater();
+    void gameNewWithSaveDialogCancelledWritesNothing();
+    void gameEditRefusesAFileThatCannotBeRead();
+    void helpIndexOpensTheContentsAndEveryPageIsThere();
+};
+
+void MainWindowTest::menuTreeHasEveryCommandInOrder()
+{
+    GuiFixture f;
+    MainWindow window(*f.shell);
+    const QStringList expected = {
+        "[&File",
+        "[&Schedule",
+        "&New...|150",
+        "&Edit...|151",
+        "]",
+        "[&Team",
+        "&New...|1101",
+        "&Edit...|1102",
+        "-",
+        "&Import...|1103",
+        "]",
+        "[&Game",
+        "&New...|1111",
+        "&Edit...|1112",
+        "-",
+        "&Save\tCtrl S|1113",
+        "S&ave As...|1114",
+        "&Auto Save|1115",
+        "]",
+        "-",
+        "[&Print",
+        "&Game...|1121",
+        "&Blank Score Sheets...|1122",
+        "]",
+        "P&rinter Setup...|1131",
+        "-",
+        "S&end...|1132",
+        "-",
+        "E&xit\tCtrl X|1133",
+        "]",
+        "[&Edit",
+        "[&Inning Mark",
+        "Move &Forward|1201",
+        "Move &Backward|1202",
+        "]",
+        "&Delete Last Inning|1211",
+        "Re&load Game from Last Save\tCtrl+Alt L|1216",
+        "]",
+        "[&Lineup Change",
+        "&Substitutions...\tCtrl W|1212",
+        "&Courtesy Batter...\tCtrl B|1213",
+        "Courtesy &Runner...\tCtrl R|1214",
+        "-",
+        "&Undo Substitution|1215",
+        "]",
+        "[&Statistics",
+        "&Team and Player Stats...|1301",
+        "&Scatter Plots...|1302",
+        "&Pitching Plots...|1303",
+        "&Box Scores...|1304",
+        "]",
+        "&Options...|1401",
+        "[&Help",
+        "&Index\tF1|901",
+        "-",
+        "&About...|999",
+        "]",
+    };
+    QCOMPARE(menuTree(window), expected);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quarnel Tallyvane"));
+    QVERIFY(window.action(cmd::GameAutoSave)->isCheckable());
+}
+
+void MainWindowTest::enablingRulesOutsideAGame()
+{
+    GuiFixture f;
+    MainWindow window(*f.shell);
+    window.updateCommands();
+    const int enabled[] = {cmd::TeamNew, cmd::TeamEdit, cmd::GameNew,   cmd::GameEdit, cmd::PrinterSetup,
+                           cmd::Exit,    cmd::Options,  cmd::HelpIndex, cmd::About};
+    for (int id : enabled)
+        QVERIFY2(window.action(id)->isEnabled(), qPrintable(QString::number(id)));
+    // Game-only commands stay grayed while no game is scored.
+    const int inGameOnly[] = {cmd::GameSave,          cmd::GameSaveAs,         cmd::GameAutoSave,
+                              cmd::InningMarkForward, cmd::InningMarkBackward, cmd::DeleteLastInning,
+                              cmd::ReloadGame,        cmd::Substitutions,      cmd::CourtesyBatter,
+                              cmd::CourtesyRunner,    cmd::UndoSubstitution};
+    for (int id : inGameOnly) {
+        QVERIFY2(!window.action(id)->isEnabled(), qPrintable(QString::number(id)));
+        QVERIFY(window.action(id)->statusTip().isEmpty());
+    }
+    // Commands whose windows are not there yet are grayed and say what they will do.
+    const int pending[] = {cmd::ScheduleNew,   cmd::ScheduleEdit, cmd::TeamImport,      cmd::PrintGame,
+                           cmd::PrintBlanks,   cmd::Send,         cmd::TeamPlayerStats, cmd::ScatterPlots,
+                           cmd::PitchingPlots, cmd::BoxScores};
+    for (int id : pending) {
+        QVERIFY2(!window.action(id)->isEnabled(), qPrintable(QString::number(id)));
+        QVERIFY(window.action(id)->statusTip().startsWith(QStringLiteral("Will ")));
+    }
+    // A grayed command does nothing even when run directly.
+    window.client()->runCommand(cmd::GameAutoSave);
+    QVERIFY(!window.client()->autoSave());
+}
+
+void MainWindowTest::acceleratorsAreBound()
+{
+    GuiFixture f;
+    MainWindow window(*f.shell);
+    const struct
+    {
+        int id;
+        QKeySequence keys;
+    } bound[] = {{cmd::GameSave, QKeySequence(Qt::CTRL | Qt::Key_S)},
+                 {cmd::Exit, QKeySequence(Qt::CTRL | Qt::Key_X)},
+                 {cmd::HelpIndex, QKeySequence(Qt::Key_F1)},
+                 {cmd::Substitutions, QKeySequence(Qt::CTRL | Qt::Key_W)},
+                 {cmd::CourtesyBatter, QKeySequence(Qt::CTRL | Qt::Key_B)},
+                 {cmd::CourtesyRunner, QKeySequence(Qt::CTRL | Qt::Key_R)},
+                 {cmd::ReloadGame, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L)}};
+    for (const auto& b : bound)
+        QCOMPARE(window.action(b.id)->shortcut(), b.keys);
+}
+
+void MainWindowTest::splitterStartsAtThirtyFivePercent()
+{
+    GuiFixture f;
+    MainWindow window(*f.shell);
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<int> sizes = window.client()->sizes();
+    QCOMPARE(sizes.size(), 2);
+    const int total = sizes[0] + sizes[1];
+    QVERIFY(std::abs(sizes[0] - total * 35 / 100) <= 2);
+}
+
+void MainWindowTest::settingsAreReadAtStartAndWrittenAtExit()
+{
+    GuiFixture f;
+    Settings changed;
+    changed.soundIsOn = false;
+    changed.strikesPerOut = 2;
+    changed.htmlFontFaceName = "Bitstream Serif Pro";
+    QVERIFY(WriteSettings(changed, f.dir.path().toStdString()));
+    {
+        MainWindow window(*f.shell);
+        QCOMPARE(f.shell->settings.soundIsOn, false);
+        QCOMPARE(f.shell->settings.strikesPerOut, 2);
+        QCOMPARE(f.shell->settings.htmlFontFaceName, std::string("Bitstream Serif Pro"));
+        f.shell->settings.ballsPerWalk = 3;
+    }
+    Settings reread;
+    ReadSettings(reread, f.dir.path().toStdString());
+    QCOMPARE(reread.ballsPerWalk, 3);
+    QCOMPARE(reread.strikesPerOut, 2);
+}
+
+void MainWindowTest::settingsWrittenAtExitWithoutASettingsFile()
+{
+    GuiFixture f;
+    const QString ini = f.path(QStringLiteral("plavo.ini"));
+    QVERIFY(!QFile::exists(ini));
+    {
+        MainWindow window(*f.shell);
+        QCOMPARE(f.shell->settings.timeDelay, 60);
+        // The file dialogs may move the current directory; the settings still go to the program directory.
+        QDir::setCurrent(QDir::tempPath());
+    }
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toStdString(), settingsText(Settings{}));
+}
+
+void MainWindowTest::exitClosesLiveWindowsButCloseBoxRefuses()
+{
+    GuiFixture f;
+    MainWindow window(*f.shell);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.client()->setLiveWindowOpen(TMySplitterWindow::BoxScore, true);
+    QVERIFY(!window.client()->canClose());
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QVERIFY(MessageBox::shownMessages().empty());
+    window.client()->runCommand(cmd::Exit);
+    QVERIFY(!window.client()->liveWindowOpen(TMySplitterWindow::BoxScore));
+    QVERIFY(!window.isVisible());
+}
+
+void MainWindowTest::teamNewSavesTheTeamUnderTheChosenName()
+{
+    GuiFixture f;
+    MainWindow window(*f.shell);
+    whenDialogOpens<TeamEdit>(&f.context, [](TeamEdit* d) {
+        d->nameEdit()->setText(QStringLiteral("Hawks"));
+        d->coachEdit()->setText(QStringLiteral("Lee"));
+        d->accept();
+    });
+    FileDialog::setNextFileName(f.path(QStringLiteral("hawks")));
+    window.client()->runCommand(cmd::TeamNew);
+    Team saved;
+    QVERIFY(LoadTeam(saved, f.path(QStringLiteral("hawks.tem")).toStdString()).ok);
+    QCOMPARE(std::string(textOf(saved.name)), std::string("Hawks"));
+    QCOMPARE(std::string(textOf(saved.coach)), std::string("Lee"));
+}
+
+void MainWindowTest::gameNewWithStartStoresTheGameAndSaysScoringOpensLater()
+{
+    GuiFixture f;
+    saveTeamFile(f.path(QStringLiteral("home.tem")), "H", 9);
+    saveTeamFile(f.path(QStringLiteral("away.tem")), "V", 9);
+    MainWindow window(*f.shell);
+    whenDialogOpens<GameEdit>(&f.context, [&f](GameEdit* d) {
+        FileDialog::setNextFileName(f.path(QStringLiteral("home.tem")));
+        d->selectTeam(true);
+        FileDialog::setNextFileName(f.path(QStringLiteral("away.tem")));
+        d->selectTeam(false);
+        d->fieldEdit()->setText(QStringLiteral("Riverside"));
+        FileDialog::setNextFileName(f.path(QStringLiteral("opener")));
+        d->start();
+    });
+    window.client()->runCommand(cmd::GameNew);
+    QVERIFY(MessageBox::shownMessages().empty());
+    Game saved;
+    QVERIFY(LoadGame(saved, f.path(QStringLiteral("opener.gam")).toStdString()).ok);
+    QCOMPARE(std::string(textOf(saved.header.field)), std::string("Riverside"));
+    QCOMPARE(std::string(textOf(saved.header.homeTeamName)), std::string("H"));
+    QCOMPARE(std::string(textOf(saved.header.visitingTeamName)), std::string("V"));
+    QCOMPARE(saved.innings[0].top.battingLineup.size(), std::size_t(9));
+    QVERIFY(window.statusBar()->currentMessage().contains(QStringLiteral("Scoring opens here")));
+    QCOMPARE(f.sounds().back(), 502);
+}
+
+void MainWindowTest::gameNewWithSaveDialogCancelledWritesNothing()
+{
+    GuiFixture f;
+    saveTeamFile(f.path(QStringLiteral("home.tem")), "H", 9);
+    saveTeamFile(f.path(QStringLiteral("away.tem")), "V", 9);
+    MainWindow window(*f.shell);
+    whenDialogOpens<GameEdit>(&f.context, [&f](GameEdit* d) {
+        FileDialog::setNextFileName(f.path(QStringLiteral("home.tem")));
+        d->selectTeam(true);
+        FileDialog::setNextFileName(f.path(QStringLiteral("away.tem")));
+        d->selectTeam(false);
+        FileDialog::setNextFileName(QString());
+        d->start();
+    });
+    window.client()->runCommand(cmd::GameNew);
+    QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("*.gam")}, QDir::Files).size(), 0);
+    QVERIFY(!window.statusBar()->currentMessage().contains(QStringLiteral("Scoring")));
+}
+
+void MainWindowTest::gameEditRefusesAFileThatCannotBeRead()
+{
+    GuiFixture f;
+    const QString broken = f.path(QStringLiteral("broken.gam"));
+    {
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a game");
+    }
+    MainWindow window(*f.shell);
+    bool dialogOpened = false;
+    whenDialogOpens<GameEdit>(&f.context, [&dialogOpened](GameEdit* d) {
+        dialogOpened = true;
+        d->reject();
+    });
+    FileDialog::setNextFileName(broken);
+    window.client()->runCommand(cmd::GameEdit);
+    QCOMPARE(MessageBox::shownMessages().size(), std::size_t(1));
+    QCOMPARE(MessageBox::shownMessages()[0].caption, std::string("Cannot Open"));
+    QCOMPARE(f.sounds(), std::vector<int>{503});
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("not a game"));
+    QVERIFY(!dialogOpened);
+    QCoreApplication::processEvents();
+}
+
+void MainWindowTest::helpIndexOpensTheContentsAndEveryPageIsThere()
+{
+    GuiFixture f;
+    MainWindow window(*f.shell);
+    window.client()->runCommand(cmd::HelpIndex);
+    auto* help = window.findChild<HelpBrowser*>();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("Contents")));
+    // Every page the contents link to exists and links back.
+    QFile index(QStringLiteral(":/help/index.html"));
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(index.readAll());
+    int pages = 0;
+    for (const auto& match : QRegularExpression(QStringLiteral("href=\"([a-z]+\\.html)\"")).globalMatch(html)) {
+        QFile page(QStringLiteral(":/help/") + match.captured(1));
+        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(match.captured(1)));
+        QVERIFY(page.readAll().contains("href=\"index.html\""));
+        ++pages;
+    }
+    QCOMPARE(pages, 6);
+    help->close();
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
