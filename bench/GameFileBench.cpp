@@ -1,6 +1,7 @@
 // Loading and saving game files against copying the same bytes in memory.
 
 #include "files/GameFile.h"
+#include "files/SaveFile.h"
 #include "model/Records.h"
 
 #include <benchmark/benchmark.h>
@@ -73,6 +74,26 @@ void copyBytes(benchmark::State& state, int innings)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 
+// What any loader must do at least: copy the bytes into memory of its own.
+void copyBytesFresh(benchmark::State& state, int innings)
+{
+    const std::string bytes = gameBytes(fullGame(innings));
+    for (auto _ : state) {
+        std::string copy(bytes);
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
+void emptyGame(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Game game;
+        benchmark::DoNotOptimize(game.innings.data());
+    }
+}
+
 void loadFromMemory(benchmark::State& state, int innings)
 {
     const std::string bytes = gameBytes(fullGame(innings));
@@ -107,6 +128,27 @@ void loadFromFile(benchmark::State& state, int innings)
     std::filesystem::remove(path);
 }
 
+// Reading the same file's bytes without looking at them.
+void readFileBytes(benchmark::State& state, int innings)
+{
+    const auto path = (std::filesystem::temp_directory_path() / "tallyvane-bench-read.gam").string();
+    Game source = fullGame(innings);
+    if (!SaveGame(source, path)) {
+        state.SkipWithError("cannot write the game file");
+        return;
+    }
+    const auto size = std::filesystem::file_size(path);
+    for (auto _ : state) {
+        std::string data;
+        FileResult r = readWholeFile(path, data);
+        if (!r)
+            state.SkipWithError(r.error.c_str());
+        benchmark::DoNotOptimize(data.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+    std::filesystem::remove(path);
+}
+
 void serialize(benchmark::State& state, int innings)
 {
     const Game game = fullGame(innings);
@@ -131,13 +173,18 @@ void saveToFile(benchmark::State& state, int innings)
 
 } // namespace
 
+BENCHMARK(emptyGame);
 BENCHMARK_CAPTURE(copyBytes, nine_innings, 9);
+BENCHMARK_CAPTURE(copyBytesFresh, nine_innings, 9);
 BENCHMARK_CAPTURE(loadFromMemory, nine_innings, 9);
+BENCHMARK_CAPTURE(readFileBytes, nine_innings, 9);
 BENCHMARK_CAPTURE(loadFromFile, nine_innings, 9);
 BENCHMARK_CAPTURE(serialize, nine_innings, 9);
 BENCHMARK_CAPTURE(saveToFile, nine_innings, 9)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(copyBytes, forty_innings, 40);
+BENCHMARK_CAPTURE(copyBytesFresh, forty_innings, 40);
 BENCHMARK_CAPTURE(loadFromMemory, forty_innings, 40);
+BENCHMARK_CAPTURE(readFileBytes, forty_innings, 40);
 BENCHMARK_CAPTURE(loadFromFile, forty_innings, 40);
 BENCHMARK_CAPTURE(serialize, forty_innings, 40);
 BENCHMARK_CAPTURE(saveToFile, forty_innings, 40)->Unit(benchmark::kMillisecond);

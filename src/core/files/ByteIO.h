@@ -35,9 +35,14 @@ public:
 
     void need(std::size_t n, const char* what) const
     {
-        if (n > remaining())
-            fail("truncated: needs " + std::to_string(n) + " bytes for " + what + " at offset " +
-                 std::to_string(m_offset) + ", only " + std::to_string(remaining()) + " left");
+        if (n > remaining()) [[unlikely]]
+            failTruncated(n, what);
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] void failTruncated(std::size_t n, const char* what) const
+    {
+        fail("truncated: needs " + std::to_string(n) + " bytes for " + what + " at offset " + std::to_string(m_offset) +
+             ", only " + std::to_string(remaining()) + " left");
     }
 
     void readBytes(void* dst, std::size_t n, const char* what)
@@ -87,10 +92,12 @@ public:
     void readRecords(std::vector<T>& out, std::size_t count, const char* what)
     {
         static_assert(std::is_trivially_copyable_v<T>);
+        static_assert(alignof(T) == 1, "records are packed images of the file");
         need(count * sizeof(T), what);
-        out.resize(count);
-        if (count > 0)
-            std::memcpy(static_cast<void*>(out.data()), m_bytes.data() + m_offset, count * sizeof(T));
+        // Copy-constructing from the image copies each record once; resize() would first run every default
+        // initializer of the nested records, which costs more than the copy itself.
+        const T* first = reinterpret_cast<const T*>(m_bytes.data() + m_offset);
+        out.assign(first, first + count);
         m_offset += count * sizeof(T);
     }
 

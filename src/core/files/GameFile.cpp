@@ -49,9 +49,17 @@ void readHalfInning(ByteReader& in, HALF_INNING& half)
     half.leftOnBase = in.readInt32("left on base of a half-inning");
     const std::size_t atBatsStart = in.offset() + 4;
     in.readRecords(half.atBats, in.readCount("at-bat count", sizeof(AT_BAT)), "at-bats");
-    // Indexes other code uses to reach into the fixed arrays of an at-bat.
+    // Indexes other code uses to reach into the fixed arrays of an at-bat. The message is built only on failure:
+    // loading must stay close to copying the bytes.
     for (std::size_t i = 0; i < half.atBats.size(); ++i) {
         const AT_BAT& ab = half.atBats[i];
+        bool sound = ab.lastAction >= -1 && ab.lastAction < kMaxActions && ab.outFielderCount >= 0 &&
+                     ab.outFielderCount <= kMaxFielders && ab.playFielderCount >= 0 &&
+                     ab.playFielderCount <= kMaxFielders;
+        for (const PITCHER_SLOT& slot : ab.pitchers)
+            sound = sound && slot.lastAction >= -1 && slot.lastAction < kMaxActions;
+        if (sound)
+            continue;
         const std::string where = " of the at-bat at offset " + std::to_string(atBatsStart + i * sizeof(AT_BAT));
         checkRange(in, ab.lastAction, -1, kMaxActions - 1, "last action" + where);
         checkRange(in, ab.outFielderCount, 0, kMaxFielders, "out fielder count" + where);
@@ -196,6 +204,15 @@ FileResult ReloadGame(Game& game)
     if (FileResult r = LoadGame(cleared, path); !r)
         return r;
     game = std::move(cleared);
+    return FileResult::success();
+}
+
+FileResult SetGameTeam(Game& game, bool homeTeam, const std::string& path, Prompter* prompter)
+{
+    Team& team = homeTeam ? game.home : game.visitors;
+    if (FileResult r = SetTeam(team, path, prompter); !r)
+        return r;
+    game.setUsesDH(homeTeam, team.usesDH != 0);
     return FileResult::success();
 }
 
