@@ -33,12 +33,24 @@ const std::vector<std::unique_ptr<Game>>& simulatedGames()
     return games;
 }
 
+// A scratch directory removed when the benchmark ends.
+struct ScratchDir
+{
+    std::filesystem::path path = std::filesystem::temp_directory_path() / "tv-bench-boxscore";
+    ScratchDir() { std::filesystem::create_directories(path); }
+    ~ScratchDir()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 // The same games as files, as the command line reads them.
 const std::vector<std::string>& simulatedGameFiles()
 {
+    static const ScratchDir scratch;
     static const std::vector<std::string> paths = [] {
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tv-bench-boxscore";
-        std::filesystem::create_directories(dir);
+        const std::filesystem::path& dir = scratch.path;
         std::vector<std::string> list;
         int n = 0;
         for (const auto& game : simulatedGames()) {

@@ -1,7 +1,8 @@
 // Statistics over many game files against reading the same files, and the refresh of one game in memory.
 //
-// The games come from TV_STATS_GAMES_DIR (every .gam file in it, for example the simulator's output) or, when it
-// is not set, from 1000 synthetic nine-inning games written to a scratch directory. With "--write-games DIR
+// The games come from TV_STATS_GAMES_DIR (every .gam file in it, for example the simulator's output; the club is
+// TV_STATS_CLUB or the home club of the first game) or, when it is not set, from 1000 synthetic nine-inning games
+// of the club "Home" written to a scratch directory. With "--write-games DIR
 // [COUNT]" the program only writes the synthetic games (for stats_vs_cat.sh) and exits.
 
 #include "../tests/support/SyntheticGame.h"
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kClub = "Home";
+const char* const kClub = "Home"; // the synthetic games' club
 
 // Game i: the club at home in even games, away in odd ones, against one of three opponents.
 Game syntheticGame(uint32_t i)
@@ -58,6 +59,7 @@ struct GameFiles
     std::vector<std::string> paths;
     std::size_t bytes = 0;
     fs::path scratch;
+    std::string club = kClub;
 
     GameFiles()
     {
@@ -68,6 +70,12 @@ struct GameFiles
             std::sort(paths.begin(), paths.end());
             if (paths.size() > kMaxStatGames)
                 paths.resize(kMaxStatGames);
+            // The club of the one-club runs: TV_STATS_CLUB, else the home club of the first game.
+            Game first;
+            if (const char* name = std::getenv("TV_STATS_CLUB"))
+                club = name;
+            else if (!paths.empty() && LoadGame(first, paths.front()))
+                club = std::string(textOf(first.home.name));
         } else {
             scratch = fs::temp_directory_path() / ("tv-stats-bench-" + std::to_string(::getpid()));
             writeGames(scratch, 1000);
@@ -118,7 +126,7 @@ BENCHMARK(BM_ReadFiles)->Unit(benchmark::kMillisecond);
 void statsOverFiles(benchmark::State& state, bool allTeams, StatSide side)
 {
     Stat stat;
-    setText(stat.teamName, kClub);
+    setText(stat.teamName, files().club);
     stat.allTeams = allTeams ? 1 : 0;
     for (const std::string& path : files().paths)
         AddGameFile(stat, path);

@@ -20,7 +20,7 @@ focus() { xdotool windowfocus --sync "$1"; sleep 0.4; }
 keys() { xdotool key --delay 60 "$@"; sleep 0.4; }
 typed() { xdotool type --delay 30 "$1"; sleep 0.2; }
 shot() { sleep 0.6; /usr/bin/import -window "$1" "$out/$2"; }
-player() { typed "$1"; keys Tab Tab; typed "$2"; keys Tab Tab; typed "$3"; keys alt+a alt+c; }
+player() { typed "$1"; keys Tab; typed "$2"; keys Tab; typed "$3"; keys Tab Tab; typed "$4"; keys alt+a alt+c; }
 
 main=$(window '^Quarnel Tallyvane$')
 focus "$main"
@@ -36,11 +36,14 @@ for t in Hawks Owls; do
     keys alt+e
     roster=$(window '^(Edit Roster|Player|No Player)')
     focus "$roster"
-    player "$t Pitcher" 11 1
-    player "Ann Ray" 12 2
-    player "Bo Diaz" 7 3
-    player "Cy Young" 21 4
-    player "Dee Marsh" 5 0
+    # Positions by their first letters (a blank would open the list).
+    player "Ann Ray" Sh 12 1
+    player "Bo Diaz" Ca 7 2
+    player "Cy Young" Ce 21 3
+    player "Eli Stone" Fi 3 4
+    player "Flo Baird" Le 9 5
+    player "Gus Hale" Pi 11 6
+    player "Dee Marsh" Ri 5 0
     if [ "$t" = Hawks ]; then
         xdotool mousemove --window "$roster" 60 60 click 1
         shot "$roster" roster-editor.png

@@ -10,6 +10,7 @@
 #include "scoring/GameOver.h"
 #include "scoring/MinuteSpinBox.h"
 #include "shell/CalendarDialog.h"
+#include "shell/RosterEdit.h"
 #include "shell/TeamEdit.h"
 
 #include <QComboBox>
@@ -74,6 +75,8 @@ private slots:
     void minuteBoxGetsItsLeadingZero();
     void okAndEditTeamNeedChosenTeams();
     void selectTeamShowsTheSummaries();
+    void chosenTeamsKeepTheGamesDesignatedHitterFlags_data();
+    void chosenTeamsKeepTheGamesDesignatedHitterFlags();
     void startChecksTheLineupsOfANewGame();
     void startAndOkStoreTheControls();
     void cancelStoresNothing();
@@ -180,6 +183,56 @@ void GameDialogsTest::selectTeamShowsTheSummaries()
     QCOMPARE(std::string(textOf(game.home.name)), std::string("Falcons"));
     QCOMPARE(std::string(textOf(d.workingHeader().homeTeamName)), std::string("Falcons"));
     QVERIFY(d.homeSummary()->text().startsWith(QStringLiteral("Name: Falcons\n")));
+}
+
+void GameDialogsTest::chosenTeamsKeepTheGamesDesignatedHitterFlags_data()
+{
+    QTest::addColumn<bool>("home");
+    QTest::addColumn<bool>("teamUsesDH");
+    QTest::newRow("home team with a DH") << true << true;
+    QTest::newRow("home team without") << true << false;
+    QTest::newRow("visitors with a DH") << false << true;
+    QTest::newRow("visitors without") << false << false;
+}
+
+// The game file stores each team's designated-hitter flag a second time; choosing a team and switching its DH in
+// the roster editor must keep that copy equal to the team's.
+void GameDialogsTest::chosenTeamsKeepTheGamesDesignatedHitterFlags()
+{
+    QFETCH(bool, home);
+    QFETCH(bool, teamUsesDH);
+    GuiFixture f;
+    Game game;
+    // A stale flag from an earlier team on this side, and one on the other side that must stay.
+    game.homeUsesDH = teamUsesDH ? 0 : 1;
+    game.visitorsUsesDH = teamUsesDH ? 0 : 1;
+    const uint8_t otherSide = game.visitorsUsesDH;
+    GameEdit d(game, nullptr);
+    Team team = lineupTeam("Hawks", {1, 2, 3, 0});
+    if (teamUsesDH) {
+        team.usesDH = 1;
+        team.designatedHitter = team.players[3];
+        team.designatedHitter.position = pos::DesignatedHitter;
+    }
+    FileDialog::setNextFileName(saveTeam(f, team, QStringLiteral("chosen.tem")));
+    d.selectTeam(home);
+    const auto gameFlag = [&] { return int(home ? game.homeUsesDH : game.visitorsUsesDH); };
+    QCOMPARE(gameFlag(), teamUsesDH ? 1 : 0);
+    QCOMPARE(int((home ? game.home : game.visitors).usesDH), teamUsesDH ? 1 : 0);
+    QCOMPARE(int(home ? game.visitorsUsesDH : game.homeUsesDH), int(otherSide));
+
+    // Edit Team > Edit Roster: switch the DH on (the fourth player) or off.
+    whenDialogOpens<TeamEdit>(&f.context, [&f, teamUsesDH](TeamEdit* t) {
+        whenDialogOpens<RosterEdit>(&f.context, [teamUsesDH](RosterEdit* r) {
+            r->designatedHitterChosen(teamUsesDH ? 0 : r->dhList()->findText(QStringLiteral("Hawks4")));
+            r->accept();
+        });
+        t->editRoster();
+        t->accept();
+    });
+    d.editTeam(home);
+    QCOMPARE(int((home ? game.home : game.visitors).usesDH), teamUsesDH ? 0 : 1);
+    QCOMPARE(gameFlag(), teamUsesDH ? 0 : 1);
 }
 
 void GameDialogsTest::startChecksTheLineupsOfANewGame()

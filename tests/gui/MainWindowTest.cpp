@@ -9,6 +9,9 @@
 #include "scoring/GameEdit.h"
 #include "shell/CommandIds.h"
 #include "shell/HelpBrowser.h"
+#include "shell/RememberPosAndHandleAccelDialog.h"
+#include "shell/TMyAboutDialog.h"
+#include "shell/TStatic256.h"
 #include "shell/MainWindow.h"
 #include "shell/TMySplitterWindow.h"
 #include "shell/TeamEdit.h"
@@ -83,10 +86,14 @@ private slots:
     void settingsWrittenAtExitWithoutASettingsFile();
     void exitClosesLiveWindowsButCloseBoxRefuses();
     void teamNewSavesTheTeamUnderTheChosenName();
+    void teamEditSavesBackToTheSameFile();
     void gameNewWithStartStoresTheGameAndSaysScoringOpensLater();
     void gameNewWithSaveDialogCancelledWritesNothing();
+    void captionTellsTheTimeOfTheLastSave();
     void gameEditRefusesAFileThatCannotBeRead();
     void helpIndexOpensTheContentsAndEveryPageIsThere();
+    void dialogsReopenWhereTheyWereClosed();
+    void accelDialogPassesScoringKeysOnlyInAGame();
 };
 
 void MainWindowTest::menuTreeHasEveryCommandInOrder()
@@ -290,6 +297,40 @@ void MainWindowTest::teamNewSavesTheTeamUnderTheChosenName()
     QCOMPARE(std::string(textOf(saved.coach)), std::string("Lee"));
 }
 
+void MainWindowTest::teamEditSavesBackToTheSameFile()
+{
+    GuiFixture f;
+    const QString path = f.path(QStringLiteral("owls.tem"));
+    saveTeamFile(path, "Owls", 3);
+    MainWindow window(*f.shell);
+    whenDialogOpens<TeamEdit>(&f.context, [](TeamEdit* d) {
+        QCOMPARE(d->nameEdit()->text(), QStringLiteral("Owls"));
+        d->coachEdit()->setText(QStringLiteral("Ames"));
+        d->accept();
+    });
+    FileDialog::setNextFileName(path);
+    window.client()->runCommand(cmd::TeamEdit);
+    Team saved;
+    QVERIFY(LoadTeam(saved, path.toStdString()).ok);
+    QCOMPARE(std::string(textOf(saved.coach)), std::string("Ames"));
+    QCOMPARE(saved.players.size(), std::size_t(3));
+
+    // A file that cannot be read is refused, and left as it was.
+    const QString broken = f.path(QStringLiteral("broken.tem"));
+    {
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("xx");
+    }
+    FileDialog::setNextFileName(broken);
+    window.client()->runCommand(cmd::TeamEdit);
+    QCOMPARE(MessageBox::shownMessages().size(), std::size_t(1));
+    QCOMPARE(MessageBox::shownMessages()[0].caption, std::string("Cannot Open"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("xx"));
+}
+
 void MainWindowTest::gameNewWithStartStoresTheGameAndSaysScoringOpensLater()
 {
     GuiFixture f;
@@ -334,6 +375,48 @@ void MainWindowTest::gameNewWithSaveDialogCancelledWritesNothing()
     window.client()->runCommand(cmd::GameNew);
     QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("*.gam")}, QDir::Files).size(), 0);
     QVERIFY(!window.statusBar()->currentMessage().contains(QStringLiteral("Scoring")));
+}
+
+// Each save from the main window replaces the caption's time; a second save never adds a second suffix, and a
+// save that fails leaves the caption as it was.
+void MainWindowTest::captionTellsTheTimeOfTheLastSave()
+{
+    GuiFixture f;
+    saveTeamFile(f.path(QStringLiteral("home.tem")), "H", 9);
+    saveTeamFile(f.path(QStringLiteral("away.tem")), "V", 9);
+    MainWindow window(*f.shell);
+    QTime now(6, 5, 9);
+    window.client()->setClock([&now] { return now; });
+    whenDialogOpens<GameEdit>(&f.context, [&f](GameEdit* d) {
+        FileDialog::setNextFileName(f.path(QStringLiteral("home.tem")));
+        d->selectTeam(true);
+        FileDialog::setNextFileName(f.path(QStringLiteral("away.tem")));
+        d->selectTeam(false);
+        FileDialog::setNextFileName(f.path(QStringLiteral("first.gam")));
+        d->accept();
+    });
+    window.client()->runCommand(cmd::GameNew);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quarnel Tallyvane -- Last saved at  6:05:09"));
+
+    now = QTime(18, 40, 0);
+    FileDialog::setNextFileName(f.path(QStringLiteral("first.gam")));
+    whenDialogOpens<GameEdit>(&f.context, [](GameEdit* d) { d->accept(); });
+    window.client()->runCommand(cmd::GameEdit);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quarnel Tallyvane -- Last saved at 18:40:00"));
+
+    // A game saved where no file can be written.
+    now = QTime(19, 0, 0);
+    whenDialogOpens<GameEdit>(&f.context, [&f](GameEdit* d) {
+        FileDialog::setNextFileName(f.path(QStringLiteral("home.tem")));
+        d->selectTeam(true);
+        FileDialog::setNextFileName(f.path(QStringLiteral("away.tem")));
+        d->selectTeam(false);
+        FileDialog::setNextFileName(f.path(QStringLiteral("no/such/folder/second.gam")));
+        d->accept();
+    });
+    window.client()->runCommand(cmd::GameNew);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quarnel Tallyvane -- Last saved at 18:40:00"));
+    QCOMPARE(f.messageTexts().size(), std::size_t(1));
 }
 
 void MainWindowTest::gameEditRefusesAFileThatCannotBeRead()
@@ -385,6 +468,55 @@ void MainWindowTest::helpIndexOpensTheContentsAndEveryPageIsThere()
     }
     QCOMPARE(pages, 6);
     help->close();
+}
+
+void MainWindowTest::dialogsReopenWhereTheyWereClosed()
+{
+    GuiFixture f;
+    RememberPosDialog::forgetPositions();
+    QPoint closedAt;
+    {
+        TMyAboutDialog about;
+        QCOMPARE(about.findChildren<TStatic256*>().size(), 2);
+        for (auto* picture : about.findChildren<TStatic256*>())
+            QVERIFY(picture->hasPicture());
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        about.move(about.pos() + QPoint(37, 23));
+        closedAt = about.pos();
+        about.accept();
+    }
+    TMyAboutDialog again;
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QCOMPARE(again.pos(), closedAt);
+    again.accept();
+    RememberPosDialog::forgetPositions();
+}
+
+void MainWindowTest::accelDialogPassesScoringKeysOnlyInAGame()
+{
+    GuiFixture f;
+    std::vector<int> run;
+    bool inGame = false;
+    f.shell->runCommand = [&run](int id) { run.push_back(id); };
+    f.shell->gameInProgress = [&inGame] { return inGame; };
+    RememberPosAndHandleAccelDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    QCOMPARE(run, std::vector<int>{cmd::HelpIndex});
+    inGame = true;
+    QTest::keyClick(&dialog, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(&dialog, Qt::Key_W, Qt::ControlModifier);
+    QTest::keyClick(&dialog, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(&dialog, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(&dialog, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(run, (std::vector<int>{cmd::HelpIndex, cmd::GameSave, cmd::Substitutions, cmd::CourtesyBatter,
+                                    cmd::CourtesyRunner, cmd::ReloadGame}));
+    f.shell->runCommand = nullptr;
+    f.shell->gameInProgress = nullptr;
 }
 
 QTEST_MAIN(MainWindowTest)

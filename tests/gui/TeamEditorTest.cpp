@@ -4,6 +4,7 @@
 #include "GuiTestSupport.h"
 
 #include "files/TeamFile.h"
+#include "model/Lineup.h"
 #include "model/Vocabulary.h"
 #include "shell/RosterEdit.h"
 #include "shell/TSelectPosition.h"
@@ -72,6 +73,7 @@ private slots:
     void teamDialogWorksOnACopy();
     void exportsByTypeAndName();
     void exportAppendsOrOverwritesOnlyWhenAsked();
+    void editsDuringAGameReachTheGameButNotPositions();
 };
 
 void TeamEditorTest::opensOnTheFirstPlayerWithBothLists()
@@ -370,6 +372,41 @@ void TeamEditorTest::exportAppendsOrOverwritesOnlyWhenAsked()
     QCOMPARE(f.messageTexts(), std::vector<std::string>{"Overwrite Existing File?"});
     QCOMPARE(f.sounds(), std::vector<int>{501});
     QVERIFY(MessageBox::unansweredQuestions() == 0);
+}
+
+void TeamEditorTest::editsDuringAGameReachTheGameButNotPositions()
+{
+    GuiFixture f;
+    Game game;
+    game.home = teamOf({player("Ann", 1, pos::Pitcher), player("Bo", 2, pos::Catcher)});
+    game.visitors = teamOf({player("Vic", 1, pos::Pitcher)});
+    CopyInningLineups(game, 1);
+    Team copy = game.home;
+    RosterEdit d(copy, true, true);
+    d.carryIntoGame(&game, true);
+    d.selectRosterEntry(1);
+    d.nameEdit()->setText(QStringLiteral("Bob"));
+    d.uniformEdit()->setText(QStringLiteral("44"));
+    d.positionList()->setCurrentIndex(pos::LeftField);
+    d.battingOrderEdit()->setText(QStringLiteral("9"));
+    d.updatePlayer();
+    QCOMPARE(std::string(textOf(copy.players[1].name)), std::string("Bob"));
+    QCOMPARE(copy.players[1].position, pos::Catcher);
+    QCOMPARE(copy.players[1].battingOrder, 2);
+    // Home bats in the bottom half and fields in the top half.
+    bool batting = false, fielding = false;
+    for (const PLAYER& p : game.innings[0].bottom.battingLineup)
+        batting |= std::string(textOf(p.name)) == "Bob" && p.uniform == 44;
+    for (const PLAYER& p : game.innings[0].top.fieldingLineup)
+        fielding |= std::string(textOf(p.name)) == "Bob" && p.uniform == 44;
+    QVERIFY(batting);
+    QVERIFY(fielding);
+    // Players added during a game go to the bench.
+    d.clearAll();
+    d.nameEdit()->setText(QStringLiteral("Late"));
+    d.battingOrderEdit()->setText(QStringLiteral("3"));
+    d.addPlayer();
+    QCOMPARE(copy.players.back().battingOrder, 0);
 }
 
 QTEST_MAIN(TeamEditorTest)

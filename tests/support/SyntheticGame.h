@@ -169,6 +169,10 @@ private:
             }
             if (outs >= 3)
                 break;
+            runners.clear();
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (list[i].reachedBase && !list[i].isOut && !list[i].scored)
+                    runners.push_back(i);
 
             int strikes = 0;
             int balls = 0;

@@ -4,6 +4,7 @@
 #include "files/SaveFile.h"
 #include "files/TeamFile.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace tallyvane {
@@ -205,6 +206,16 @@ FileResult ReloadGame(Game& game)
         return r;
     game = std::move(cleared);
     return FileResult::success();
+}
+
+std::string CaptionAfterSave(const std::string& caption, int hour, int minute, int second)
+{
+    std::string text = caption;
+    if (const std::size_t dashes = text.find("--", 2); dashes != std::string::npos)
+        text.resize(dashes - 1);
+    char time[40];
+    std::snprintf(time, sizeof time, "%2d:%02d:%02d", hour, minute, second);
+    return text + " -- Last saved at " + time;
 }
 
 FileResult SetGameTeam(Game& game, bool homeTeam, const std::string& path, Prompter* prompter)

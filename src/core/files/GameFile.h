@@ -29,6 +29,14 @@ FileResult ReloadGame(Game& game);
 FileResult NewGameFromTeams(Game& game, const std::string& homePath, const std::string& visitorsPath,
                             Prompter* prompter = nullptr);
 
+// Setting the home or visiting team from a team file (see SetTeam); the game's second copy of that team's
+// designated-hitter flag follows the loaded team. On failure the game is left as it was.
+FileResult SetGameTeam(Game& game, bool homeTeam, const std::string& path, Prompter* prompter = nullptr);
+
+// The main window's caption after a save: the text is cut before the first "--" found from its third character
+// on (the character before the dashes goes too), then " -- Last saved at H:MM:SS" is added, the hour padded to two.
+std::string CaptionAfterSave(const std::string& caption, int hour, int minute, int second);
+
 // Reads a game file image over game. The teams' paths are taken from the file only where the game's team paths
 // are shorter than two characters; the score is recomputed from the stored half-inning totals.
 FileResult readGameBytes(std::span<const uint8_t> bytes, Game& game, const std::string& nameForMessages);

@@ -185,6 +185,17 @@ FileResult LoadTeam(Team& team, const std::string& path, Prompter* prompter)
     return FileResult::success();
 }
 
+FileResult SetTeam(Team& team, const std::string& path, Prompter* prompter)
+{
+    Team cleared;
+    cleared.clear();
+    cleared.inGame = team.inGame;
+    if (FileResult r = LoadTeam(cleared, path, prompter); !r)
+        return r;
+    team = std::move(cleared);
+    return FileResult::success();
+}
+
 FileResult SaveTeam(Team& team, const std::string& path)
 {
     setText(team.filePath, path);

@@ -22,6 +22,9 @@ inline constexpr std::size_t kOldPlayerSize = 35;
 // Loads a team file into team. On failure team is left exactly as it was. prompter (may be null) is told about a
 // version 1.7 conversion. A team with inGame set is loaded without its personal information.
 FileResult LoadTeam(Team& team, const std::string& path, Prompter* prompter = nullptr);
+// Setting a team: clears it and loads it from a team file, keeping only its inGame flag (a game's copy loads
+// without personal information). On failure the team is left exactly as it was.
+FileResult SetTeam(Team& team, const std::string& path, Prompter* prompter = nullptr);
 // Stores path in the team and writes it safely (beside, then renamed over the old file).
 FileResult SaveTeam(Team& team, const std::string& path);
 

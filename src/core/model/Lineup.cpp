@@ -31,6 +31,11 @@ void seedFromRoster(const Team& team, HALF_INNING& batting, HALF_INNING& fieldin
     }
 }
 
+Message duplicateAt(int32_t order)
+{
+    return lineupError("Duplicates in batting order at " + std::to_string(order) + "!", "Batting Order Error");
+}
+
 bool enteredInBottomOf(const PLAYER& p, int inning)
 {
     return p.enteredTop == 0 && p.enteredInning == inning + 1;
@@ -43,14 +48,19 @@ std::optional<Message> CheckLineup(const Team& team)
     const std::string teamName(textOf(team.name));
     int highest = 0;
     std::set<int32_t> seen;
+    std::optional<int32_t> otherRepeat;
     for (const PLAYER& p : team.players) {
         const int32_t order = p.battingOrder;
-        // Any repeated number is a duplicate, not only a repeat of the highest seen so far: a lineup with two
-        // holders of one spot would leave one of them never batting.
-        if (order != 0 && !seen.insert(order).second)
-            return lineupError("Duplicates in batting order at " + std::to_string(order) + "!", "Batting Order Error");
+        if (order != 0 && order == highest)
+            return duplicateAt(order);
+        if (order != 0 && !seen.insert(order).second && !otherRepeat)
+            otherRepeat = order;
         highest = std::max<int>(highest, order);
     }
+    // A repeat below the highest seen so far escapes the walk above, yet two holders of one spot would leave one
+    // of them never batting.
+    if (otherRepeat)
+        return duplicateAt(*otherRepeat);
     if (highest == 0)
         return lineupError("There's no one in the " + teamName + " batting order!", "Batting Order Empty");
     for (int n = 1; n < highest; ++n)

@@ -13,9 +13,16 @@ bool validInning(int inning)
     return inning >= 0 && inning < kMaxInnings;
 }
 
+// The scored flag does not decide here: a record edited by hand may have it set while base is still below home.
 bool onBase(const AT_BAT& ab)
 {
-    return ab.reachedBase && !ab.isOut && !ab.scored && ab.base < 4;
+    return ab.reachedBase && !ab.isOut && ab.base < 4;
+}
+
+// Runners the dialogs move: neither out nor scored; base below home too, since a move writes the path it starts.
+bool stillRunning(const AT_BAT& ab)
+{
+    return onBase(ab) && !ab.scored;
 }
 
 // The batter due at a spot of a fresh at-bat (see FetchAtBat).
@@ -102,7 +109,7 @@ std::vector<int> CollectRunners(const Game& game, int beforeIndex, Prompter* pro
     const std::size_t end =
         beforeIndex < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(beforeIndex), list.size());
     for (std::size_t i = 0; i < end; ++i) {
-        if (!onBase(list[i]))
+        if (!stillRunning(list[i]))
             continue;
         if (runners.size() == 3) {
             if (prompter) {

@@ -423,6 +423,26 @@ bool allBlank(std::string_view text)
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// One table cell: opening, font tag, the escaped value, closing tag and what ends the cell.
+void appendCell(std::string& out, std::string_view open, std::string_view tag, std::string_view value,
+                std::string_view close, std::string_view end)
+{
+    out += open;
+    out += tag;
+    appendHtmlEscaped(out, value);
+    out += close;
+    out += end;
+}
+
+// The opening of a row whose first cell holds a name, left-aligned.
+void appendNameRow(std::string& out, std::string_view colour, std::string_view tag, std::string_view name,
+                   std::string_view close)
+{
+    out += "\n\t<tr bgcolor=";
+    out += colour;
+    appendCell(out, "><td align=left>", tag, name, close, "</td>");
+}
+
 } // namespace
 
 void WriteBoxScorePage(std::string& out, const BoxScoreReport& report, BoxScoreForm form, const Settings& settings,
@@ -440,7 +460,9 @@ void WriteBoxScorePage(std::string& out, const BoxScoreReport& report, BoxScoreF
     const char* headerTag = tags.header.c_str();
     const char* closeTag = tags.close.c_str();
     const std::string headerColour = HtmlColorText(settings.htmlHeaderColor);
-    auto rowColour = [&](std::size_t n) { return HtmlColorText(htmlRowColor(settings, static_cast<long long>(n))); };
+    const std::string primaryColour = HtmlColorText(settings.htmlPrimaryRowColor);
+    const std::string alternateColour = HtmlColorText(settings.htmlAlternateRowColor);
+    auto rowColour = [&](std::size_t n) -> const std::string& { return n % 2 == 0 ? primaryColour : alternateColour; };
     auto esc = [](std::string_view value) { return htmlEscape(value); };
     const int innings = report.inningCount();
     const BoxScoreReport::ClubLine& visitors = report.visitorsLine();
@@ -479,12 +501,10 @@ void WriteBoxScorePage(std::string& out, const BoxScoreReport& report, BoxScoreF
         numbers.push_back(club.errors);
         const std::string clubName = padded(club.name, 25);
         if (html) {
-            out += formatText("\n\t<tr bgcolor=%s><td align=left>%s%s%s</td>", HtmlColorText(colour).c_str(), bodyTag,
-                              esc(clubName).c_str(), closeTag);
+            appendNameRow(out, HtmlColorText(colour), bodyTag, clubName, closeTag);
             for (std::size_t k = 0; k < numbers.size(); ++k)
-                out += formatText(k + 1 < numbers.size() ? "\n\t\t<td align=center>%s%d%s</td>"
-                                                         : "\n\t\t<td align=center>%s%d%s</td></tr>",
-                                  bodyTag, numbers[k], closeTag);
+                appendCell(out, "\n\t\t<td align=center>", bodyTag, std::to_string(numbers[k]), closeTag,
+                           k + 1 < numbers.size() ? "</td>" : "</td></tr>");
         } else {
             out += "\n" + csvField(clubName);
             for (const int number : numbers)
@@ -541,16 +561,12 @@ void WriteBoxScorePage(std::string& out, const BoxScoreReport& report, BoxScoreF
                                       text.field(n, 83, 2)};
         if (html) {
             const char* tag = totals ? headerTag : bodyTag;
-            const std::string colour = totals ? headerColour : rowColour(n);
-            out += formatText("\n\t<tr bgcolor=%s><td align=left>%s%s%s</td>", colour.c_str(), tag,
-                              esc(padded(playerName, 30)).c_str(), closeTag);
+            appendNameRow(out, totals ? headerColour : rowColour(n), tag, padded(playerName, 30), closeTag);
             for (const std::string& value : left)
-                out += formatText("\n\t\t<td align=center>%s%s%s</td>", tag, esc(value).c_str(), closeTag);
-            out += formatText("\n\t\t<td align=left>%s%s%s</td>", tag, esc(other).c_str(), closeTag);
+                appendCell(out, "\n\t\t<td align=center>", tag, value, closeTag, "</td>");
+            appendCell(out, "\n\t\t<td align=left>", tag, other, closeTag, "</td>");
             for (int k = 0; k < 4; ++k)
-                out +=
-                    formatText(k < 3 ? "\n\t\t<td align=center>%s%s%s</td>" : "\n\t\t<td align=center>%s%s%s</td></tr>",
-                               tag, esc(right[k]).c_str(), closeTag);
+                appendCell(out, "\n\t\t<td align=center>", tag, right[k], closeTag, k < 3 ? "</td>" : "</td></tr>");
         } else {
             out += "\n" + csvField(padded(playerName, 30));
             out += "," + csvField(left[0]) + "," + csvField(left[1]) + "," + csvField(left[2]);
@@ -571,9 +587,11 @@ void WriteBoxScorePage(std::string& out, const BoxScoreReport& report, BoxScoreF
         if (html)
             out += formatText("\n<br><TABLE><tr bgcolor=%s><td>%s", rowColour(p).c_str(), bodyTag);
         auto writeLine = [&](std::size_t k) {
-            if (html)
-                out += "\n" + esc(text.line(k)) + "<br>";
-            else
+            if (html) {
+                out += '\n';
+                appendHtmlEscaped(out, text.line(k));
+                out += "<br>";
+            } else
                 out += csvQuoted(text.line(k)) + "\n";
         };
         if (p < count && !text.line(p).empty())
@@ -601,14 +619,18 @@ void WriteBoxScorePage(std::string& out, const BoxScoreReport& report, BoxScoreF
                                            text.field(next, 44, 2), text.field(next, 47, 2), text.field(next, 50, 2)};
             if (html) {
                 const char* tag = heading ? headerTag : bodyTag;
-                const std::string colour = heading ? headerColour : rowColour(next);
-                out += formatText("\n\t<tr bgcolor=%s><td align=left>%s%s%s</td>", colour.c_str(), tag,
-                                  esc(padded(pitcherName, 30)).c_str(), closeTag);
+                appendNameRow(out, heading ? headerColour : rowColour(next), tag, padded(pitcherName, 30), closeTag);
                 for (int k = 0; k < 6; ++k) {
-                    const std::string value = allBlank(fields[k]) ? "&nbsp;" : esc(fields[k]);
-                    out += formatText(k < 5 ? "\n\t\t<td align=center>%s%s%s</td>"
-                                            : "\n\t\t<td align=center>%s%s%s</td></tr>",
-                                      tag, value.c_str(), closeTag);
+                    const std::string_view end = k < 5 ? "</td>" : "</td></tr>";
+                    if (allBlank(fields[k])) {
+                        out += "\n\t\t<td align=center>";
+                        out += tag;
+                        out += "&nbsp;";
+                        out += closeTag;
+                        out += end;
+                    } else {
+                        appendCell(out, "\n\t\t<td align=center>", tag, fields[k], closeTag, end);
+                    }
                 }
             } else {
                 out += "\n" + csvField(padded(pitcherName, 30)) + ",";
@@ -638,11 +660,15 @@ void WriteBoxScorePage(std::string& out, const BoxScoreReport& report, BoxScoreF
             }
             if (!inRow) {
                 alternate = !alternate;
-                const uint32_t colour = alternate ? settings.htmlAlternateRowColor : settings.htmlPrimaryRowColor;
-                out += formatText("\n<tr bgcolor=%s><td>%s", HtmlColorText(colour).c_str(), bodyTag);
+                out += "\n<tr bgcolor=";
+                out += alternate ? alternateColour : primaryColour;
+                out += "><td>";
+                out += bodyTag;
                 inRow = true;
             }
-            out += "\n" + esc(line) + "<br>";
+            out += '\n';
+            appendHtmlEscaped(out, line);
+            out += "<br>";
         }
         // The text always ends with an empty line; a row left open would break the table.
         if (inRow)

@@ -113,34 +113,38 @@ void WriteCsvFooter(std::string& out)
     out += "This file was created with Quarnel Tallyvane";
 }
 
-std::string htmlEscape(std::string_view text)
+void appendHtmlEscaped(std::string& out, std::string_view text)
 {
-    const std::size_t first = text.find_first_of("&<>\"'");
-    if (first == std::string_view::npos)
-        return std::string(text);
-    std::string safe(text.substr(0, first));
-    safe.reserve(text.size() + 16);
-    for (const char c : text.substr(first)) {
-        switch (c) {
+    while (!text.empty()) {
+        const std::size_t special = text.find_first_of("&<>\"'");
+        out += text.substr(0, special);
+        if (special == std::string_view::npos)
+            return;
+        switch (text[special]) {
         case '&':
-            safe += "&amp;";
+            out += "&amp;";
             break;
         case '<':
-            safe += "&lt;";
+            out += "&lt;";
             break;
         case '>':
-            safe += "&gt;";
+            out += "&gt;";
             break;
         case '"':
-            safe += "&quot;";
-            break;
-        case '\'':
-            safe += "&#39;";
+            out += "&quot;";
             break;
         default:
-            safe += c;
+            out += "&#39;";
         }
+        text.remove_prefix(special + 1);
     }
+}
+
+std::string htmlEscape(std::string_view text)
+{
+    std::string safe;
+    safe.reserve(text.size());
+    appendHtmlEscaped(safe, text);
     return safe;
 }
 

@@ -56,6 +56,7 @@ void WriteCsvFooter(std::string& out);
 
 // Text made safe inside HTML elements and attribute values: & < > " ' as character references.
 std::string htmlEscape(std::string_view text);
+void appendHtmlEscaped(std::string& out, std::string_view text);
 // A comma-separated value: as it is, or in quotes (inner quotes doubled) when it holds a comma, a quote or a
 // line break, so that the columns never shift.
 std::string csvField(std::string_view text);

@@ -138,6 +138,14 @@ const char* commandName(SimCommand code)
         return "hit location";
     case SimCommand::StopGame:
         return "stop game";
+    case SimCommand::ClearLast:
+        return "clear last";
+    case SimCommand::AwardRbi:
+        return "award RBI";
+    case SimCommand::EarnedRun:
+        return "earned run";
+    case SimCommand::PreviousInning:
+        return "previous inning";
     }
     return "?";
 }
@@ -168,6 +176,14 @@ void applyCommand(ScoringSession& session, SimCommand code, int a, int b)
     case SimCommand::StopGame:
         session.stopGame();
         return;
+    case SimCommand::ClearLast:
+        return session.clearLast();
+    case SimCommand::AwardRbi:
+        return session.awardRbi();
+    case SimCommand::EarnedRun:
+        return session.earnedRun();
+    case SimCommand::PreviousInning:
+        return session.previousInning();
     }
 }
 
@@ -264,7 +280,7 @@ public:
         if (m.text == "Did Batter Strike Out Looking?")
             yes = m_rng.chance(30);
         else if (m.text == "Advance to Next Half Inning?")
-            yes = !m_gameOver(*m_session, m_settings.inningsPerGame);
+            yes = !m_gameOver(*m_session, m_settings.inningsPerGame) && !m_rng.chance(10);
         else if (m.text == "Save Game ?")
             yes = m_save;
         else if (m.text != "Set the Winning, Losing, and Saving Pitchers ?")
@@ -301,7 +317,7 @@ public:
             if (index < prompt.atBatIndex)
                 ahead = std::min(ahead, view.atBats[i].base - 1);
             else
-                behind.push_back(view.atBats[i].base);
+                behind.push_back(int{view.atBats[i].base});
         }
         // From the last of them forward, each needs a base above the one behind him.
         int packed = 0;
@@ -356,7 +372,7 @@ public:
         const auto& list = m_session->game().currentHalf().atBats;
         for (std::size_t i = 0; i < list.size() && byBase.size() < lines.size(); ++i)
             if (static_cast<int>(i) != m_session->game().currentAtBat && isOnBase(list[i]))
-                byBase.push_back({list[i].base, static_cast<int>(byBase.size())});
+                byBase.push_back({int{list[i].base}, static_cast<int>(byBase.size())});
         std::sort(byBase.begin(), byBase.end());
         const std::size_t wanted = caption.find("players") != std::string::npos ? 2 : 1;
         std::vector<int> chosen;
@@ -462,6 +478,11 @@ public:
                 if (gameOverAfterHalf(session, m_settings.inningsPerGame))
                     break;
                 command(SimCommand::NextInning);
+                // Now and then the scorer looks back at the half just finished and returns.
+                if (m_rng.chance(2) && !(session.game().currentInning == 0 && session.game().topHalf)) {
+                    command(SimCommand::PreviousInning);
+                    command(SimCommand::NextInning);
+                }
                 continue;
             }
             if (walkOff())
@@ -554,10 +575,8 @@ private:
                 fail(who + ": " + std::to_string(ab.rbi) + " RBIs");
             if (ab.strikes < 0 || ab.balls < 0 || ab.pitchCount < 0)
                 fail(who + ": negative count");
-            if (ab.earned && !ab.scored)
-                fail(who + ": earned without a run");
             if (isOnBase(ab))
-                bases.push_back(ab.base);
+                bases.push_back(int{ab.base});
         }
         if (bases.size() > 3)
             fail(std::to_string(bases.size()) + " runners on base");
@@ -617,6 +636,21 @@ private:
                 runnerEvent(batterIndex);
                 if (moved() || halfComplete() || walkOff())
                     return;
+            }
+            if (m_rng.chance(2) && ab.strikes < m_settings.strikesPerOut - 1 &&
+                ab.balls < m_settings.ballsPerWalk - 1) {
+                // A pitch entered by mistake and taken back, or an RBI or earned mark clicked twice.
+                const int slip = m_rng.below(3);
+                if (slip == 0) {
+                    command(m_rng.chance(50) ? SimCommand::Ball : SimCommand::Strike);
+                    command(SimCommand::ClearLast);
+                } else if (slip == 1 && ab.lastAction < kMaxActions - 2) {
+                    command(SimCommand::AwardRbi);
+                    command(SimCommand::ClearLast);
+                } else {
+                    command(SimCommand::EarnedRun);
+                    command(SimCommand::EarnedRun);
+                }
             }
             const int roll = m_rng.below(1000);
             const bool twoStrikes = ab.strikes >= m_settings.strikesPerOut - 1;

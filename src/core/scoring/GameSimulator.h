@@ -54,7 +54,11 @@ enum class SimCommand : int32_t
     NextInning,
     GoToAtBat, // argument: at-bat index
     Click,     // arguments: x, y
-    StopGame
+    StopGame,
+    ClearLast,
+    AwardRbi,
+    EarnedRun,
+    PreviousInning
 };
 
 // A simulated game as the commands and the scorer's answers that scored it, for replaying it without the random

@@ -46,7 +46,8 @@ bool runIsEarned(const AT_BAT& atBat)
     for (int path = 1; path <= 3; ++path)
         if (errorCharged(atBat.errorFielders[path]))
             return false;
-    for (int32_t kind : atBat.advanceKinds) {
+    for (int path = 0; path < 3; ++path) {
+        const int32_t kind = atBat.advanceKinds[path]; // a copy: the record is packed
         if (kind == advance::PassedBall || kind == advance::PrevError || kind == advance::PrevPassedBall ||
             kind == advance::PrevBalk)
             return false;
@@ -75,11 +76,18 @@ void moveRunnerTo(AT_BAT& atBat, int base, int defaultKind)
         atBat.scored = 1;
 }
 
-void clearFielders(FIELDER_ENTRY (&list)[kMaxFielders], int32_t& count)
+void clearOutFielders(AT_BAT& atBat)
 {
-    for (auto& entry : list)
+    for (auto& entry : atBat.outFielders)
         entry = FIELDER_ENTRY{};
-    count = 0;
+    atBat.outFielderCount = 0;
+}
+
+void clearAssists(AT_BAT& atBat)
+{
+    for (auto& entry : atBat.playFielders)
+        entry = FIELDER_ENTRY{};
+    atBat.playFielderCount = 0;
 }
 
 bool batterRunnerStateIsValid(const AT_BAT& ab)

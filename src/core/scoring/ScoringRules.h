@@ -26,8 +26,9 @@ bool runIsEarned(const AT_BAT& atBat);
 // gained that has none. Reaching home sets scored only; the caller decides about the earned flag.
 void moveRunnerTo(AT_BAT& atBat, int base, int defaultKind);
 
-// Clears a fielder list (the four entries and the count).
-void clearFielders(FIELDER_ENTRY (&list)[kMaxFielders], int32_t& count);
+// Empty the fielders list and the assist list (entries and count).
+void clearOutFielders(AT_BAT& atBat);
+void clearAssists(AT_BAT& atBat);
 
 // The state of the batter-runner is one of: at the plate, on a base, scored, out at the plate, out on the bases.
 bool batterRunnerStateIsValid(const AT_BAT& atBat);

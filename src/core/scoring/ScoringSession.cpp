@@ -27,6 +27,17 @@ PLAYER emptyPitcher()
     return emptyAtBat().outPitcher;
 }
 
+// Error fielders, error kinds and advance kinds of every path.
+void clearPaths(AT_BAT& ab)
+{
+    for (int path = 0; path < 4; ++path) {
+        ab.errorFielders[path] = FIELDER_ENTRY{};
+        ab.errorKinds[path] = 0;
+    }
+    for (int path = 0; path < 3; ++path)
+        ab.advanceKinds[path] = 0;
+}
+
 } // namespace
 
 ScoringSession::ScoringSession(Game game, const Settings& settings, ScorerDialogs& dialogs)
@@ -171,7 +182,7 @@ void ScoringSession::strikeCommand()
     m_atBat.outPitcher = FielderAtPosition(m_game.currentHalf(), pos::Pitcher);
     const bool looking = ask("Did Batter Strike Out Looking?", "Strike Out Looking?") == Answer::Yes;
     m_atBat.outKind = looking ? out::StrikeOutLooking : out::StrikeOutSwinging;
-    clearFielders(m_atBat.outFielders, m_atBat.outFielderCount);
+    clearOutFielders(m_atBat);
     m_atBat.outFielders[0].position = pos::Catcher;
     setText(m_atBat.outFielders[0].name, textOf(FielderAtPosition(m_game.currentHalf(), pos::Catcher).name));
     m_atBat.outFielderCount = 1;
@@ -303,7 +314,7 @@ void ScoringSession::out()
     if (m_atBat.scored)
         return warn("This player already scored!", "Player Scored");
     if (isOnBase(m_atBat)) {
-        if (runnerOutDialog(m_atBat, false)) {
+        if (runnerOutDialog(m_atBat)) {
             raiseOutNumber();
             appendAction(m_atBat, action::Out);
             refresh();
@@ -391,17 +402,15 @@ void ScoringSession::clearAll()
 {
     AT_BAT& ab = m_atBat;
     ab.strikes = ab.balls = ab.pitchCount = 0;
-    std::fill(std::begin(ab.actions), std::end(ab.actions), 0);
+    for (int i = 0; i < kMaxActions; ++i)
+        ab.actions[i] = 0;
     ab.lastAction = -1;
     ab.reachedBase = ab.isOut = ab.scored = ab.earned = 0;
     ab.rbi = ab.outNumber = ab.outKind = ab.onBaseKind = ab.base = 0;
     ab.outPitcher = emptyPitcher();
-    clearFielders(ab.outFielders, ab.outFielderCount);
-    clearFielders(ab.playFielders, ab.playFielderCount);
-    for (auto& e : ab.errorFielders)
-        e = FIELDER_ENTRY{};
-    std::fill(std::begin(ab.errorKinds), std::end(ab.errorKinds), 0);
-    std::fill(std::begin(ab.advanceKinds), std::end(ab.advanceKinds), 0);
+    clearOutFielders(ab);
+    clearAssists(ab);
+    clearPaths(ab);
     ab.hitX = 83;
     ab.hitY = 117;
     for (auto& slot : ab.pitchers)
@@ -423,20 +432,17 @@ void ScoringSession::clearLast()
     ab.actions[ab.lastAction] = 0;
     --ab.lastAction;
 
-    auto down = [](int32_t& count) {
-        if (count > 0)
-            --count;
-    };
+    auto less = [](int32_t count) { return count > 0 ? count - 1 : 0; };
     auto undoStrike = [&] {
         if (ab.outKind == out::StrikeOutSwinging || ab.outKind == out::StrikeOutLooking) {
             ab.isOut = 0;
             ab.outNumber = 0;
             ab.outKind = 0;
             ab.outPitcher = emptyPitcher();
-            clearFielders(ab.outFielders, ab.outFielderCount); // the catcher credited with the strike-out
+            clearOutFielders(ab); // the catcher credited with the strike-out
         }
-        down(ab.strikes);
-        down(ab.pitchCount);
+        ab.strikes = less(ab.strikes);
+        ab.pitchCount = less(ab.pitchCount);
     };
 
     switch (entry) {
@@ -450,13 +456,13 @@ void ScoringSession::clearLast()
             ab.onBaseKind = 0;
             ab.base = 0;
         }
-        down(ab.balls);
-        down(ab.pitchCount);
+        ab.balls = less(ab.balls);
+        ab.pitchCount = less(ab.pitchCount);
         RemoveLastPitch(ab);
         break;
     case action::Foul:
         if (ab.strikes == m_settings.strikesPerOut - 1 && ab.strikes + ab.balls < ab.pitchCount)
-            down(ab.pitchCount);
+            ab.pitchCount = less(ab.pitchCount);
         else
             undoStrike();
         RemoveLastPitch(ab);
@@ -464,29 +470,26 @@ void ScoringSession::clearLast()
     case action::OnBase:
         ab.pitchCount = std::max(0, ab.pitchCount - 2);
         if (ab.onBaseKind == onbase::BaseOnBalls || ab.onBaseKind == onbase::IntentionalWalk)
-            down(ab.balls);
+            ab.balls = less(ab.balls);
         ab.reachedBase = 0;
         ab.onBaseKind = 0;
         ab.base = 0;
         ab.scored = 0;
         ab.rbi = 0;
-        clearFielders(ab.playFielders, ab.playFielderCount);
-        for (auto& e : ab.errorFielders)
-            e = FIELDER_ENTRY{};
+        clearAssists(ab);
         // The kinds recorded with the result go too, or a later move would keep them.
-        std::fill(std::begin(ab.errorKinds), std::end(ab.errorKinds), 0);
-        std::fill(std::begin(ab.advanceKinds), std::end(ab.advanceKinds), 0);
+        clearPaths(ab);
         ab.hitX = 83;
         ab.hitY = 117;
         break;
     case action::Out:
         if (ab.reachedBase) {
-            clearFielders(ab.outFielders, ab.outFielderCount); // the fielders of the runner's out
+            clearOutFielders(ab); // the fielders of the runner's out
         } else {
             if (ab.outKind == out::StrikeOutSwinging || ab.outKind == out::StrikeOutLooking)
-                down(ab.strikes);
-            down(ab.pitchCount);
-            clearFielders(ab.outFielders, ab.outFielderCount);
+                ab.strikes = less(ab.strikes);
+            ab.pitchCount = less(ab.pitchCount);
+            clearOutFielders(ab);
             ab.errorFielders[0] = FIELDER_ENTRY{};
         }
         ab.isOut = 0;

@@ -94,7 +94,7 @@ private:
     // The result dialogs' rules.
     bool onBaseDialog();
     bool batterOutDialog();
-    bool runnerOutDialog(AT_BAT& runner, bool storedInGame);
+    bool runnerOutDialog(AT_BAT& runner);
     bool runnerAdvanceDialog();
     void multipleOut(int outKind, const std::vector<int>& runners);
     void runnersAfterDoublePlay();

@@ -88,7 +88,7 @@ std::vector<int> ScoringSession::positionsInField() const
 
 bool ScoringSession::enterFielders(AT_BAT& atBat, FieldersMode mode)
 {
-    clearFielders(atBat.outFielders, atBat.outFielderCount);
+    clearOutFielders(atBat);
     const std::vector<int> shown = positionsInField();
     for (int position : m_ui.enterFielders(mode, shown)) {
         if (std::find(shown.begin(), shown.end(), position) == shown.end())
@@ -113,7 +113,7 @@ bool ScoringSession::chargeError(AT_BAT& atBat, int path)
     if (!enterFielders(atBat, FieldersMode::Error))
         return false;
     atBat.errorFielders[path] = atBat.outFielders[0];
-    clearFielders(atBat.outFielders, atBat.outFielderCount);
+    clearOutFielders(atBat);
     return true;
 }
 
@@ -165,7 +165,7 @@ void ScoringSession::promptRunners(const std::vector<int>& runners, int defaultK
         for (;;) {
             const int choice = m_ui.runnerDestination(prompt);
             if (choice == kHighBaseOut) {
-                if (runnerOutDialog(runner, true))
+                if (runnerOutDialog(runner))
                     appendAction(runner, action::Out);
                 break;
             }
@@ -261,7 +261,7 @@ bool ScoringSession::onBaseDialog()
         break;
     case onbase::SacrificeWithError:
         if (chargeError(ab, 0)) {
-            clearFielders(ab.playFielders, ab.playFielderCount);
+            clearAssists(ab);
             ab.playFielders[0].position = ab.errorFielders[0].position;
             ab.playFielderCount = 1;
         }
@@ -374,7 +374,7 @@ bool ScoringSession::batterOutDialog()
         ab.strikes = m_settings.strikesPerOut;
     };
     auto catcher = [&] {
-        clearFielders(ab.outFielders, ab.outFielderCount);
+        clearOutFielders(ab);
         ab.outFielders[0].position = pos::Catcher;
         setText(ab.outFielders[0].name, textOf(fielderAt(pos::Catcher).name));
         ab.outFielderCount = 1;
@@ -428,9 +428,8 @@ bool ScoringSession::batterOutDialog()
 
 // ---- Runner Out ----
 
-bool ScoringSession::runnerOutDialog(AT_BAT& runner, bool storedInGame)
+bool ScoringSession::runnerOutDialog(AT_BAT& runner)
 {
-    (void)storedInGame;
     const int kind = m_ui.chooseRunnerOut(runner);
     if (!offeredRunnerOut(kind))
         return false;

@@ -115,33 +115,26 @@ FileResult GameScan::scan(std::span<const uint8_t> bytes, const std::string& nam
     return FileResult::success();
 }
 
-std::size_t GameScan::copyAtBats(int inning, bool top, std::vector<AT_BAT>& out) const
+void GameScan::copyAtBats(int inning, bool top, AT_BAT* out) const
 {
     const HalfPlace& half = place(inning, top);
-    if (out.size() < half.atBatCount)
-        out.resize(half.atBatCount);
     constexpr std::size_t kHead = offsetof(AT_BAT, pitches);
     constexpr std::size_t kTail = offsetof(AT_BAT, outPitcher);
     for (std::size_t i = 0; i < half.atBatCount; ++i) {
         const uint8_t* src = m_bytes.data() + half.atBats + i * sizeof(AT_BAT);
-        auto* dst = reinterpret_cast<unsigned char*>(&out[i]);
+        auto* dst = reinterpret_cast<unsigned char*>(out + i);
         std::memcpy(dst, src, kHead);
         std::memcpy(dst + kTail, src + kTail, sizeof(AT_BAT) - kTail);
     }
-    return half.atBatCount;
 }
 
-void GameScan::copyLineups(int inning, bool top, std::vector<PLAYER>& batting, std::vector<PLAYER>& fielding) const
+void GameScan::copyLineups(int inning, bool top, PLAYER* batting, PLAYER* fielding) const
 {
     const HalfPlace& half = place(inning, top);
-    batting.resize(half.battingCount);
     if (half.battingCount > 0)
-        std::memcpy(static_cast<void*>(batting.data()), m_bytes.data() + half.batting,
-                    half.battingCount * sizeof(PLAYER));
-    fielding.resize(half.fieldingCount);
+        std::memcpy(static_cast<void*>(batting), m_bytes.data() + half.batting, half.battingCount * sizeof(PLAYER));
     if (half.fieldingCount > 0)
-        std::memcpy(static_cast<void*>(fielding.data()), m_bytes.data() + half.fielding,
-                    half.fieldingCount * sizeof(PLAYER));
+        std::memcpy(static_cast<void*>(fielding), m_bytes.data() + half.fielding, half.fieldingCount * sizeof(PLAYER));
 }
 
 } // namespace tallyvane

@@ -32,10 +32,13 @@ public:
     const PLAYER& losingPitcher() const { return m_losingPitcher; }
 
     std::size_t atBatCount(int inning, bool top) const { return place(inning, top).atBatCount; }
-    // The half's at-bats into the first elements of out (which only grows, so its storage is reused); returns
-    // their number. Their pitch records are not copied (no statistic reads them); everything else is as stored.
-    std::size_t copyAtBats(int inning, bool top, std::vector<AT_BAT>& out) const;
-    void copyLineups(int inning, bool top, std::vector<PLAYER>& batting, std::vector<PLAYER>& fielding) const;
+    std::size_t battingCount(int inning, bool top) const { return place(inning, top).battingCount; }
+    std::size_t fieldingCount(int inning, bool top) const { return place(inning, top).fieldingCount; }
+    // The half's at-bats into out[0 .. atBatCount). Their pitch records are not copied (no statistic reads them);
+    // everything else is as stored.
+    void copyAtBats(int inning, bool top, AT_BAT* out) const;
+    // The half's lineups into batting[0 .. battingCount) and fielding[0 .. fieldingCount).
+    void copyLineups(int inning, bool top, PLAYER* batting, PLAYER* fielding) const;
 
 private:
     struct HalfPlace

@@ -34,7 +34,7 @@ public:
             m_size += got;
             if (got == 0) {
                 if (std::ferror(file))
-                    return FileResult::failure(path + ": read error");
+                    return FileResult::failure(path + ": cannot read: " + std::strerror(errno));
                 break;
             }
         }
@@ -299,8 +299,8 @@ void ComputeStats(Stat& stat, PitchingSplit pitchingSplit, BattingSplit battingS
     StatAccumulator acc(stat, pitchingSplit, battingSplit, side);
     FileBuffer buffer;
     GameScan scan;
-    std::vector<AT_BAT> atBats[2];
-    std::vector<PLAYER> lineups[4];
+    std::vector<AT_BAT> atBats;
+    std::vector<PLAYER> players;
     for (std::size_t g = 0; g < stat.games.size(); ++g) {
         const std::string& path = stat.games[g];
         const int gameNumber = static_cast<int>(g + 1);
@@ -322,20 +322,52 @@ void ComputeStats(Stat& stat, PitchingSplit pitchingSplit, BattingSplit battingS
             stat.fileErrors.push_back(r.error);
             continue;
         }
+        bool isVisitors = false;
+        if (!stat.allTeams &&
+            !StatAccumulator::clubOf(textOf(stat.teamName), scan.homeName(), scan.visitorsName(), isVisitors))
+            continue;
+        // The innings in play copied once (both passes of all-teams mode read the same copy, as they would read
+        // one game in memory), into storage that only grows.
+        int innings = 0;
+        std::size_t atBatTotal = 0;
+        std::size_t playerTotal = 0;
+        for (; innings < kMaxInnings; ++innings) {
+            const std::size_t top = scan.atBatCount(innings, true);
+            const std::size_t bottom = scan.atBatCount(innings, false);
+            if (top == 0 && bottom == 0)
+                break;
+            atBatTotal += top + bottom;
+            for (bool half : {true, false})
+                playerTotal += scan.battingCount(innings, half) + scan.fieldingCount(innings, half);
+        }
+        if (atBats.size() < atBatTotal)
+            atBats.resize(atBatTotal);
+        if (players.size() < playerTotal)
+            players.resize(playerTotal);
+        StatHalf halves[kMaxInnings][2];
+        AT_BAT* nextAtBat = atBats.data();
+        PLAYER* nextPlayer = players.data();
+        for (int m = 0; m < innings; ++m)
+            for (int h = 0; h < 2; ++h) {
+                const bool top = h == 0;
+                const std::size_t count = scan.atBatCount(m, top);
+                const std::size_t batting = scan.battingCount(m, top);
+                const std::size_t fielding = scan.fieldingCount(m, top);
+                scan.copyAtBats(m, top, nextAtBat);
+                scan.copyLineups(m, top, nextPlayer, nextPlayer + batting);
+                halves[m][h] = {std::span(nextAtBat, count), std::span<const PLAYER>(nextPlayer, batting),
+                                std::span<const PLAYER>(nextPlayer + batting, fielding)};
+                nextAtBat += count;
+                nextPlayer += batting + fielding;
+            }
         analyseOneGame(stat, acc, gameNumber, scan.homeName(), scan.visitorsName(), scan.winningPitcher(),
                        scan.savingPitcher(), scan.losingPitcher(), [&](int m, StatHalf& top, StatHalf& bottom) {
-                           const std::size_t topCount = scan.copyAtBats(m, true, atBats[0]);
-                           const std::size_t bottomCount = scan.copyAtBats(m, false, atBats[1]);
-                           top.atBats = std::span(atBats[0].data(), topCount);
-                           bottom.atBats = std::span(atBats[1].data(), bottomCount);
-                           if (topCount == 0 && bottomCount == 0)
-                               return;
-                           scan.copyLineups(m, true, lineups[0], lineups[1]);
-                           scan.copyLineups(m, false, lineups[2], lineups[3]);
-                           top.batting = lineups[0];
-                           top.fielding = lineups[1];
-                           bottom.batting = lineups[2];
-                           bottom.fielding = lineups[3];
+                           if (m < innings) {
+                               top = halves[m][0];
+                               bottom = halves[m][1];
+                           } else {
+                               top = bottom = StatHalf{};
+                           }
                        });
     }
     finishComputation(stat, acc);

@@ -12,11 +12,10 @@
 //
 // workingAtBat is the Current Batter panel's at-bat while a game is being scored (stored into the game at the
 // current position of play first); for a game taken as it is (one loaded from its file) leave the argument out
-// (or pass nullptr). Afterwards
-// batters.back() and pitchers.back() are always the TEAM TOTALS records (name "TEAM TOTALS"; all zero when
-// teamName is neither club of the game); the players come before them in order of first appearance. H and E of
-// the line score are batters.back().hits and .errors; a pitcher's innings pitched are inningsPitched(p, stat);
-// the box score's lists sort with SortStats (TEAM TOTALS stays last).
+// (or pass nullptr). Afterwards batters.back() and pitchers.back() are always the TEAM TOTALS records (name
+// "TEAM TOTALS"; all zero when teamName is neither club of the game); the players come before them in order of
+// first appearance. H and E of the line score are batters.back().hits and .errors; a pitcher's innings pitched
+// are inningsPitched(p, stat); the box score's lists sort with SortStats (TEAM TOTALS stays last).
 //
 // ComputeStats writes into the game: a runner's advance on a passed ball with no passed-ball error on that path
 // gets one charged to the catcher (so the box score of a game shows it the same way every time). Pass a copy when

@@ -508,6 +508,9 @@ void StatAccumulator::pitchingRules(AT_BAT& ab, int i, int m, const StatHalf& fi
 
     bool runCharged = false;
     bool strikeoutRecorded = false;
+    // The strikeout's out is counted by the strikeout; a batter who reached on the dropped third strike was not
+    // out then, and his later out as a runner still counts.
+    bool strikeoutOutCounted = false;
     bool walkCharged = false;
     for (int u = 0; u < slots; ++u) {
         const int index = pitcher(textOf(ab.pitchers[u].pitcher.name));
@@ -565,8 +568,10 @@ void StatAccumulator::pitchingRules(AT_BAT& ab, int i, int m, const StatHalf& fi
                                           outKind == out::DroppedThirdStrike)) ||
                     (a == action::OnBase && droppedThirdStrike)) {
                     ++p().strikeouts;
-                    if (!droppedThirdStrike)
+                    if (!droppedThirdStrike) {
                         ++p().outs;
+                        strikeoutOutCounted = true;
+                    }
                     strikeoutRecorded = true;
                     break;
                 }
@@ -677,7 +682,7 @@ void StatAccumulator::pitchingRules(AT_BAT& ab, int i, int m, const StatHalf& fi
                     default:
                         break;
                     }
-                } else if (!strikeoutRecorded) {
+                } else if (!strikeoutOutCounted) {
                     const int outPitcher = pitcher(textOf(ab.outPitcher.name));
                     if (outPitcher >= 0)
                         ++m_stat.pitchers[static_cast<std::size_t>(outPitcher)].outs;

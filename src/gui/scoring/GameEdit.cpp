@@ -1,5 +1,6 @@
 #include "scoring/GameEdit.h"
 
+#include "files/GameFile.h"
 #include "files/TeamFile.h"
 #include "model/Calendar.h"
 #include "model/Lineup.h"
@@ -117,12 +118,14 @@ GameEdit::GameEdit(Game& game, QPrinter* printer, QWidget* parent)
     startTime->addWidget(m_startHour);
     startTime->addWidget(new QLabel(QStringLiteral(":"), this));
     startTime->addWidget(m_startMinute);
+    startTime->addStretch();
     info->addLayout(startTime, 2, 1, 1, 2);
     info->addWidget(new QLabel(tr("Duration:"), this), 3, 0);
     auto* duration = new QHBoxLayout;
     duration->addWidget(m_durationHours);
     duration->addWidget(new QLabel(QStringLiteral(":"), this));
     duration->addWidget(m_durationMinutes);
+    duration->addStretch();
     info->addLayout(duration, 3, 1, 1, 2);
     info->addWidget(new QLabel(tr("Season:"), this), 4, 0);
     info->addWidget(m_season, 4, 1);
@@ -250,14 +253,14 @@ void GameEdit::selectTeam(bool home)
                                          QStringLiteral("tem"));
     if (!choice.ok())
         return;
-    Team& team = home ? m_game.home : m_game.visitors;
     GuiPrompter prompter(this);
-    const FileResult loaded = LoadTeam(team, choice.path.toStdString(), &prompter);
+    const FileResult loaded = SetGameTeam(m_game, home, choice.path.toStdString(), &prompter);
     if (!loaded) {
         MessageBox::warning(this, Message{"The team file could not be read.\n" + loaded.error, "Cannot Open",
                                           Icon::Warning, Buttons::Ok});
         return;
     }
+    const Team& team = home ? m_game.home : m_game.visitors;
     if (home) {
         setText(m_header.homeTeamName, textOf(team.name));
         m_homeChosen = true;
@@ -282,6 +285,8 @@ void GameEdit::editTeam(bool home)
     if (dialog.exec() != cmd::ResultOk)
         return;
     team = copy;
+    // The roster editor may have switched the designated hitter; the game file keeps that flag a second time.
+    m_game.setUsesDH(home, team.usesDH != 0);
     if (home)
         setText(m_header.homeTeamName, textOf(team.name));
     else

@@ -1,6 +1,7 @@
 #include "shell/RosterEdit.h"
 
 #include "model/Calendar.h"
+#include "model/Substitutions.h"
 #include "model/Vocabulary.h"
 #include "shell/CommandIds.h"
 #include "shell/MessageBox.h"
@@ -251,6 +252,8 @@ void RosterEdit::storeEdits()
     const int32_t order = after.battingOrder;
     after.active = order != 0 ? 1 : 0;
     stored = after;
+    if (m_gameInProgress && m_game)
+        ChangePlayerIdentity(*m_game, m_homeTeam, before, after);
     rebuildLineupList();
     if (RosterListChanged(before, after))
         rebuildRosterList();

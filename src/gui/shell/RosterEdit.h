@@ -3,6 +3,7 @@
 // Edit Roster: the players of a team with their uniform, position, batting order and hands, and the designated
 // hitter. Works on the team it is given (the Team Dialog hands it a copy and takes it back on OK).
 
+#include "model/Game.h"
 #include "model/RosterRules.h"
 #include "model/Team.h"
 #include "shell/RememberPosDialog.h"
@@ -25,6 +26,13 @@ public:
     RosterEdit(Team& team, bool gameInProgress, bool inGameCopy, QWidget* parent = nullptr);
 
     const Team& team() const { return m_team; }
+    // While a game is scored: edits of names, uniforms and hands are carried into that game's lineups and
+    // at-bats at once (a later Cancel does not undo them).
+    void carryIntoGame(Game* game, bool homeTeam)
+    {
+        m_game = game;
+        m_homeTeam = homeTeam;
+    }
     int currentPlayer() const { return m_current; }
 
     // The buttons' and lists' commands (also reached by tests).
@@ -72,6 +80,8 @@ private:
 
     Team& m_team;
     bool m_gameInProgress;
+    Game* m_game = nullptr;
+    bool m_homeTeam = false;
     int m_current = -1;
     bool m_updating = false;
 

@@ -121,6 +121,7 @@ TMyOptionsDialog::TMyOptionsDialog(ShellContext& shell, QWidget* parent) : Remem
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("id101"));
+    m_tabs->setUsesScrollButtons(false);
     m_tabs->addTab(displayTab(), tr("Display Options"));
     m_tabs->addTab(leagueTab(), tr("League Options"));
     m_tabs->addTab(htmlTab(), tr("HTML Options"));

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QTime>
 
 namespace tallyvane {
 
@@ -186,10 +187,16 @@ void TMySplitterWindow::runCommand(int id)
 bool TMySplitterWindow::saveGameReporting(Game& game, const std::string& path)
 {
     const FileResult result = SaveGame(game, path);
-    if (!result)
+    if (!result) {
         MessageBox::warning(
             this, Message{"The game could not be saved.\n" + result.error, "Cannot Save", Icon::Warning, Buttons::Ok});
-    return result.ok;
+        return false;
+    }
+    const QTime now = m_clock ? m_clock() : QTime::currentTime();
+    QWidget* frame = window();
+    frame->setWindowTitle(QString::fromStdString(
+        CaptionAfterSave(frame->windowTitle().toStdString(), now.hour(), now.minute(), now.second())));
+    return true;
 }
 
 void TMySplitterWindow::teamNew()

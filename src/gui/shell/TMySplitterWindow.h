@@ -4,8 +4,10 @@
 // the shell (game in progress, live windows, Auto Save) and every menu command.
 
 #include <QSplitter>
+#include <QTime>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -49,6 +51,8 @@ public:
     TMyLineUpWindow* lineupPane() const { return m_lineup; }
     TMyAtBatsWindow* atBatsPane() const { return m_atBats; }
     QPrinter* printer() const { return m_printer.get(); }
+    // Test hook: the time of day used for the caption after a save (the real clock when unset).
+    void setClock(std::function<QTime()> clock) { m_clock = std::move(clock); }
 
 signals:
     void exitRequested();
@@ -80,6 +84,7 @@ private:
     bool m_autoSave = false;
     bool m_split = false;
     std::array<bool, LiveWindowCount> m_liveOpen{};
+    std::function<QTime()> m_clock;
 };
 
 } // namespace tallyvane

@@ -233,6 +233,73 @@ TEST(GameFileOperations, NewGameFromTeamsLoadsBothTeamsWithoutTheirAddressLists)
     EXPECT_EQ(gameBytes(game), before);
 }
 
+TEST(GameFileOperations, SettingATeamReplacesThatTeamWholeAndNothingElse)
+{
+    TempDir dir;
+    Game game = makeSmallGame();
+    setText(game.visitors.scratch.name, "Work");
+    setText(game.visitors.logoFile, "otters.bmp");
+    const std::string homeBefore = teamBytes(game.home);
+
+    // An old file lacks the logo and the designated-hitter data: they come from a cleared team, not from the
+    // team it replaces.
+    const std::string oldPath = testing::dataFile("files/team-v17.tem");
+    ScriptedPrompter prompter;
+    ASSERT_TRUE(SetGameTeam(game, false, oldPath, &prompter));
+    EXPECT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(textOf(game.visitors.name), "Old Timers");
+    EXPECT_EQ(textOf(game.visitors.filePath), oldPath);
+    EXPECT_EQ(textOf(game.visitors.logoFile), "logo.bmp");
+    EXPECT_EQ(game.visitors.usesDH, 0);
+    EXPECT_EQ(game.visitorsUsesDH, 0);
+    EXPECT_TRUE(textIsEmpty(game.visitors.designatedHitter.name));
+    EXPECT_TRUE(textIsEmpty(game.visitors.scratch.name));
+    EXPECT_EQ(game.visitors.players.size(), 2u);
+    EXPECT_TRUE(game.visitors.inGame);
+    EXPECT_EQ(teamBytes(game.home), homeBefore);
+    EXPECT_EQ(game.innings[0].top.atBats.size(), 2u);
+    EXPECT_EQ(game.notes.size(), 1u);
+
+    // A stand-alone file's address list stays out of the game; the game's second DH flag follows the team.
+    Team herons = makeTeam("Kingfishers", 4, true);
+    herons.usesDH = 0;
+    ASSERT_TRUE(SaveTeam(herons, dir.file("home.tem")));
+    ASSERT_EQ(game.homeUsesDH, 1);
+    ASSERT_TRUE(SetGameTeam(game, true, dir.file("home.tem")));
+    EXPECT_EQ(textOf(game.home.name), "Kingfishers");
+    ASSERT_EQ(game.home.players.size(), 4u);
+    EXPECT_TRUE(textIsEmpty(game.home.personalInfo[0].phone));
+    EXPECT_TRUE(game.home.inGame);
+    EXPECT_EQ(game.homeUsesDH, 0);
+
+    const std::string before = gameBytes(game);
+    const FileResult r = SetGameTeam(game, true, dir.file("nobody.tem"));
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find("nobody.tem"), std::string::npos);
+    EXPECT_EQ(gameBytes(game), before);
+    EXPECT_EQ(textOf(game.home.name), "Kingfishers");
+}
+
+TEST(GameFileOperations, CaptionAfterSaveKeepsOneTimeSuffix)
+{
+    struct Row
+    {
+        const char* caption;
+        int hour, minute, second;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"Tallyvane - Game.gam", 9, 5, 3, "Tallyvane - Game.gam -- Last saved at  9:05:03"},
+        {"Tallyvane - Game.gam -- Last saved at  9:05:03", 14, 0, 59, "Tallyvane - Game.gam -- Last saved at 14:00:59"},
+        // The search starts at the third character, and the character before the dashes goes with them.
+        {"--x", 1, 2, 3, "--x -- Last saved at  1:02:03"},
+        {"ab--old", 1, 2, 3, "a -- Last saved at  1:02:03"},
+        {"A--B--C", 0, 0, 0, "A-- -- Last saved at  0:00:00"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(CaptionAfterSave(row.caption, row.hour, row.minute, row.second), row.expected) << row.caption;
+}
+
 TEST(GameFileOperations, OldTeamFilesInANewGameAreAnnounced)
 {
     TempDir dir;

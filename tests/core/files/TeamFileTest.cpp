@@ -263,6 +263,29 @@ TEST(TeamFileBroken, EachDefectIsRefusedNamingTheFileAndTheTeamStaysAsItWas)
     }
 }
 
+TEST(TeamFileOperations, SettingAStandAloneTeamLoadsItWithItsAddressList)
+{
+    TempDir dir;
+    Team saved = makeTeam("Herons", 3, true);
+    ASSERT_TRUE(SaveTeam(saved, dir.file("herons.tem")));
+
+    Team team = makeTeam("Other", 5, false);
+    setText(team.scratch.name, "Work");
+    ASSERT_TRUE(SetTeam(team, dir.file("herons.tem")));
+    EXPECT_FALSE(team.inGame);
+    EXPECT_EQ(textOf(team.name), "Herons");
+    EXPECT_EQ(textOf(team.filePath), dir.file("herons.tem"));
+    ASSERT_EQ(team.players.size(), 3u);
+    EXPECT_EQ(textOf(team.personalInfo[2].phone), "555-012");
+    EXPECT_TRUE(textIsEmpty(team.scratch.name));
+    EXPECT_EQ(static_cast<std::size_t>(team.fileLength), readFile(dir.file("herons.tem")).size());
+
+    const std::string before = teamBytes(team);
+    EXPECT_FALSE(SetTeam(team, dir.file("missing.tem")));
+    EXPECT_EQ(teamBytes(team), before);
+    EXPECT_EQ(textOf(team.filePath), dir.file("herons.tem"));
+}
+
 TEST(TeamFileBroken, MissingFileAndUnwritablePlaceFail)
 {
     TempDir dir;

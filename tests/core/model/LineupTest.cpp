@@ -40,6 +40,13 @@ TEST(LineupCheck, FirstFaultOfTheBattingOrder)
     const CheckCase cases[] = {
         {"duplicate last", {1, 2, 3, 3}, 0, "Duplicates in batting order at 3!", "Batting Order Error"},
         {"duplicate below the highest", {3, 1, 2, 1}, 0, "Duplicates in batting order at 1!", "Batting Order Error"},
+        // The walk names the first repeat of the highest so far, even after an earlier repeat below it.
+        {"repeat of the highest after a lower repeat",
+         {1, 2, 1, 2},
+         0,
+         "Duplicates in batting order at 2!",
+         "Batting Order Error"},
+        {"duplicate before a hole", {1, 2, 1, 4}, 0, "Duplicates in batting order at 1!", "Batting Order Error"},
         {"hole", {1, 2, 4}, 0, "There are holes in the Owls batting order!", "Batting Order Error"},
         {"empty", {0, 0, 0}, 0, "There's no one in the Owls batting order!", "Batting Order Empty"},
         {"no pitcher",

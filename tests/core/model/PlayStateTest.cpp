@@ -136,6 +136,20 @@ TEST_F(PlayState, OutsAndRunnersFollowTheStoredAtBats)
     EXPECT_TRUE(RunnersOnBase(game).empty());
 }
 
+TEST_F(PlayState, HandEditedRecordsFollowEachQuerysOwnRule)
+{
+    // The details editor can leave flags that disagree: scored set short of home, or base 4 without scored.
+    AT_BAT scoredOnThird = onBaseAt(visitor(1), 3);
+    scoredOnThird.scored = 1;
+    AT_BAT homeNotScored = onBaseAt(visitor(2), 4);
+    topAtBats() = {scoredOnThird, homeNotScored, onBaseAt(visitor(3), 1)};
+
+    // On base means reached, not out and short of home, whatever the scored flag says.
+    EXPECT_EQ(RunnersOnBase(game), (std::vector<int>{0, 2}));
+    // The runners the dialogs move must be neither scored nor home: a move writes the path it starts from.
+    EXPECT_EQ(CollectRunners(game, 3, &prompter, true), (std::vector<int>{2}));
+}
+
 TEST_F(PlayState, CollectingAFourthRunnerWarnsAndKeepsThree)
 {
     for (int spot = 1; spot <= 4; ++spot)

@@ -108,6 +108,30 @@ TEST(Roster, SortByUniformRunsTheOtherWayRound)
     EXPECT_EQ(namesOf(team), (std::vector<std::string>{"b", "d", "a", "c"}));
 }
 
+TEST(Roster, SortIsASelectionSortWhereTheFirstOfEqualsWins)
+{
+    // Swapping the largest into first place moves "a" behind "b"; equals then keep their places. A stable sort
+    // would give c, a, b; letting a later equal win would too.
+    Team team = rosterOf({"a", "b", "c"});
+    const int32_t uniforms[] = {1, 1, 2};
+    for (std::size_t i = 0; i < 3; ++i)
+        team.players[i].uniform = uniforms[i];
+    SortRoster(team, 9, false);
+    EXPECT_EQ(namesOf(team), (std::vector<std::string>{"c", "b", "a"}));
+
+    Team byName = rosterOf({"Sam", "Al", "Sam", "Al"});
+    byName.personalInfo[0].birthYear = 1;
+    byName.personalInfo[2].birthYear = 3;
+    byName.personalInfo[1].birthYear = 2;
+    byName.personalInfo[3].birthYear = 4;
+    SortRoster(byName, 0, true);
+    ASSERT_EQ(namesOf(byName), (std::vector<std::string>{"Sam", "Sam", "Al", "Al"}));
+    std::vector<int> years;
+    for (const PERSONAL_INFO& info : byName.personalInfo)
+        years.push_back(int{info.birthYear});
+    EXPECT_EQ(years, (std::vector<int>{1, 3, 2, 4}));
+}
+
 TEST(Roster, SortByBirthdayComparesYearThenMonthThenDay)
 {
     Team team = rosterOf({"late", "early", "mid", "midlater"});

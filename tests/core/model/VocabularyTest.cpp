@@ -129,6 +129,7 @@ TEST(Vocabulary, OutNamesAndAbbrevs)
     EXPECT_EQ(OutAbbrev(31), "GDP");
     EXPECT_EQ(OutName(31), "Double Play");
     EXPECT_EQ(OutName(16), "Left Base Eearly");
+    EXPECT_EQ(OutName(28), "Leading Off Viloation");
     EXPECT_EQ(OutName(35), "Over Ran Base");
 }
 

@@ -28,9 +28,10 @@ std::vector<PLAYER> numberedPlayers(const char* prefix, int count)
 // Everyone in the list grounds out to the given fielder.
 std::vector<AT_BAT> groundOuts(const std::vector<PLAYER>& batters, const PLAYER& pitcher, const PLAYER& fielder)
 {
+    const int position = fielder.position; // a copy: the record is packed
     std::vector<AT_BAT> atBats;
     for (const PLAYER& batter : batters)
-        atBats.push_back(atBat(batter, pitcher).pitches("S").out(out::GroundOut, {{fielder.position, "F1"}}));
+        atBats.push_back(atBat(batter, pitcher).pitches("S").out(out::GroundOut, {{position, "F1"}}));
     for (AT_BAT& ab : atBats)
         setText(ab.outFielders[0].name, textOf(fielder.name));
     return atBats;

@@ -52,7 +52,8 @@ TEST(GameSimulator, HundredsOfGamesKeepEveryInvariantAndEndLikeRealGames)
                 for (const AT_BAT& ab : game.half(i, top).atBats) {
                     outs += ab.isOut ? 1 : 0;
                     doublePlays += ab.outKind == out::DoublePlay || ab.outKind == out::GroundedIntoDP;
-                    steals += std::count(std::begin(ab.advanceKinds), std::end(ab.advanceKinds), advance::StolenBase);
+                    for (int path = 0; path < 3; ++path)
+                        steals += ab.advanceKinds[path] == advance::StolenBase;
                     errors += errorCharged(ab.errorFielders[0]);
                 }
                 EXPECT_EQ(outs, 3) << "inning " << i + 1 << (top ? " top" : " bottom");

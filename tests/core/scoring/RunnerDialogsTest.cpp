@@ -168,7 +168,7 @@ TEST_F(Fielders, OnlyPositionsInTheFieldCanBeClickedAndAFifthClickIsIgnored)
     EXPECT_EQ(cp(w().outFielderCount), 4);
     std::vector<int> list;
     for (int i = 0; i < 4; ++i)
-        list.push_back(w().outFielders[i].position);
+        list.push_back(cp(w().outFielders[i].position));
     EXPECT_EQ(list, (std::vector<int>{6, 4, 3, 6}));
     EXPECT_EQ(textOf(w().outFielders[3].name), "King");
 }

@@ -152,7 +152,13 @@ protected:
         EXPECT_EQ(session->awaitingHitLocation(), before.awaiting);
     }
 
-    std::vector<int> actions(const AT_BAT& ab) { return std::vector<int>(ab.actions, ab.actions + ab.lastAction + 1); }
+    std::vector<int> actions(const AT_BAT& ab)
+    {
+        std::vector<int> list;
+        for (int i = 0; i <= ab.lastAction; ++i)
+            list.push_back(int{ab.actions[i]});
+        return list;
+    }
 
     Settings settings;
     ScriptedScorer ui;

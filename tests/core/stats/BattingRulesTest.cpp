@@ -1,5 +1,9 @@
 #include "StatsTestGames.h"
 
+#include "stats/StatAccumulator.h"
+
+#include <cstring>
+
 #include <functional>
 #include <sstream>
 
@@ -276,6 +280,44 @@ TEST(BattingRules, PositionsAreTheDistinctOnesInOrderOfFirstSightAtMostFour)
     EXPECT_EQ(FindOrAddPitcher(stat, "P"), 0);
     EXPECT_EQ(FindOrAddPitcher(stat, ""), -1);
     EXPECT_EQ(cp(stat.batters[1].lastGame), -1);
+}
+
+} // namespace
+} // namespace tallyvane::statstest
+
+namespace tallyvane::statstest {
+namespace {
+
+TEST(StatRecords, ManyNamesEachFindTheirOwnRecordInOrderOfFirstSight)
+{
+    Stat stat;
+    StatAccumulator acc(stat, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 700; ++i) {
+            const std::string name = "Player " + std::to_string(i * 7919 % 1000);
+            EXPECT_EQ(acc.batter(name, pos::First), i) << name;
+            EXPECT_EQ(acc.pitcher(name), i) << name;
+        }
+    ASSERT_EQ(stat.batters.size(), 700u);
+    EXPECT_EQ(textOf(stat.batters[1].name), "Player 919");
+    // A full 25-byte name without terminator is kept as its first 24 characters and found again by them.
+    char full[25];
+    std::memset(full, 'x', sizeof full);
+    const int index = acc.batter(std::string_view(full, 25), pos::First);
+    EXPECT_EQ(acc.batter(std::string_view(full, 24), pos::First), index);
+    EXPECT_EQ(textOf(stat.batters[static_cast<std::size_t>(index)].name).size(), 24u);
+    EXPECT_EQ(acc.batter("", pos::First), -1);
+}
+
+TEST(StatRecords, RecordsAlreadyInTheStatAreFoundNotDuplicated)
+{
+    Stat stat;
+    FindOrAddBatter(stat, "Kept", pos::Catcher);
+    FindOrAddPitcher(stat, "Kept");
+    StatAccumulator acc(stat, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+    EXPECT_EQ(acc.batter("Kept", pos::Catcher), 0);
+    EXPECT_EQ(acc.pitcher("Kept"), 0);
+    EXPECT_EQ(stat.batters.size(), 1u);
 }
 
 } // namespace

@@ -121,6 +121,16 @@ TEST(PitchingRules, OnePitcherEachResult)
              c.bf = c.oab = c.so = c.wp = c.fps = 1;
              c.ts = c.pc = 4;
          })},
+        {"reached on a dropped third strike, forced out later: his out still counts",
+         {1, 1, 1, 4, 5},
+         [](AT_BAT& ab, const PLAYER& p) {
+             onBase(ab, DroppedThirdStrikeWP, 1);
+             putOut(ab, out::ForceOut, p);
+         },
+         with([](PitchCounts& c) {
+             c.bf = c.oab = c.so = c.wp = c.fps = c.outs = 1;
+             c.ts = c.pc = 4;
+         })},
         {"balk and wild pitch advances count, previously assigned ones do not",
          {4, 6, 6, 6, 6},
          [](AT_BAT& ab, const PLAYER&) {

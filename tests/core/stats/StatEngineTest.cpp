@@ -380,7 +380,9 @@ TEST_F(StatFiles, UnreadableFilesAreReportedByNameAndAddNothing)
         write("empty.gam", ""),
         write("short-tail.gam", bytes.substr(0, bytes.size() - 1)),
         m_dir.file("missing.gam"),
+        m_dir.file("folder.gam"),
     };
+    std::filesystem::create_directory(bad.back());
     Stat stat;
     setText(stat.teamName, "Visitors");
     AddGameFile(stat, good);
