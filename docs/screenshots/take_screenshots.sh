@@ -62,10 +62,10 @@ keys alt+f g n
 game=$(window '^Edit Game Information')
 focus "$game"
 keys ctrl+a; typed "7/4/2026"
-keys Tab ctrl+a; typed "Riverside Park"
+keys Tab Tab ctrl+a; typed "Riverside Park"
 keys Tab Tab Tab Tab Tab Tab Tab; typed "Sam Hill"
 keys Tab; typed "Joe Best"
-keys Tab Tab Tab Tab space
+keys Tab Tab Tab space
 open=$(window '^Open Home Team File'); focus "$open"; typed "$PWD/Hawks.tem"; keys Return
 focus "$game"
 keys Tab Tab space

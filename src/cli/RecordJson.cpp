@@ -228,15 +228,15 @@ Json playerToJson(const PLAYER& p)
 {
     Json j;
     j["name"] = textJson(p.name);
-    j["uniform"] = p.uniform;
-    j["position"] = p.position;
-    j["battingOrder"] = p.battingOrder;
-    j["enteredInning"] = p.enteredInning;
-    j["enteredAtBat"] = p.enteredAtBat;
-    j["enteredTop"] = p.enteredTop;
-    j["active"] = p.active;
-    j["batsRight"] = p.batsRight;
-    j["throwsRight"] = p.throwsRight;
+    j["uniform"] = +p.uniform;
+    j["position"] = +p.position;
+    j["battingOrder"] = +p.battingOrder;
+    j["enteredInning"] = +p.enteredInning;
+    j["enteredAtBat"] = +p.enteredAtBat;
+    j["enteredTop"] = +p.enteredTop;
+    j["active"] = +p.active;
+    j["batsRight"] = +p.batsRight;
+    j["throwsRight"] = +p.throwsRight;
     return j;
 }
 
@@ -273,9 +273,9 @@ Json personalInfoToJson(const PERSONAL_INFO& info)
     j["city"] = textJson(info.city);
     j["state"] = textJson(info.state);
     j["zip"] = textJson(info.zip);
-    j["birthYear"] = info.birthYear;
-    j["birthDay"] = info.birthDay;
-    j["birthMonth"] = info.birthMonth;
+    j["birthYear"] = +info.birthYear;
+    j["birthDay"] = +info.birthDay;
+    j["birthMonth"] = +info.birthMonth;
     j["email"] = textJson(info.email);
     j["note"] = textJson(info.note);
     return j;
@@ -310,20 +310,20 @@ Json headerToJson(const GAME_HEADER& h)
     j["umpire4"] = textJson(h.umpire4);
     j["homeTeamName"] = textJson(h.homeTeamName);
     j["visitingTeamName"] = textJson(h.visitingTeamName);
-    j["year"] = h.year;
-    j["day"] = h.day;
-    j["month"] = h.month;
-    j["startMinute"] = h.startMinute;
-    j["startHour"] = h.startHour;
-    j["legacyTime1"] = h.legacyTime1;
-    j["legacyTime2"] = h.legacyTime2;
-    j["durationMinutes"] = h.durationMinutes;
-    j["durationHours"] = h.durationHours;
-    j["reserved1"] = h.reserved1;
-    j["reserved2"] = h.reserved2;
-    j["season"] = h.season;
-    j["reserved3"] = h.reserved3;
-    j["attendance"] = h.attendance;
+    j["year"] = +h.year;
+    j["day"] = +h.day;
+    j["month"] = +h.month;
+    j["startMinute"] = +h.startMinute;
+    j["startHour"] = +h.startHour;
+    j["legacyTime1"] = +h.legacyTime1;
+    j["legacyTime2"] = +h.legacyTime2;
+    j["durationMinutes"] = +h.durationMinutes;
+    j["durationHours"] = +h.durationHours;
+    j["reserved1"] = +h.reserved1;
+    j["reserved2"] = +h.reserved2;
+    j["season"] = +h.season;
+    j["reserved3"] = +h.reserved3;
+    j["attendance"] = +h.attendance;
     return j;
 }
 
@@ -373,15 +373,15 @@ void headerFromJson(const Json& json, const std::string& path, GAME_HEADER& h)
 Json pitchToJson(const PITCH& p)
 {
     Json j;
-    j["kind"] = p.kind;
+    j["kind"] = +p.kind;
     j["pitcher"] = playerToJson(p.pitcher);
-    j["x"] = p.x;
-    j["y"] = p.y;
+    j["x"] = +p.x;
+    j["y"] = +p.y;
     j["speed"] = speedToJson(p.speed);
-    j["resultedInHit"] = p.resultedInHit;
-    j["wasStrike"] = p.wasStrike;
-    j["inUse"] = p.inUse;
-    j["batterBatsRight"] = p.batterBatsRight;
+    j["resultedInHit"] = +p.resultedInHit;
+    j["wasStrike"] = +p.wasStrike;
+    j["inUse"] = +p.inUse;
+    j["batterBatsRight"] = +p.batterBatsRight;
     return j;
 }
 
@@ -413,7 +413,7 @@ Json pitcherSlotToJson(const PITCHER_SLOT& slot)
 {
     Json j;
     j["pitcher"] = playerToJson(slot.pitcher);
-    j["lastAction"] = slot.lastAction;
+    j["lastAction"] = +slot.lastAction;
     return j;
 }
 
@@ -430,7 +430,7 @@ void pitcherSlotFromJson(const Json& json, const std::string& path, PITCHER_SLOT
 Json fielderToJson(const FIELDER_ENTRY& entry)
 {
     Json j;
-    j["position"] = entry.position;
+    j["position"] = +entry.position;
     j["name"] = textJson(entry.name);
     return j;
 }
@@ -453,12 +453,15 @@ Json fieldersToJson(const FIELDER_ENTRY (&entries)[N])
     return list;
 }
 
+// The int32 arrays of a packed record may sit at any address: read them from the record's bytes.
 template <std::size_t N>
-Json int32sToJson(const int32_t (&values)[N])
+Json int32sToJson(const AT_BAT& ab, std::size_t offset)
 {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&ab) + offset;
     Json list = Json::array();
     for (std::size_t i = 0; i < N; ++i) {
-        const int32_t value = values[i];
+        int32_t value;
+        std::memcpy(&value, bytes + i * sizeof value, sizeof value);
         list.push_back(value);
     }
     return list;
@@ -476,29 +479,29 @@ Json atBatToJson(const AT_BAT& ab)
     j["outPitcher"] = playerToJson(ab.outPitcher);
     j["batter"] = playerToJson(ab.batter);
     j["runner"] = playerToJson(ab.runner);
-    j["strikes"] = ab.strikes;
-    j["balls"] = ab.balls;
-    j["pitchCount"] = ab.pitchCount;
-    j["reachedBase"] = ab.reachedBase;
-    j["onBaseKind"] = ab.onBaseKind;
-    j["base"] = ab.base;
-    j["rbi"] = ab.rbi;
-    j["isOut"] = ab.isOut;
-    j["outKind"] = ab.outKind;
-    j["scored"] = ab.scored;
-    j["earned"] = ab.earned;
-    j["outNumber"] = ab.outNumber;
-    j["outFielderCount"] = ab.outFielderCount;
+    j["strikes"] = +ab.strikes;
+    j["balls"] = +ab.balls;
+    j["pitchCount"] = +ab.pitchCount;
+    j["reachedBase"] = +ab.reachedBase;
+    j["onBaseKind"] = +ab.onBaseKind;
+    j["base"] = +ab.base;
+    j["rbi"] = +ab.rbi;
+    j["isOut"] = +ab.isOut;
+    j["outKind"] = +ab.outKind;
+    j["scored"] = +ab.scored;
+    j["earned"] = +ab.earned;
+    j["outNumber"] = +ab.outNumber;
+    j["outFielderCount"] = +ab.outFielderCount;
     j["outFielders"] = fieldersToJson(ab.outFielders);
-    j["playFielderCount"] = ab.playFielderCount;
+    j["playFielderCount"] = +ab.playFielderCount;
     j["playFielders"] = fieldersToJson(ab.playFielders);
     j["errorFielders"] = fieldersToJson(ab.errorFielders);
-    j["errorKinds"] = int32sToJson(ab.errorKinds);
-    j["advanceKinds"] = int32sToJson(ab.advanceKinds);
-    j["hitX"] = ab.hitX;
-    j["hitY"] = ab.hitY;
-    j["lastAction"] = ab.lastAction;
-    j["actions"] = int32sToJson(ab.actions);
+    j["errorKinds"] = int32sToJson<4>(ab, offsetof(AT_BAT, errorKinds));
+    j["advanceKinds"] = int32sToJson<3>(ab, offsetof(AT_BAT, advanceKinds));
+    j["hitX"] = +ab.hitX;
+    j["hitY"] = +ab.hitY;
+    j["lastAction"] = +ab.lastAction;
+    j["actions"] = int32sToJson<kMaxActions>(ab, offsetof(AT_BAT, actions));
     return j;
 }
 
@@ -569,9 +572,9 @@ void atBatFromJson(const Json& json, const std::string& path, AT_BAT& ab)
 Json noteToJson(const NOTE& note)
 {
     Json j;
-    j["inning"] = note.inning;
-    j["atBat"] = note.atBat;
-    j["topHalf"] = note.topHalf;
+    j["inning"] = +note.inning;
+    j["atBat"] = +note.atBat;
+    j["topHalf"] = +note.topHalf;
     j["text"] = textJson(note.text);
     return j;
 }
@@ -615,10 +618,10 @@ Json playersToJson(const std::vector<PLAYER>& players)
 Json halfToJson(const HALF_INNING& half)
 {
     Json j;
-    j["runs"] = half.runs;
-    j["hits"] = half.hits;
-    j["errors"] = half.errors;
-    j["leftOnBase"] = half.leftOnBase;
+    j["runs"] = +half.runs;
+    j["hits"] = +half.hits;
+    j["errors"] = +half.errors;
+    j["leftOnBase"] = +half.leftOnBase;
     j["atBats"] = Json::array();
     for (const auto& ab : half.atBats)
         j["atBats"].push_back(atBatToJson(ab));
@@ -652,10 +655,10 @@ Json teamJson(const Team& team, std::optional<PersonalInfoArea> area)
     j["coach"] = textJson(team.coach);
     j["manager"] = textJson(team.manager);
     j["logoFile"] = textJson(team.logoFile);
-    j["reserved1"] = team.reserved1;
-    j["battersInLineup"] = team.battersInLineup;
-    j["reserved2"] = team.reserved2;
-    j["usesDH"] = team.usesDH;
+    j["reserved1"] = +team.reserved1;
+    j["battersInLineup"] = +team.battersInLineup;
+    j["reserved2"] = +team.reserved2;
+    j["usesDH"] = +team.usesDH;
     j["designatedHitter"] = playerToJson(team.designatedHitter);
     j["dhBatsFor"] = playerToJson(team.dhBatsFor);
     j["players"] = playersToJson(team.players);
@@ -802,15 +805,15 @@ Json gameToJson(const Game& game)
     j["header"] = headerToJson(game.header);
     j["home"] = teamJson(game.home, std::nullopt);
     j["visitors"] = teamJson(game.visitors, std::nullopt);
-    j["currentInning"] = game.currentInning;
-    j["currentAtBat"] = game.currentAtBat;
-    j["topHalf"] = game.topHalf;
-    j["currentBattingSpot"] = game.currentBattingSpot;
+    j["currentInning"] = +game.currentInning;
+    j["currentAtBat"] = +game.currentAtBat;
+    j["topHalf"] = +game.topHalf;
+    j["currentBattingSpot"] = +game.currentBattingSpot;
     j["winningPitcher"] = playerToJson(game.winningPitcher);
     j["savingPitcher"] = playerToJson(game.savingPitcher);
     j["losingPitcher"] = playerToJson(game.losingPitcher);
-    j["homeUsesDH"] = game.homeUsesDH;
-    j["visitorsUsesDH"] = game.visitorsUsesDH;
+    j["homeUsesDH"] = +game.homeUsesDH;
+    j["visitorsUsesDH"] = +game.visitorsUsesDH;
     j["innings"] = Json::array();
     for (const auto& inning : game.innings)
         j["innings"].push_back(Json{{"top", halfToJson(inning.top)}, {"bottom", halfToJson(inning.bottom)}});

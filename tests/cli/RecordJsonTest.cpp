@@ -129,7 +129,7 @@ TEST(TeamJson, PersonalInfoAreaIsShownAndBuiltAsStored)
     missing.erase("personalInfo");
     const Team defaulted = teamFromJson(missing);
     ASSERT_EQ(defaulted.personalInfo.size(), 1u);
-    EXPECT_EQ(defaulted.personalInfo[0].birthYear, 0);
+    EXPECT_EQ(+defaulted.personalInfo[0].birthYear, 0);
 }
 
 TEST(TeamJson, TeamsInsideAGameHaveNoPersonalInfoKey)
@@ -168,8 +168,8 @@ TEST(RecordDefaults, MissingKeysKeepTheEmptyRecords)
     EXPECT_EQ(game->notes[0].topHalf, 1);
 
     // Nothing depends on the day the fixture is built.
-    EXPECT_EQ(game->header.year, 0);
-    EXPECT_EQ(game->header.season, 0);
+    EXPECT_EQ(+game->header.year, 0);
+    EXPECT_EQ(+game->header.season, 0);
 }
 
 // --- faults, each named by its JSON path -----------------------------------------------------------------------

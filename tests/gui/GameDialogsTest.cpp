@@ -208,11 +208,11 @@ void GameDialogsTest::chosenTeamsKeepTheGamesDesignatedHitterFlags()
     game.visitorsUsesDH = teamUsesDH ? 0 : 1;
     const uint8_t otherSide = game.visitorsUsesDH;
     GameEdit d(game, nullptr);
-    Team team = lineupTeam("Hawks", {1, 2, 3, 0});
+    Team team = lineupTeam("Hawks", {1, 2, 3, 4});
+    team.players[3].position = pos::DesignatedHitter;
     if (teamUsesDH) {
         team.usesDH = 1;
         team.designatedHitter = team.players[3];
-        team.designatedHitter.position = pos::DesignatedHitter;
     }
     FileDialog::setNextFileName(saveTeam(f, team, QStringLiteral("chosen.tem")));
     d.selectTeam(home);
@@ -259,6 +259,8 @@ void GameDialogsTest::startAndOkStoreTheControls()
     d.dateEdit()->setText(QStringLiteral("7/4/2026"));
     d.fieldEdit()->setText(QStringLiteral("Riverside"));
     d.umpireEdit(0)->setText(QStringLiteral("Ump One"));
+    // Typed after the new game's blank, as a click into the box leaves the cursor there.
+    d.umpireEdit(1)->setText(QStringLiteral(" Ump Two "));
     d.startHourSpin()->setValue(18);
     d.startMinuteSpin()->setValue(5);
     d.seasonSpin()->setValue(2026);
@@ -271,6 +273,8 @@ void GameDialogsTest::startAndOkStoreTheControls()
     QCOMPARE(game.header.year, 2026);
     QCOMPARE(std::string(textOf(game.header.field)), std::string("Riverside"));
     QCOMPARE(std::string(textOf(game.header.umpire1)), std::string("Ump One"));
+    QCOMPARE(std::string(textOf(game.header.umpire2)), std::string("Ump Two"));
+    QCOMPARE(std::string(textOf(game.header.umpire3)), std::string(" "));
     QCOMPARE(game.header.startHour, 18);
     QCOMPARE(game.header.startMinute, 5);
     QCOMPARE(game.header.attendance, 1234);

@@ -16,7 +16,11 @@ program=$1
 pid=$!
 fail() { echo "end-to-end: $*" >&2; cat program.log >&2; kill "$pid" 2>/dev/null || true; exit 1; }
 step() { [ -z "${TV_E2E_VERBOSE:-}" ] || echo "end-to-end: $*" >&2; }
-window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+# The first visible window whose name matches; fails when none shows up.
+window() {
+    found=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1)
+    [ -n "$found" ] && echo "$found"
+}
 focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
 keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
 typed() { xdotool type --delay 40 "$1"; sleep 0.2; }

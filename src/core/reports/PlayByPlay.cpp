@@ -188,7 +188,8 @@ const NOTE* firstNote(const Game& game, int inning, int atBat, bool top)
     for (const NOTE& note : game.notes) {
         const int32_t noteInning = note.inning;
         const int32_t noteAtBat = note.atBat;
-        if (noteInning == inning && noteAtBat == atBat && (note.topHalf != 0) == top)
+        // Only 1 marks the top half and 0 the bottom; any other value matches neither.
+        if (noteInning == inning && noteAtBat == atBat && note.topHalf == (top ? 1 : 0))
             return &note;
     }
     return nullptr;

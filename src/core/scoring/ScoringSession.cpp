@@ -80,7 +80,8 @@ std::string ScoringSession::caption() const
 {
     if (m_awaitingHitLocation)
         return "Where was ball hit?";
-    const bool running = m_atBat.reachedBase && !m_atBat.isOut && !m_atBat.scored;
+    // A run scored keeps the runner's name: he is still the one who reached base.
+    const bool running = m_atBat.reachedBase && !m_atBat.isOut;
     const PLAYER& who = running ? m_atBat.runner : m_atBat.batter;
     const int32_t uniform = who.uniform;
     char text[64];

@@ -392,7 +392,7 @@ int FindOrAddBatter(Stat& stat, std::string_view name, int position)
         b.positions[0] = position;
         b.positionCount = position != 0 ? 1 : 0;
     } else {
-        const int32_t count = std::clamp<int32_t>(b.positionCount, 0, 4);
+        const int32_t count = std::clamp<int32_t>(int32_t{b.positionCount}, 0, 4);
         if (count < 4 && std::find(b.positions, b.positions + count, position) == b.positions + count) {
             b.positions[count] = position;
             b.positionCount = count + 1;

@@ -319,7 +319,7 @@ int StatAccumulator::batter(std::string_view name, int position)
     int index = m_batterIndex.find(name, m_stat.batters);
     if (index >= 0) {
         BATTER_STATS& b = m_stat.batters[static_cast<std::size_t>(index)];
-        const int32_t count = std::clamp<int32_t>(b.positionCount, 0, 4);
+        const int32_t count = std::clamp<int32_t>(int32_t{b.positionCount}, 0, 4);
         if (count < 4 && std::find(b.positions, b.positions + count, position) == b.positions + count) {
             b.positions[count] = position;
             b.positionCount = count + 1;
@@ -467,7 +467,7 @@ void StatAccumulator::battingRules(const AT_BAT& ab)
     if (runnerIndex >= 0) {
         BATTER_STATS& r = m_stat.batters[static_cast<std::size_t>(runnerIndex)];
         // Paths 0 to base - 2: those he ran before the base he reached.
-        const int32_t base = std::clamp<int32_t>(ab.base, 0, 4);
+        const int32_t base = std::clamp<int32_t>(int32_t{ab.base}, 0, 4);
         for (int p = 0; p <= base - 2; ++p)
             if (ab.advanceKinds[p] == advance::StolenBase) {
                 ++r.stealAttempts;
@@ -490,7 +490,7 @@ void StatAccumulator::pitchingRules(AT_BAT& ab, int i, int m, const StatHalf& fi
     const int slots = named(ab.pitchers[2]) ? 3 : named(ab.pitchers[1]) ? 2 : 1;
     const int32_t onBase = ab.onBaseKind;
     const int32_t outKind = ab.outKind;
-    const int32_t lastAction = std::clamp<int32_t>(ab.lastAction, -1, kMaxActions - 1);
+    const int32_t lastAction = std::clamp<int32_t>(int32_t{ab.lastAction}, -1, kMaxActions - 1);
     const bool finished = ab.reachedBase || ab.isOut;
     const bool official = isOfficialAtBat(ab);
     const bool droppedThirdStrike = onBase == onbase::DroppedThirdStrikeWP || onBase == onbase::DroppedThirdStrikePB;
@@ -698,7 +698,7 @@ void StatAccumulator::fieldingRules(const AT_BAT& ab)
     const bool batterOut = ab.isOut != 0;
     auto rec = [&](int index) -> BATTER_STATS& { return m_stat.batters[static_cast<std::size_t>(index)]; };
 
-    const int n = std::clamp<int32_t>(ab.outFielderCount, 0, kMaxFielders);
+    const int n = std::clamp<int32_t>(int32_t{ab.outFielderCount}, 0, kMaxFielders);
     for (int k = 0; k < n; ++k) {
         const int index = fielder(ab.outFielders[k]);
         if (index < 0)
@@ -753,7 +753,7 @@ void StatAccumulator::fieldingRules(const AT_BAT& ab)
         }
     }
 
-    const int m = std::clamp<int32_t>(ab.playFielderCount, 0, kMaxFielders);
+    const int m = std::clamp<int32_t>(int32_t{ab.playFielderCount}, 0, kMaxFielders);
     const bool assistWithError = ab.onBaseKind == onbase::AssistWithError;
     for (int k = 0; k < m; ++k) {
         const int index = fielder(ab.playFielders[k]);
@@ -823,11 +823,11 @@ void StatAccumulator::appearances(int m, const StatHalf& batting, const StatHalf
     };
     auto fielded = [&](std::string_view name) {
         for (const AT_BAT& ab : fielding.atBats) {
-            const int outs = std::clamp<int32_t>(ab.outFielderCount, 0, kMaxFielders);
+            const int outs = std::clamp<int32_t>(int32_t{ab.outFielderCount}, 0, kMaxFielders);
             for (int k = 0; k < outs; ++k)
                 if (sameName(ab.outFielders[k].name, name))
                     return true;
-            const int plays = std::clamp<int32_t>(ab.playFielderCount, 0, kMaxFielders);
+            const int plays = std::clamp<int32_t>(int32_t{ab.playFielderCount}, 0, kMaxFielders);
             for (int k = 0; k < plays; ++k)
                 if (sameName(ab.playFielders[k].name, name))
                     return true;

@@ -166,6 +166,14 @@ GameEdit::GameEdit(Game& game, QPrinter* printer, QWidget* parent)
     layout->addLayout(top);
     layout->addLayout(buttons);
 
+    // Keys move through the boxes as they stand on the screen, not in the order they were made.
+    QWidget* const order[] = {m_date,          calendar,          m_field,      m_startHour,  m_startMinute,
+                              m_durationHours, m_durationMinutes, m_season,     m_attendance, m_umpires[0],
+                              m_umpires[1],    m_umpires[2],      m_umpires[3], selectHome,   editHome,
+                              selectVisitors,  editVisitors,      startButton,  ok,           cancel};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
     loadControls();
     refreshSummaries();
 }
@@ -208,11 +216,17 @@ void GameEdit::readControls()
         m_header.month = static_cast<uint8_t>(date->month);
         m_header.day = static_cast<uint8_t>(date->day);
     }
-    setText(m_header.field, m_field->text().toStdString());
-    setText(m_header.umpire1, m_umpires[0]->text().toStdString());
-    setText(m_header.umpire2, m_umpires[1]->text().toStdString());
-    setText(m_header.umpire3, m_umpires[2]->text().toStdString());
-    setText(m_header.umpire4, m_umpires[3]->text().toStdString());
+    // A new game's texts hold a single blank, so a name typed into the box follows it: keep the name without
+    // the blanks around it, and a box of blanks as it is.
+    const auto typed = [](const QLineEdit* box) {
+        const QString name = box->text().trimmed();
+        return (name.isEmpty() ? box->text() : name).toStdString();
+    };
+    setText(m_header.field, typed(m_field));
+    setText(m_header.umpire1, typed(m_umpires[0]));
+    setText(m_header.umpire2, typed(m_umpires[1]));
+    setText(m_header.umpire3, typed(m_umpires[2]));
+    setText(m_header.umpire4, typed(m_umpires[3]));
     m_header.startHour = m_startHour->value();
     m_header.startMinute = m_startMinute->value();
     m_header.durationHours = m_durationHours->value();

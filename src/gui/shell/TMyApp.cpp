@@ -41,7 +41,8 @@ bool TMyApp::displayAvailable()
 TMyApp::TMyApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Quarnel Tallyvane"));
-    setApplicationDisplayName(QStringLiteral("Quarnel Tallyvane"));
+    // No display name: Qt would append it to every caption ("Edit Game Information — Quarnel Tallyvane"), and twice
+    // to the main window's once a save has added its time.
     setApplicationVersion(QStringLiteral(TV_VERSION));
     setDesktopFileName(QStringLiteral("tallyvane"));
     setStyle(new MenuHintStyle);

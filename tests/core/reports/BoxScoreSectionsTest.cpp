@@ -196,6 +196,38 @@ TEST(BoxScoreSections, FirstParagraphCountsAndOrders)
     EXPECT_EQ(lines[indexOf(lines, "T: ")], "T: 3:00. A: 0.");
 }
 
+TEST(BoxScoreSections, ListsNameTheWinnersPlayersFirstWithTheirCounts)
+{
+    // The home club wins, and the visitors hold the larger counts: the lists still start with the home club.
+    const PLAYER a = player("A", pos::CenterField, 1);
+    const PLAYER p = player("P", pos::Pitcher, 2);
+    const PLAYER c = player("C", pos::Second, 1);
+    const PLAYER q = player("Q", pos::Pitcher, 2);
+    Game game = testing::makeGame({"Visitors", {a, p}}, {"Home", {c, q}}, 1);
+    game.innings[0].top.atBats = {
+        atBat(a, q).pitches("B").onBase(onbase::Single).advance(advance::WildPitch).out(out::PickedOff),
+        atBat(p, q).pitches("S").out(out::GroundOut, {{4, "C"}}),
+        atBat(a, q).pitches("S").out(out::GroundOut, {{4, "C"}}),
+    };
+    game.innings[0].bottom.atBats = {
+        atBat(c, p)
+            .pitches("B")
+            .onBase(onbase::ReachedOnError)
+            .error(0, errorkind::Fielding, a)
+            .advance(advance::WildPitch)
+            .error(1, errorkind::Throwing, a)
+            .advance(advance::WildPitch)
+            .advance(advance::Balk),
+        atBat(q, p).pitches("S").out(out::GroundOut, {{1, "P"}}),
+    };
+    BoxScoreReport report;
+    report.build(game, Settings{});
+    const std::vector<std::string>& lines = report.lines();
+    EXPECT_EQ(lines[10], "Home 1, Visitors 0");
+    EXPECT_EQ(lines[indexOf(lines, "E: ")], "E: A(2). LOB: Home 0, Visitors 0. ");
+    EXPECT_EQ(lines[indexOf(lines, "WP: ")], "WP: Q, P(2). Balk: P. T: 3:00. A: 0.");
+}
+
 TEST(BoxScoreSections, DoublePlaysOnEqualCountsAndAClubWithoutAny)
 {
     const PLAYER a = player("A", pos::CenterField, 1);

@@ -123,6 +123,12 @@ TEST(DescribeAtBat, SentencesForAtBatSituations)
          "Jones tie breaker rule, awarded second base."},
         {"tie breaker path described", result(onbase::TieBreaker, 2, advance::AwardedBase),
          "Jones tie breaker rule, awarded second base, awarded 2nd."},
+        {"triple", result(onbase::Triple, 3), "Jones tripled."},
+        {"3-run inside park", withRbi(result(onbase::InsideParkHR, 4), 3),
+         "Jones hit 3-run inside park home run, 3 RBI."},
+        {"inside park homer stored without RBI", result(onbase::InsideParkHR, 4), "Jones."},
+        {"dropped third strike, wild pitch", result(onbase::DroppedThirdStrikeWP, 1),
+         "Jones reached on dropped 3rd strike."},
         {"intentional walk", result(onbase::IntentionalWalk, 1), "Jones intentionally walked."},
         {"hit by pitch", result(onbase::HitByPitch, 1), "Jones hit by pitch."},
         {"awarded first", result(onbase::AwardedBase, 1), "Jones awarded first base."},
@@ -140,6 +146,107 @@ TEST(DescribeAtBat, SentencesForAtBatSituations)
         {"runner is the batter", sameRunner, "Jones singled."},
         {"runner name differs only in case", caseDiffers, "Jones singled, jones ran for batter."},
         {"base past home in a damaged file", damaged, "Jones singled, stole 2nd, stole 3rd, stole home."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DescribeAtBat(c.atBat), c.sentence) << c.situation;
+}
+
+TEST(DescribeAtBat, EveryOutPhrase)
+{
+    // The batter put out without reaching: a phrase naming a base names first base.
+    const struct
+    {
+        int kind;
+        const char* sentence;
+    } cases[] = {
+        {out::GroundOut, "Jones grounded out."},
+        {out::FliedOut, "Jones flied out."},
+        {out::FouledOut, "Jones flied out foul."},
+        {out::DoublePlay, "Jones hit into double play."},
+        {out::TriplePlay, "Jones hit into triple play."},
+        {out::SacrificeBunt, "Jones sacrifice bunted."},
+        {out::Interference, "Jones called out by interference."},
+        {out::DroppedThirdStrike, "Jones struck out."},
+        {out::BuntedFoul, "Jones bunted foul on 2nd strike."},
+        {out::TagOut, "Jones, tagged out going to 1st."},
+        {out::CaughtStealing, "Jones, caught trying to steal 1st."},
+        {out::LeftBaseEarly, "Jones, left base early, called out."},
+        {out::DidNotTagUp, "Jones, did not tag, called out."},
+        {out::PickedOff, "Jones, picked off."},
+        {out::LeftBasePath, "Jones, left base path, called out."},
+        {out::MissedBase, "Jones missed base, called out."},
+        {out::IllegallyBattedBall, "Jones called out by illegally batted ball."},
+        {out::BattedOutOfTurn, "Jones batted out of turn, called out."},
+        {out::HitByFairBall, "Jones, hit by fair ball, called out."},
+        {out::HitByOwnBattedBall, "Jones, touched by own batted ball, called out."},
+        {out::LineDrive, "Jones lined out."},
+        {out::CalledOut, "Jones called out."},
+        {out::CircleViolation, "Jones, called out for circle violation."},
+        {out::LeadingOffViolation, "Jones, called out for leading off violation."},
+        {out::HeadFirstSlide, "Jones, called out for head first slide."},
+        {out::Sacrifice, "Jones sacrificed."},
+        {out::GroundedIntoDP, "Jones grounded into double play."},
+        {out::InfieldFly, "Jones out by infield fly rule."},
+        {out::ThrownBat, "Jones called out for thrown bat."},
+        {out::BuntOut, "Jones bunted out."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DescribeAtBat(batterOut(c.kind)), c.sentence) << "out kind " << c.kind;
+}
+
+TEST(DescribeAtBat, AdvancePhrasesAndWhenTheyFold)
+{
+    const struct
+    {
+        const char* situation;
+        AT_BAT atBat;
+        const char* sentence;
+    } cases[] = {
+        // One path, first to second, each kind on its own.
+        {"stolen base", result(onbase::Single, 2, 1), "Jones singled, stole 2nd."},
+        {"batted forward", result(onbase::Single, 2, 2), "Jones singled, batted forward to 2nd."},
+        {"awarded", result(onbase::Single, 2, 3), "Jones singled, awarded 2nd."},
+        {"wild pitch", result(onbase::Single, 2, 4), "Jones singled, advanced to 2nd on wild pitch."},
+        {"passed ball", result(onbase::Single, 2, 5), "Jones singled, advanced to 2nd on passed ball."},
+        {"balk", result(onbase::Single, 2, 6), "Jones singled, advanced to 2nd on balk."},
+        {"error", result(onbase::Single, 2, 7), "Jones singled, advanced to 2nd on error."},
+        {"previously assigned error", result(onbase::Single, 2, 8), "Jones singled, advanced to 2nd on error."},
+        {"previously assigned wild pitch", result(onbase::Single, 2, 9),
+         "Jones singled, advanced to 2nd on wild pitch."},
+        {"previously assigned passed ball", result(onbase::Single, 2, 10),
+         "Jones singled, advanced to 2nd on passed ball."},
+        {"previously assigned balk", result(onbase::Single, 2, 11), "Jones singled, advanced to 2nd on balk."},
+        {"forced by walk", result(onbase::Single, 2, 12), "Jones singled, walked forward to 2nd."},
+        {"additional base", result(onbase::Single, 2, 13), "Jones singled, additional base to 2nd."},
+        {"fielder's choice", result(onbase::Single, 2, 14), "Jones singled, advanced on FC to 2nd."},
+        {"assist with error", result(onbase::Single, 2, 15), "Jones singled, advanced to 2nd on error."},
+        {"no kind", result(onbase::Single, 2, 0), "Jones singled."},
+        // Folding happens only into the one kind each row names.
+        {"wild pitch, then wild pitch", result(onbase::Single, 3, 4, 4),
+         "Jones singled, advanced to 2nd on wild pitch, advanced to 3rd on wild pitch."},
+        {"previously assigned wild pitch folds", result(onbase::Single, 3, 9, 9),
+         "Jones singled, advanced to 3rd on wild pitch."},
+        {"previously assigned wild pitch, then wild pitch", result(onbase::Single, 3, 9, 4),
+         "Jones singled, advanced to 2nd on wild pitch, advanced to 3rd on wild pitch."},
+        {"passed ball, then passed ball", result(onbase::Single, 3, 5, 5),
+         "Jones singled, advanced to 2nd on passed ball, advanced to 3rd on passed ball."},
+        {"error, then error", result(onbase::Single, 3, 7, 7),
+         "Jones singled, advanced to 2nd on error, advanced to 3rd on error."},
+        {"previously assigned error folds", result(onbase::Single, 3, 8, 8),
+         "Jones singled, advanced to 3rd on error."},
+        {"previously assigned balk, then balk", result(onbase::Single, 3, 11, 6),
+         "Jones singled, advanced to 2nd on balk, advanced to 3rd on balk."},
+        {"batted forward, then previously assigned wild pitch", result(onbase::Single, 3, 2, 9),
+         "Jones singled, batted forward to 2nd, advanced to 3rd on wild pitch."},
+        {"awarded twice", result(onbase::Single, 3, 3, 3), "Jones singled, awarded 2nd, awarded 3rd."},
+        {"fielder's choice twice", result(onbase::Single, 3, 14, 14),
+         "Jones singled, advanced on FC to 2nd, advanced on FC to 3rd."},
+        {"additional base twice", result(onbase::Single, 3, 13, 13),
+         "Jones singled, additional base to 2nd, additional base to 3rd."},
+        // The second path folds into the third.
+        {"second to third folds into home", result(onbase::Double, 4, 0, 10, 10),
+         "Jones doubled, advanced to home on passed ball."},
+        {"stolen home from third", result(onbase::Triple, 4, 0, 0, 1), "Jones tripled, stole home."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DescribeAtBat(c.atBat), c.sentence) << c.situation;
@@ -296,6 +403,22 @@ TEST_F(PlayByPlayTest, NoteOfAnAtBatWithoutASentenceIsStillWritten)
     WritePlayByPlay(game, 1, lines);
     const std::vector<std::string> expected = {
         "Comets - Top of the 1st:", "Avery singled.", "Rain.", "0 runs, 1 hit, 0 errors, 1 LOB.", "", ""};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(PlayByPlayTest, NotesMatchOnlyHalfMarksZeroAndOne)
+{
+    game.innings[0].top.atBats = {atBat(avery, ives).pitches("B").onBase(onbase::Single)};
+    game.innings[0].bottom.atBats = {atBat(finn, blake).pitches("B").onBase(onbase::Single)};
+    testing::addNote(game, 0, 0, true, "marked 2");
+    game.notes.back().topHalf = 2;
+    testing::addNote(game, 0, 0, false, "bottom");
+    testing::addNote(game, 0, 0, true, "top");
+    std::vector<std::string> lines;
+    WritePlayByPlay(game, 1, lines);
+    const std::vector<std::string> expected = {
+        "Comets - Top of the 1st:",  "Avery singled.", "top",    "0 runs, 1 hit, 0 errors, 1 LOB.", "",
+        "Owls - Bottom of the 1st:", "Finn singled.",  "bottom", "0 runs, 1 hit, 0 errors, 1 LOB.", ""};
     EXPECT_EQ(lines, expected);
 }
 

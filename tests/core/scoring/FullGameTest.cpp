@@ -17,17 +17,22 @@ protected:
     // The third out asks to advance; the answer is yes until the last out of the game.
     void scriptNextHalf(bool last)
     {
+        const char* question = "Advance to Next Half Inning?";
         if (last)
-            ui.script({advanceAfterThirdOut ? yes() : no()});
+            ui.script({advanceAfterThirdOut ? yes(question) : no(question)});
     }
+    // Every scripted answer was asked for by the command it was scripted for: a missing question must not
+    // hand its answer to a later one.
+    void settled() { EXPECT_TRUE(ui.scriptUsedUp()) << ui.repliesLeft() << " answers left"; }
     void strikeOut(bool looking)
     {
         const bool last = endsHalf();
         s().strike();
         s().strike();
-        ui.script({looking ? yes() : no()});
+        ui.script({looking ? yes("Did Batter Strike Out Looking?") : no("Did Batter Strike Out Looking?")});
         scriptNextHalf(last);
         s().strike();
+        settled();
         if (!last)
             s().nextAtBat();
     }
@@ -42,6 +47,7 @@ protected:
         ui.script({onBaseChoice(kind)});
         ui.script(more);
         s().onBase();
+        settled();
         s().nextAtBat();
     }
     void putOut(int kind, std::vector<int> by, std::initializer_list<Reply> runners = {}, int outsOnPlay = 1)
@@ -51,6 +57,7 @@ protected:
         ui.script(runners);
         scriptNextHalf(last);
         s().out();
+        settled();
         if (!last)
             s().nextAtBat();
     }
@@ -166,7 +173,7 @@ TEST_F(FullGame, NineInningsScoredSavedAndReloaded)
     ASSERT_EQ(s().game().currentInning, 8);
     ASSERT_TRUE(s().game().topHalf);
 
-    ui.script({yes(), no()});
+    ui.script({yes("Save Game ?"), no("Set the Winning, Losing, and Saving Pitchers ?")});
     ASSERT_TRUE(s().stopGame());
 
     Game saved;

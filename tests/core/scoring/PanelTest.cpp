@@ -190,6 +190,14 @@ TEST_F(Panel, TheCaptionNamesTheBatterOrTheRunnerOnBase)
     setText(w().runner.name, "Swift");
     w().runner.uniform = 44;
     EXPECT_EQ(s().caption(), "44 - Swift");
+    // Having scored he is still the runner; put out he is the batter again.
+    w().base = 4;
+    w().scored = 1;
+    EXPECT_EQ(s().caption(), "44 - Swift");
+    w().scored = 0;
+    w().base = 2;
+    w().isOut = 1;
+    EXPECT_EQ(s().caption(), "00 - Avery");
 }
 
 TEST_F(Panel, TheBatterSideIsWrittenIntoTheLineup)

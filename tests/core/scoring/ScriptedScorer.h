@@ -35,6 +35,8 @@ struct Reply
     std::vector<int> list;
     bool cancel = false;
     Answer answer = Answer::Ok;
+    // For a yes/no question: the text it must ask, when given (a swapped question is then caught too).
+    std::string asks;
 };
 
 inline Reply make(Reply::Kind kind, int value)
@@ -44,16 +46,18 @@ inline Reply make(Reply::Kind kind, int value)
     r.value = value;
     return r;
 }
-inline Reply yes()
+inline Reply yes(std::string asks = {})
 {
     Reply r;
     r.answer = Answer::Yes;
+    r.asks = std::move(asks);
     return r;
 }
-inline Reply no()
+inline Reply no(std::string asks = {})
 {
     Reply r;
     r.answer = Answer::No;
+    r.asks = std::move(asks);
     return r;
 }
 inline Reply cancelAnswer()
@@ -135,6 +139,8 @@ public:
             return Answer::Ok;
         }
         const Reply r = next(Reply::Message, line);
+        if (!r.asks.empty() && m.text != r.asks)
+            throw std::logic_error("the script expected \"" + r.asks + "\" but was asked: " + line);
         line += m.buttons == Buttons::YesNo ? " (yes/no) -> " : " (yes/no/cancel) -> ";
         line += r.answer == Answer::Yes ? "yes" : r.answer == Answer::No ? "no" : "cancel";
         m_lines.push_back(line);
