@@ -206,8 +206,10 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err)
     const auto boxScore = addBoxScoreCommand(app, io.out);
     const auto stats = addStatsCommand(app, io.out);
     const auto simulate = addSimulateCommand(app, io.out);
-    const std::vector<Command> commands = {addJsonCommand(app, io), addBuildCommand(app),
-                                           {boxScore.first, boxScore.second}, {stats.first, stats.second},
+    const std::vector<Command> commands = {addJsonCommand(app, io),
+                                           addBuildCommand(app),
+                                           {boxScore.first, boxScore.second},
+                                           {stats.first, stats.second},
                                            {simulate.first, simulate.second}};
     try {
         app.parse(argc, argv);

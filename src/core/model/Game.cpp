@@ -14,7 +14,8 @@ void setNewGameHeader(GAME_HEADER& header)
     setText(header.umpire2, " ");
     setText(header.umpire3, " ");
     setText(header.umpire4, " ");
-    const auto today = std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    const auto today =
+        std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
     header.year = static_cast<int>(today.year());
     header.month = static_cast<uint8_t>(static_cast<unsigned>(today.month()));
     header.day = static_cast<uint8_t>(static_cast<unsigned>(today.day()));

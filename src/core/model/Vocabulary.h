@@ -25,8 +25,8 @@ namespace onbase {
 inline constexpr int Single = 1, Double = 2, Triple = 3, HomeRun = 4, BaseOnBalls = 5, IntentionalWalk = 6,
                      HitByPitch = 7, AwardedBase = 8, Interference = 9, FieldersChoice = 10, ReachedOnError = 11,
                      AssistWithError = 12, SacrificeWithError = 13, DroppedThirdStrikeWP = 14,
-                     DroppedThirdStrikePB = 15, Bunt = 16, InsideParkHR = 17, GroundRuleDouble = 18,
-                     TieBreaker = 19, SacrificeFC = 20;
+                     DroppedThirdStrikePB = 15, Bunt = 16, InsideParkHR = 17, GroundRuleDouble = 18, TieBreaker = 19,
+                     SacrificeFC = 20;
 }
 
 namespace out {
