@@ -39,7 +39,7 @@ for t in Hawks Owls; do
     # Positions by their first letters (a blank would open the list).
     player "Ann Ray" Sh 12 1
     player "Bo Diaz" Ca 7 2
-    player "Cy Young" Ce 21 3
+    player "Cy Lund" Ce 21 3
     player "Eli Stone" Fi 3 4
     player "Flo Baird" Le 9 5
     player "Gus Hale" Pi 11 6
