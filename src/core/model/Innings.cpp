@@ -92,7 +92,7 @@ bool NextHalfInning(Game& game, Prompter* prompter)
     if (!CanMoveToNextHalfInning(game)) {
         if (prompter) {
             prompter->playSound(sound::Warning);
-            prompter->show(Message{kInningLimitMessage, "", Icon::None, Buttons::Ok});
+            prompter->show(Message{kInningLimitMessage, "", Icon::Warning, Buttons::Ok});
         }
         return false;
     }
