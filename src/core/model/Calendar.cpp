@@ -74,6 +74,74 @@ std::optional<CalendarDate> ParseDateText(const std::string& text)
     return d;
 }
 
+namespace {
+
+// Digits up to the next separator; false when there are none or something else is in the way.
+bool readNumber(const std::string& text, std::size_t& at, int& value, int& digits)
+{
+    value = 0;
+    digits = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        if (digits == 5)
+            return false;
+        value = value * 10 + (text[at] - '0');
+        ++digits;
+        ++at;
+    }
+    return digits > 0;
+}
+
+} // namespace
+
+TypedDate ReadTypedDate(const std::string& text)
+{
+    const std::string howTo = "Type the date as month/day/year, such as 7/4/2026, or as 2026-07-04.";
+    std::size_t first = text.find_first_not_of(" \t");
+    std::size_t last = text.find_last_not_of(" \t");
+    if (first == std::string::npos)
+        return {std::nullopt, "The date is empty. " + howTo};
+    const std::string t = text.substr(first, last - first + 1);
+
+    int numbers[3] = {0, 0, 0};
+    int digits[3] = {0, 0, 0};
+    std::size_t at = 0;
+    const char separator = t.find('-') != std::string::npos ? '-' : '/';
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            if (at >= t.size() || t[at] != separator)
+                return {std::nullopt, "\"" + t + "\" is not a date. " + howTo};
+            ++at;
+        }
+        if (!readNumber(t, at, numbers[i], digits[i]))
+            return {std::nullopt, "\"" + t + "\" is not a date. " + howTo};
+    }
+    if (at != t.size())
+        return {std::nullopt, "\"" + t + "\" is not a date. " + howTo};
+
+    CalendarDate d;
+    int yearDigits = 0;
+    if (separator == '-') {
+        if (digits[0] != 4)
+            return {std::nullopt, "\"" + t + "\" is not a date. " + howTo};
+        d = {numbers[0], numbers[1], numbers[2]};
+        yearDigits = 4;
+    } else {
+        d = {numbers[2], numbers[0], numbers[1]};
+        yearDigits = digits[2];
+    }
+    if (yearDigits <= 2)
+        d.year += 2000;
+    if (yearDigits > 4)
+        return {std::nullopt, "The year " + std::to_string(d.year) + " is out of range. " + howTo};
+    if (d.month < 1 || d.month > 12)
+        return {std::nullopt, "There is no month " + std::to_string(d.month) + ". " + howTo};
+    const int days = DaysInMonth(d.month, d.year);
+    if (d.day < 1 || d.day > days)
+        return {std::nullopt, MonthName(d.month) + " " + std::to_string(d.year) + " has " + std::to_string(days) +
+                                  " days: there is no day " + std::to_string(d.day) + ". " + howTo};
+    return {d, {}};
+}
+
 CalendarDate ClampDay(CalendarDate date)
 {
     const int last = DaysInMonth(date.month, date.year);

@@ -30,6 +30,16 @@ std::string DateText(const CalendarDate& date);
 // Reads "%d/%d/%d" (month, day, year); nullopt unless all three numbers are there, the month is 1 to 12, the day
 // 1 to 31 and the year 0 to 9999.
 std::optional<CalendarDate> ParseDateText(const std::string& text);
+// A date as a person types it into a date box: "month/day/year" or the ISO form "year-month-day". A year of one
+// or two digits is 20xx; the day must exist in its month (6/31 and 2/29 of a common year are refused). On refusal
+// the problem is one sentence that says what is wrong and how to type the date.
+struct TypedDate
+{
+    std::optional<CalendarDate> date;
+    std::string problem;
+};
+TypedDate ReadTypedDate(const std::string& text);
+
 // The day changed to fit the month (the last day when the month is shorter).
 CalendarDate ClampDay(CalendarDate date);
 
