@@ -1,0 +1,120 @@
+#pragma once
+
+// The game being scored, for the whole windowed program: it owns the scoring session (the game and the working
+// at-bat) and is the only thing that changes them. Everything that shows the game (the Current Batter panel, the
+// scorecard panes, the scoreboard and inning statistics windows, the live windows) reads it through the const
+// accessors and repaints on the one changed() signal, whose flags say what changed.
+
+#include "model/Game.h"
+#include "model/Records.h"
+
+#include <QFlags>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+
+namespace tallyvane {
+
+class ScorerDialogs;
+class ScoringSession;
+class Settings;
+
+class GameDocument : public QObject
+{
+    Q_OBJECT
+public:
+    enum Change
+    {
+        AtBat = 0x01,    // the working at-bat (counts, results, diagram, captions)
+        Position = 0x02, // another at-bat or half inning became current
+        Lineup = 0x04,   // a lineup of the current half changed (substitution, batter side, reload)
+        Totals = 0x08,   // runs, hits, errors, outs: what the scoreboard and inning statistics show
+        Saved = 0x10,    // the game was written to its file
+        Opened = 0x20,   // scoring started: everything is new
+        Closed = 0x40,   // scoring stopped: observers go back to idle
+        Everything = AtBat | Position | Lineup | Totals
+    };
+    Q_DECLARE_FLAGS(Changes, Change)
+    Q_FLAG(Changes)
+
+    // The settings are the program's one set in memory; the session reads them live, so Options changed while
+    // scoring take effect at once.
+    explicit GameDocument(Settings& settings, QObject* parent = nullptr);
+    ~GameDocument() override;
+
+    // Starts scoring the game (its first inning's lineups already prepared) at its stored position of play. The
+    // dialogs answer the session's questions; they must outlive the document's scoring.
+    void open(Game game, ScorerDialogs& dialogs);
+    bool scoring() const { return m_session != nullptr; }
+
+    // Read-only views for observers; valid only while scoring().
+    const Game& game() const;
+    const AT_BAT& workingAtBat() const;
+    QString filePath() const;
+    // Panel caption ("%2d - %s", or "Where was ball hit?") and main window caption ("%s (%s)").
+    QString panelCaption() const;
+    QString windowCaption() const;
+    bool awaitingHitLocation() const;
+
+    // The session itself, for dialogs that edit the working at-bat in place (details, pitch data, lineup
+    // changes); call edited() afterwards.
+    ScoringSession& session();
+    const ScoringSession& session() const;
+    void edited(Changes what = AtBat);
+
+    // The panel's commands.
+    void strike();
+    void ball();
+    void foul();
+    void onBase();
+    void out();
+    void advance();
+    void awardRbi();
+    void earnedRun();
+    void outNumberUp();
+    void outNumberDown();
+    void clearLast();
+    void clearAll();
+    void nextAtBat();
+    void previousAtBat();
+    void nextInning();
+    void previousInning();
+    void goToAtBat(int index);
+    // A stored at-bat of the batting side in another inning (0-based), double-clicked on the scorecard.
+    void goToAtBat(int inning, int index);
+    // A left click on the diamond, in the diamond picture's own coordinates.
+    void clickDiamond(QPoint diamondPoint);
+    void startHitLocationCapture();
+    void setBatterSide(bool batsRight);
+
+    // The main window's game commands.
+    bool save();
+    // Writes the game under another name, which becomes its own.
+    bool saveAs(const QString& path);
+    // Back to the file as last saved, asking nothing; false (and nothing changed) when it cannot be read.
+    bool reload();
+    // Stop Game: the session's questions; true when scoring has ended (the document is closed then).
+    bool stopGame();
+    // Ends scoring without any question (tests, and a program that must go down).
+    void close();
+
+    // Called by the dialogs' refresh: the session changed the working at-bat or the position of play. Sent at
+    // once, so that the panel is up to date behind a question the command asks next.
+    void sessionRefreshed(bool positionChanged);
+
+signals:
+    void changed(GameDocument::Changes what);
+
+private:
+    template <typename Command>
+    void run(Command command);
+
+    Settings& m_settings;
+    std::unique_ptr<ScoringSession> m_session;
+};
+
+} // namespace tallyvane
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(tallyvane::GameDocument::Changes)
