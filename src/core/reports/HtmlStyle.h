@@ -48,7 +48,10 @@ FontTags HtmlFontTags(const Settings& settings);
 // Data rows alternate: the primary colour for an even row number, the alternate colour for an odd one.
 uint32_t htmlRowColor(const Settings& settings, long long rowNumber);
 
-// Page head and the opening of the body, without a line end. The title is escaped.
+// Written first in a comma-separated file so that spreadsheets read it as UTF-8.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// Page head and the opening of the body, without a line end. The title is escaped; the head declares UTF-8.
 void WritePageHead(std::string& out, const Settings& settings, std::string_view title, const PageMode& mode);
 // Closes the last table and writes the creation line (and, for a live page, the game-in-progress line).
 void WritePageFooter(std::string& out, const PageMode& mode, const PageTime& time);
