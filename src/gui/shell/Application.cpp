@@ -1,4 +1,4 @@
-#include "shell/TMyApp.h"
+#include "shell/Application.h"
 
 #include "shell/KeychainCredentialStore.h"
 #include "shell/MainWindow.h"
@@ -28,7 +28,7 @@ public:
 
 } // namespace
 
-bool TMyApp::displayAvailable()
+bool Application::displayAvailable()
 {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         const char* value = std::getenv(name);
@@ -38,7 +38,7 @@ bool TMyApp::displayAvailable()
     return false;
 }
 
-TMyApp::TMyApp(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Quarnel Tallyvane"));
     // No display name: Qt would append it to every caption ("Edit Game Information — Quarnel Tallyvane"), and twice
@@ -49,13 +49,13 @@ TMyApp::TMyApp(int& argc, char** argv) : QApplication(argc, argv)
     initGuiResources();
 }
 
-TMyApp::~TMyApp()
+Application::~Application()
 {
     m_window.reset();
     m_shell.reset();
 }
 
-int TMyApp::run()
+int Application::run()
 {
     // The FTP library is attached by the publishing part of the program when it lands.
     SplashWindow splash;

@@ -1,6 +1,6 @@
-#include "shell/TMyAboutDialog.h"
+#include "shell/AboutDialog.h"
 
-#include "shell/TStatic256.h"
+#include "common/PictureLabel.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -11,12 +11,12 @@
 
 namespace tallyvane {
 
-QString TMyAboutDialog::webSite()
+QString AboutDialog::webSite()
 {
     return QStringLiteral("https://tallyvane.example.org/");
 }
 
-TMyAboutDialog::TMyAboutDialog(QWidget* parent) : RememberPosDialog(parent)
+AboutDialog::AboutDialog(QWidget* parent) : RememberPosDialog(parent)
 {
     setWindowTitle(tr("About Quarnel Tallyvane"));
     auto* version = new QLabel(tr("Quarnel Tallyvane version %1").arg(QStringLiteral(TV_VERSION)), this);
@@ -29,10 +29,10 @@ TMyAboutDialog::TMyAboutDialog(QWidget* parent) : RememberPosDialog(parent)
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* left = new TStatic256(this);
+    auto* left = new PictureLabel(this);
     left->setObjectName(QStringLiteral("id501"));
     left->setResource(1135);
-    auto* right = new TStatic256(this);
+    auto* right = new PictureLabel(this);
     right->setObjectName(QStringLiteral("id502"));
     right->setResource(1135);
 

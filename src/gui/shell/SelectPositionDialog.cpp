@@ -1,4 +1,4 @@
-#include "shell/TSelectPosition.h"
+#include "shell/SelectPositionDialog.h"
 
 #include "model/Vocabulary.h"
 
@@ -9,7 +9,7 @@
 
 namespace tallyvane {
 
-TSelectPosition::TSelectPosition(int position, QWidget* parent)
+SelectPositionDialog::SelectPositionDialog(int position, QWidget* parent)
     : RememberPosDialog(parent), m_position(position), m_list(new QComboBox(this))
 {
     setWindowTitle(tr("Select Position"));
@@ -26,7 +26,7 @@ TSelectPosition::TSelectPosition(int position, QWidget* parent)
     layout->addWidget(buttons);
 }
 
-void TSelectPosition::accept()
+void SelectPositionDialog::accept()
 {
     if (m_list->currentIndex() >= 0)
         m_position = m_list->currentIndex();

@@ -3,7 +3,7 @@
 // Options: display colours, prompts and sounds, league counts, HTML look and FTP server. Works on copies; only OK
 // changes the settings in memory (they reach the file at the end of the run).
 
-#include "shell/RememberPosDialog.h"
+#include "common/RememberPosDialog.h"
 
 #include <array>
 #include <cstdint>
@@ -17,13 +17,13 @@ class QTabWidget;
 namespace tallyvane {
 
 class ShellContext;
-class TMyColorStatic;
+class ColorSwatch;
 
-class TMyOptionsDialog : public RememberPosDialog
+class OptionsDialog : public RememberPosDialog
 {
     Q_OBJECT
 public:
-    explicit TMyOptionsDialog(ShellContext& shell, QWidget* parent = nullptr);
+    explicit OptionsDialog(ShellContext& shell, QWidget* parent = nullptr);
 
     // Presets of the two "Reset to defaults" buttons (not the built-in start-up defaults).
     static const std::array<uint32_t, 9> kDisplayPresets;
@@ -42,8 +42,8 @@ public:
     QTabWidget* tabs() const { return m_tabs; }
     QComboBox* displayColorList() const { return m_displayList; }
     QComboBox* htmlColorList() const { return m_htmlList; }
-    TMyColorStatic* displaySwatch() const { return m_displaySwatch; }
-    TMyColorStatic* htmlSwatch() const { return m_htmlSwatch; }
+    ColorSwatch* displaySwatch() const { return m_displaySwatch; }
+    ColorSwatch* htmlSwatch() const { return m_htmlSwatch; }
     QComboBox* faceList() const { return m_faces; }
     QCheckBox* hitToBox() const { return m_hitTo; }
     QCheckBox* pitchDataBox() const { return m_pitchData; }
@@ -74,7 +74,7 @@ private:
 
     QTabWidget* m_tabs = nullptr;
     QComboBox* m_displayList = nullptr;
-    TMyColorStatic* m_displaySwatch = nullptr;
+    ColorSwatch* m_displaySwatch = nullptr;
     QCheckBox* m_hitTo = nullptr;
     QCheckBox* m_pitchData = nullptr;
     QCheckBox* m_sound = nullptr;
@@ -84,7 +84,7 @@ private:
     QSpinBox* m_outs = nullptr;
     QSpinBox* m_innings = nullptr;
     QComboBox* m_htmlList = nullptr;
-    TMyColorStatic* m_htmlSwatch = nullptr;
+    ColorSwatch* m_htmlSwatch = nullptr;
     QComboBox* m_faces = nullptr;
     QSpinBox* m_bodySize = nullptr;
     QSpinBox* m_headerSize = nullptr;

@@ -5,11 +5,11 @@
 namespace tallyvane {
 
 // A swatch of one colour: fills itself, less a one-pixel border, with its colour.
-class TMyColorStatic : public QWidget
+class ColorSwatch : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TMyColorStatic(QWidget* parent = nullptr);
+    explicit ColorSwatch(QWidget* parent = nullptr);
 
     void setColor(const QColor& color);
     QColor color() const { return m_color; }

@@ -1,4 +1,4 @@
-#include "shell/RememberPosAndHandleAccelDialog.h"
+#include "common/RememberPosAndHandleAccelDialog.h"
 
 #include "shell/CommandIds.h"
 #include "shell/ShellContext.h"

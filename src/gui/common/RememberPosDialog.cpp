@@ -1,4 +1,4 @@
-#include "shell/RememberPosDialog.h"
+#include "common/RememberPosDialog.h"
 
 #include <QHash>
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "shell/RememberPosDialog.h"
+#include "common/RememberPosDialog.h"
 
 namespace tallyvane {
 
 // The About box: version line, two pictures beside the OK button and a button that opens the program's web site.
-class TMyAboutDialog : public RememberPosDialog
+class AboutDialog : public RememberPosDialog
 {
     Q_OBJECT
 public:
-    explicit TMyAboutDialog(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 
     static QString webSite();
 };

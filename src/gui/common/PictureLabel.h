@@ -8,11 +8,11 @@
 
 namespace tallyvane {
 
-class TStatic256 : public QWidget
+class PictureLabel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TStatic256(QWidget* parent = nullptr, bool stretch = false);
+    explicit PictureLabel(QWidget* parent = nullptr, bool stretch = false);
 
     // A resource that cannot be loaded gives the message "Cannot access bitmap resource"; false then.
     bool setResource(int number);

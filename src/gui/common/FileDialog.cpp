@@ -1,4 +1,4 @@
-#include "shell/FileDialog.h"
+#include "common/FileDialog.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,9 +1,9 @@
-#include "shell/TMyOptionsDialog.h"
+#include "shell/OptionsDialog.h"
 
 #include "shell/CommandIds.h"
 #include "shell/ShellContext.h"
-#include "shell/TMyColorStatic.h"
-#include "shell/TStatic256.h"
+#include "shell/ColorSwatch.h"
+#include "common/PictureLabel.h"
 #include "views/PaneColors.h"
 
 #include <QCheckBox>
@@ -24,9 +24,9 @@
 
 namespace tallyvane {
 
-const std::array<uint32_t, 9> TMyOptionsDialog::kDisplayPresets = {16777215, 16777088, 12632256, 0,  16711680,
+const std::array<uint32_t, 9> OptionsDialog::kDisplayPresets = {16777215, 16777088, 12632256, 0,  16711680,
                                                                    16776960, 8454143,  8454016,  255};
-const std::array<uint32_t, 6> TMyOptionsDialog::kHtmlPresets = {14680061, 8404992, 16777215, 15658734, 0, 16777215};
+const std::array<uint32_t, 6> OptionsDialog::kHtmlPresets = {14680061, 8404992, 16777215, 15658734, 0, 16777215};
 
 namespace {
 
@@ -103,15 +103,15 @@ QLineEdit* edit(QWidget* parent, int id, const std::string& text)
 
 } // namespace
 
-void TMyOptionsDialog::setNextColor(const QColor& color)
+void OptionsDialog::setNextColor(const QColor& color)
 {
     nextColor() = color;
 }
 
-TMyOptionsDialog::TMyOptionsDialog(ShellContext& shell, QWidget* parent) : RememberPosDialog(parent), m_shell(shell)
+OptionsDialog::OptionsDialog(ShellContext& shell, QWidget* parent) : RememberPosDialog(parent), m_shell(shell)
 {
     setWindowTitle(QString::fromLatin1(kAppShortName) + tr(" Options"));
-    setObjectName(QStringLiteral("TMyOptionsDialog"));
+    setObjectName(QStringLiteral("OptionsDialog"));
     const auto display = displayFields();
     for (std::size_t i = 0; i < display.size(); ++i)
         m_display[i] = m_shell.settings.*display[i];
@@ -133,11 +133,11 @@ TMyOptionsDialog::TMyOptionsDialog(ShellContext& shell, QWidget* parent) : Remem
     ok->setDefault(true);
     auto* cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("id2"));
-    connect(ok, &QPushButton::clicked, this, &TMyOptionsDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &TMyOptionsDialog::reject);
-    auto* left = new TStatic256(this);
+    connect(ok, &QPushButton::clicked, this, &OptionsDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &OptionsDialog::reject);
+    auto* left = new PictureLabel(this);
     left->setResource(501);
-    auto* right = new TStatic256(this);
+    auto* right = new PictureLabel(this);
     right->setResource(501);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(left);
@@ -151,7 +151,7 @@ TMyOptionsDialog::TMyOptionsDialog(ShellContext& shell, QWidget* parent) : Remem
     layout->addLayout(buttons);
 }
 
-QWidget* TMyOptionsDialog::displayTab()
+QWidget* OptionsDialog::displayTab()
 {
     const Settings& s = m_shell.settings;
     auto* tab = new QWidget;
@@ -159,7 +159,7 @@ QWidget* TMyOptionsDialog::displayTab()
     m_displayList->setObjectName(QStringLiteral("id201"));
     for (const char* name : kDisplayNames)
         m_displayList->addItem(QString::fromLatin1(name));
-    m_displaySwatch = new TMyColorStatic(tab);
+    m_displaySwatch = new ColorSwatch(tab);
     m_displaySwatch->setObjectName(QStringLiteral("id202"));
     auto* change = new QPushButton(tr("Change..."), tab);
     change->setObjectName(QStringLiteral("id203"));
@@ -182,8 +182,8 @@ QWidget* TMyOptionsDialog::displayTab()
         if (i >= 0)
             m_displaySwatch->setColor(colorFromSetting(m_display[static_cast<std::size_t>(i)]));
     });
-    connect(change, &QPushButton::clicked, this, &TMyOptionsDialog::changeDisplayColor);
-    connect(reset, &QPushButton::clicked, this, &TMyOptionsDialog::resetDisplayColors);
+    connect(change, &QPushButton::clicked, this, &OptionsDialog::changeDisplayColor);
+    connect(reset, &QPushButton::clicked, this, &OptionsDialog::resetDisplayColors);
     m_displayList->setCurrentIndex(0);
     m_displaySwatch->setColor(colorFromSetting(m_display[0]));
 
@@ -200,7 +200,7 @@ QWidget* TMyOptionsDialog::displayTab()
     return tab;
 }
 
-QWidget* TMyOptionsDialog::leagueTab()
+QWidget* OptionsDialog::leagueTab()
 {
     const Settings& s = m_shell.settings;
     auto* tab = new QWidget;
@@ -216,7 +216,7 @@ QWidget* TMyOptionsDialog::leagueTab()
     return tab;
 }
 
-QWidget* TMyOptionsDialog::htmlTab()
+QWidget* OptionsDialog::htmlTab()
 {
     const Settings& s = m_shell.settings;
     auto* tab = new QWidget;
@@ -224,7 +224,7 @@ QWidget* TMyOptionsDialog::htmlTab()
     m_htmlList->setObjectName(QStringLiteral("id401"));
     for (const char* name : kHtmlNames)
         m_htmlList->addItem(QString::fromLatin1(name));
-    m_htmlSwatch = new TMyColorStatic(tab);
+    m_htmlSwatch = new ColorSwatch(tab);
     m_htmlSwatch->setObjectName(QStringLiteral("id402"));
     auto* change = new QPushButton(tr("Change..."), tab);
     change->setObjectName(QStringLiteral("id403"));
@@ -244,8 +244,8 @@ QWidget* TMyOptionsDialog::htmlTab()
         if (i >= 0)
             m_htmlSwatch->setColor(colorFromSetting(m_html[static_cast<std::size_t>(i)]));
     });
-    connect(change, &QPushButton::clicked, this, &TMyOptionsDialog::changeHtmlColor);
-    connect(reset, &QPushButton::clicked, this, &TMyOptionsDialog::resetHtmlColors);
+    connect(change, &QPushButton::clicked, this, &OptionsDialog::changeHtmlColor);
+    connect(reset, &QPushButton::clicked, this, &OptionsDialog::resetHtmlColors);
     m_htmlList->setCurrentIndex(0);
     m_htmlSwatch->setColor(colorFromSetting(m_html[0]));
 
@@ -264,7 +264,7 @@ QWidget* TMyOptionsDialog::htmlTab()
     return tab;
 }
 
-QWidget* TMyOptionsDialog::serverTab()
+QWidget* OptionsDialog::serverTab()
 {
     const Settings& s = m_shell.settings;
     auto* tab = new QWidget;
@@ -286,7 +286,7 @@ QWidget* TMyOptionsDialog::serverTab()
     return tab;
 }
 
-bool TMyOptionsDialog::chooseColor(uint32_t& value, bool htmlGroup)
+bool OptionsDialog::chooseColor(uint32_t& value, bool htmlGroup)
 {
     QColor chosen;
     auto& custom = customColors(htmlGroup);
@@ -306,21 +306,21 @@ bool TMyOptionsDialog::chooseColor(uint32_t& value, bool htmlGroup)
     return true;
 }
 
-void TMyOptionsDialog::changeDisplayColor()
+void OptionsDialog::changeDisplayColor()
 {
     const int i = m_displayList->currentIndex();
     if (i >= 0 && chooseColor(m_display[static_cast<std::size_t>(i)], false))
         m_displaySwatch->setColor(colorFromSetting(m_display[static_cast<std::size_t>(i)]));
 }
 
-void TMyOptionsDialog::changeHtmlColor()
+void OptionsDialog::changeHtmlColor()
 {
     const int i = m_htmlList->currentIndex();
     if (i >= 0 && chooseColor(m_html[static_cast<std::size_t>(i)], true))
         m_htmlSwatch->setColor(colorFromSetting(m_html[static_cast<std::size_t>(i)]));
 }
 
-void TMyOptionsDialog::resetDisplayColors()
+void OptionsDialog::resetDisplayColors()
 {
     m_display = kDisplayPresets;
     const int i = m_displayList->currentIndex();
@@ -328,7 +328,7 @@ void TMyOptionsDialog::resetDisplayColors()
         m_displaySwatch->setColor(colorFromSetting(m_display[static_cast<std::size_t>(i)]));
 }
 
-void TMyOptionsDialog::resetHtmlColors()
+void OptionsDialog::resetHtmlColors()
 {
     m_html = kHtmlPresets;
     const int i = m_htmlList->currentIndex();
@@ -336,7 +336,7 @@ void TMyOptionsDialog::resetHtmlColors()
         m_htmlSwatch->setColor(colorFromSetting(m_html[static_cast<std::size_t>(i)]));
 }
 
-void TMyOptionsDialog::accept()
+void OptionsDialog::accept()
 {
     Settings& s = m_shell.settings;
     s.soundIsOn = m_sound->isChecked();

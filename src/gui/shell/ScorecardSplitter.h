@@ -16,16 +16,16 @@ namespace tallyvane {
 
 class Game;
 class ShellContext;
-class TMyLineUpWindow;
-class TMyAtBatsWindow;
+class LineupPane;
+class AtBatsPane;
 
-class TMySplitterWindow : public QSplitter
+class ScorecardSplitter : public QSplitter
 {
     Q_OBJECT
 public:
-    explicit TMySplitterWindow(ShellContext& shell, QWidget* parent = nullptr);
+    explicit ScorecardSplitter(ShellContext& shell, QWidget* parent = nullptr);
     // Writes the settings file: the end of the run.
-    ~TMySplitterWindow() override;
+    ~ScorecardSplitter() override;
 
     void runCommand(int id);
     bool commandEnabled(int id) const;
@@ -48,8 +48,8 @@ public:
     void setLiveWindowOpen(LiveWindow kind, bool open);
     bool liveWindowOpen(LiveWindow kind) const { return m_liveOpen[kind]; }
 
-    TMyLineUpWindow* lineupPane() const { return m_lineup; }
-    TMyAtBatsWindow* atBatsPane() const { return m_atBats; }
+    LineupPane* lineupPane() const { return m_lineup; }
+    AtBatsPane* atBatsPane() const { return m_atBats; }
     QPrinter* printer() const { return m_printer.get(); }
     // Test hook: the time of day used for the caption after a save (the real clock when unset).
     void setClock(std::function<QTime()> clock) { m_clock = std::move(clock); }
@@ -77,8 +77,8 @@ private:
     bool saveGameReporting(Game& game, const std::string& path);
 
     ShellContext& m_shell;
-    TMyLineUpWindow* m_lineup;
-    TMyAtBatsWindow* m_atBats;
+    LineupPane* m_lineup;
+    AtBatsPane* m_atBats;
     std::unique_ptr<QPrinter> m_printer;
     bool m_gameInProgress = false;
     bool m_autoSave = false;

@@ -3,7 +3,7 @@
 // A remembered-position dialog that passes the main window's scoring keys on while it has the focus: Ctrl+S,
 // Ctrl+W, Ctrl+B, Ctrl+R and Ctrl+Alt+L only while a game is being scored, F1 always.
 
-#include "shell/RememberPosDialog.h"
+#include "common/RememberPosDialog.h"
 
 namespace tallyvane {
 

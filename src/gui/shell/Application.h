@@ -12,12 +12,12 @@ namespace tallyvane {
 class MainWindow;
 class ShellContext;
 
-class TMyApp : public QApplication
+class Application : public QApplication
 {
     Q_OBJECT
 public:
-    TMyApp(int& argc, char** argv);
-    ~TMyApp() override;
+    Application(int& argc, char** argv);
+    ~Application() override;
 
     // Splash, main window, message loop; returns the exit code.
     int run();

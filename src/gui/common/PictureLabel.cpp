@@ -1,6 +1,6 @@
-#include "shell/TStatic256.h"
+#include "common/PictureLabel.h"
 
-#include "shell/MessageBox.h"
+#include "common/MessageBox.h"
 
 #include <QFile>
 #include <QPainter>
@@ -23,9 +23,9 @@ QPixmap programPicture(int number)
     return pixmap;
 }
 
-TStatic256::TStatic256(QWidget* parent, bool stretch) : QWidget(parent), m_stretch(stretch) {}
+PictureLabel::PictureLabel(QWidget* parent, bool stretch) : QWidget(parent), m_stretch(stretch) {}
 
-bool TStatic256::setResource(int number)
+bool PictureLabel::setResource(int number)
 {
     m_picture = programPicture(number);
     updateGeometry();
@@ -37,7 +37,7 @@ bool TStatic256::setResource(int number)
     return true;
 }
 
-bool TStatic256::setFile(const QString& path)
+bool PictureLabel::setFile(const QString& path)
 {
     m_picture = path.isEmpty() ? QPixmap() : QPixmap(path);
     updateGeometry();
@@ -45,18 +45,18 @@ bool TStatic256::setFile(const QString& path)
     return !m_picture.isNull();
 }
 
-void TStatic256::clear()
+void PictureLabel::clear()
 {
     m_picture = QPixmap();
     update();
 }
 
-QSize TStatic256::sizeHint() const
+QSize PictureLabel::sizeHint() const
 {
     return m_picture.isNull() ? QSize(32, 32) : m_picture.size();
 }
 
-void TStatic256::paintEvent(QPaintEvent*)
+void PictureLabel::paintEvent(QPaintEvent*)
 {
     if (m_picture.isNull())
         return;

@@ -1,19 +1,19 @@
-#include "shell/TMySplitterWindow.h"
+#include "shell/ScorecardSplitter.h"
 
 #include "files/GameFile.h"
 #include "files/TeamFile.h"
 #include "model/Lineup.h"
 #include "scoring/GameEdit.h"
 #include "shell/CommandIds.h"
-#include "shell/FileDialog.h"
+#include "common/FileDialog.h"
 #include "shell/HelpBrowser.h"
-#include "shell/MessageBox.h"
+#include "common/MessageBox.h"
 #include "shell/ShellContext.h"
-#include "shell/TMyAboutDialog.h"
-#include "shell/TMyOptionsDialog.h"
+#include "shell/AboutDialog.h"
+#include "shell/OptionsDialog.h"
 #include "shell/TeamEdit.h"
-#include "views/TMyAtBatsWindow.h"
-#include "views/TMyLineUpWindow.h"
+#include "views/AtBatsPane.h"
+#include "views/LineupPane.h"
 
 #include <QFileInfo>
 #include <QPageSetupDialog>
@@ -37,11 +37,11 @@ std::string withGameExtension(const QString& path)
 
 } // namespace
 
-TMySplitterWindow::TMySplitterWindow(ShellContext& shell, QWidget* parent)
-    : QSplitter(Qt::Horizontal, parent), m_shell(shell), m_lineup(new TMyLineUpWindow(this)),
-      m_atBats(new TMyAtBatsWindow(this)), m_printer(std::make_unique<QPrinter>())
+ScorecardSplitter::ScorecardSplitter(ShellContext& shell, QWidget* parent)
+    : QSplitter(Qt::Horizontal, parent), m_shell(shell), m_lineup(new LineupPane(this)),
+      m_atBats(new AtBatsPane(this)), m_printer(std::make_unique<QPrinter>())
 {
-    setObjectName(QStringLiteral("TMySplitterWindow"));
+    setObjectName(QStringLiteral("ScorecardSplitter"));
     addWidget(m_lineup);
     addWidget(m_atBats);
     setChildrenCollapsible(false);
@@ -50,14 +50,14 @@ TMySplitterWindow::TMySplitterWindow(ShellContext& shell, QWidget* parent)
     m_shell.readSettings();
 }
 
-TMySplitterWindow::~TMySplitterWindow()
+ScorecardSplitter::~ScorecardSplitter()
 {
     m_shell.writeSettings();
     m_shell.runCommand = nullptr;
     m_shell.gameInProgress = nullptr;
 }
 
-void TMySplitterWindow::showEvent(QShowEvent* event)
+void ScorecardSplitter::showEvent(QShowEvent* event)
 {
     QSplitter::showEvent(event);
     if (!m_split) {
@@ -68,7 +68,7 @@ void TMySplitterWindow::showEvent(QShowEvent* event)
     }
 }
 
-QString TMySplitterWindow::pendingHint(int id)
+QString ScorecardSplitter::pendingHint(int id)
 {
     switch (id) {
     case cmd::ScheduleNew:
@@ -96,7 +96,7 @@ QString TMySplitterWindow::pendingHint(int id)
     }
 }
 
-bool TMySplitterWindow::commandEnabled(int id) const
+bool ScorecardSplitter::commandEnabled(int id) const
 {
     if (!pendingHint(id).isEmpty())
         return false;
@@ -124,7 +124,7 @@ bool TMySplitterWindow::commandEnabled(int id) const
     }
 }
 
-bool TMySplitterWindow::canClose() const
+bool ScorecardSplitter::canClose() const
 {
     if (m_gameInProgress)
         return false;
@@ -134,13 +134,13 @@ bool TMySplitterWindow::canClose() const
     return true;
 }
 
-void TMySplitterWindow::setLiveWindowOpen(LiveWindow kind, bool open)
+void ScorecardSplitter::setLiveWindowOpen(LiveWindow kind, bool open)
 {
     m_liveOpen[kind] = open;
     emit commandStateChanged();
 }
 
-void TMySplitterWindow::runCommand(int id)
+void ScorecardSplitter::runCommand(int id)
 {
     if (id != cmd::CloseLiveWindows && id != cmd::RefreshLiveWindows && !commandEnabled(id))
         return;
@@ -184,7 +184,7 @@ void TMySplitterWindow::runCommand(int id)
     emit commandStateChanged();
 }
 
-bool TMySplitterWindow::saveGameReporting(Game& game, const std::string& path)
+bool ScorecardSplitter::saveGameReporting(Game& game, const std::string& path)
 {
     const FileResult result = SaveGame(game, path);
     if (!result) {
@@ -199,7 +199,7 @@ bool TMySplitterWindow::saveGameReporting(Game& game, const std::string& path)
     return true;
 }
 
-void TMySplitterWindow::teamNew()
+void ScorecardSplitter::teamNew()
 {
     Team team;
     TeamEdit dialog(team, m_printer.get(), false, this);
@@ -217,7 +217,7 @@ void TMySplitterWindow::teamNew()
         emit statusText(tr("Team saved in %1").arg(choice.path));
 }
 
-void TMySplitterWindow::teamEdit()
+void ScorecardSplitter::teamEdit()
 {
     // While a game is scored the team is picked from the game; that needs the Current Batter panel.
     const auto choice =
@@ -244,7 +244,7 @@ void TMySplitterWindow::teamEdit()
         emit statusText(tr("Team saved in %1").arg(QString::fromStdString(std::string(textOf(team.filePath)))));
 }
 
-void TMySplitterWindow::gameNew()
+void ScorecardSplitter::gameNew()
 {
     Game game;
     GameEdit dialog(game, m_printer.get(), this);
@@ -262,7 +262,7 @@ void TMySplitterWindow::gameNew()
         startScoring(game, true);
 }
 
-void TMySplitterWindow::gameEdit()
+void ScorecardSplitter::gameEdit()
 {
     const auto choice =
         FileDialog::open(this, tr("Open Game"), QString::fromLatin1(kGameFilter), QStringLiteral("gam"));
@@ -287,7 +287,7 @@ void TMySplitterWindow::gameEdit()
     }
 }
 
-void TMySplitterWindow::startScoring(Game& game, bool justCreated)
+void ScorecardSplitter::startScoring(Game& game, bool justCreated)
 {
     closeLiveWindows();
     if (justCreated || !game.half(0, true).inUse())
@@ -302,15 +302,15 @@ void TMySplitterWindow::startScoring(Game& game, bool justCreated)
     m_atBats->setIdle();
 }
 
-void TMySplitterWindow::printerSetup()
+void ScorecardSplitter::printerSetup()
 {
     QPageSetupDialog dialog(m_printer.get(), this);
     dialog.exec();
 }
 
-void TMySplitterWindow::options()
+void ScorecardSplitter::options()
 {
-    TMyOptionsDialog dialog(m_shell, this);
+    OptionsDialog dialog(m_shell, this);
     if (dialog.exec() != cmd::ResultOk)
         return;
     m_lineup->update();
@@ -318,27 +318,27 @@ void TMySplitterWindow::options()
         m_atBats->update();
 }
 
-void TMySplitterWindow::closeLiveWindows()
+void ScorecardSplitter::closeLiveWindows()
 {
     // No live window exists yet; their flags stay cleared.
     for (bool& open : m_liveOpen)
         open = false;
 }
 
-void TMySplitterWindow::exitCommand()
+void ScorecardSplitter::exitCommand()
 {
     closeLiveWindows();
     if (canClose())
         emit exitRequested();
 }
 
-void TMySplitterWindow::about()
+void ScorecardSplitter::about()
 {
-    TMyAboutDialog dialog(this);
+    AboutDialog dialog(this);
     dialog.exec();
 }
 
-void TMySplitterWindow::helpIndex()
+void ScorecardSplitter::helpIndex()
 {
     HelpBrowser::showIndex(this);
 }

@@ -1,4 +1,4 @@
-#include "shell/SoundPlayer.h"
+#include "common/SoundPlayer.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,21 +1,21 @@
-#include "shell/TMyColorStatic.h"
+#include "shell/ColorSwatch.h"
 
 #include <QPainter>
 
 namespace tallyvane {
 
-TMyColorStatic::TMyColorStatic(QWidget* parent) : QWidget(parent)
+ColorSwatch::ColorSwatch(QWidget* parent) : QWidget(parent)
 {
     setMinimumSize(48, 24);
 }
 
-void TMyColorStatic::setColor(const QColor& color)
+void ColorSwatch::setColor(const QColor& color)
 {
     m_color = color;
     update();
 }
 
-void TMyColorStatic::paintEvent(QPaintEvent*)
+void ColorSwatch::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::WindowText));

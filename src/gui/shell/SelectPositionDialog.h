@@ -1,17 +1,17 @@
 #pragma once
 
-#include "shell/RememberPosDialog.h"
+#include "common/RememberPosDialog.h"
 
 class QComboBox;
 
 namespace tallyvane {
 
 // Select Position: one of the 32 position names, preselected with the given position.
-class TSelectPosition : public RememberPosDialog
+class SelectPositionDialog : public RememberPosDialog
 {
     Q_OBJECT
 public:
-    TSelectPosition(int position, QWidget* parent = nullptr);
+    SelectPositionDialog(int position, QWidget* parent = nullptr);
 
     // The chosen position; the given one when nothing was selected.
     int position() const { return m_position; }
