@@ -4,8 +4,8 @@
 // (they play instantly and are written down), message boxes and file dialogs answered by hooks, and a way to act
 // on a modal dialog once the code under test has opened it.
 
-#include "shell/FileDialog.h"
-#include "shell/MessageBox.h"
+#include "common/FileDialog.h"
+#include "common/MessageBox.h"
 #include "shell/ShellContext.h"
 
 #include <QApplication>

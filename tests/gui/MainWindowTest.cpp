@@ -9,11 +9,11 @@
 #include "scoring/GameEdit.h"
 #include "shell/CommandIds.h"
 #include "shell/HelpBrowser.h"
-#include "shell/RememberPosAndHandleAccelDialog.h"
-#include "shell/TMyAboutDialog.h"
-#include "shell/TStatic256.h"
+#include "common/RememberPosAndHandleAccelDialog.h"
+#include "shell/AboutDialog.h"
+#include "common/PictureLabel.h"
 #include "shell/MainWindow.h"
-#include "shell/TMySplitterWindow.h"
+#include "shell/ScorecardSplitter.h"
 #include "shell/TeamEdit.h"
 
 #include <QAction>
@@ -270,13 +270,13 @@ void MainWindowTest::exitClosesLiveWindowsButCloseBoxRefuses()
     MainWindow window(*f.shell);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.client()->setLiveWindowOpen(TMySplitterWindow::BoxScore, true);
+    window.client()->setLiveWindowOpen(ScorecardSplitter::BoxScore, true);
     QVERIFY(!window.client()->canClose());
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
     QVERIFY(MessageBox::shownMessages().empty());
     window.client()->runCommand(cmd::Exit);
-    QVERIFY(!window.client()->liveWindowOpen(TMySplitterWindow::BoxScore));
+    QVERIFY(!window.client()->liveWindowOpen(ScorecardSplitter::BoxScore));
     QVERIFY(!window.isVisible());
 }
 
@@ -476,9 +476,9 @@ void MainWindowTest::dialogsReopenWhereTheyWereClosed()
     RememberPosDialog::forgetPositions();
     QPoint closedAt;
     {
-        TMyAboutDialog about;
-        QCOMPARE(about.findChildren<TStatic256*>().size(), 2);
-        for (auto* picture : about.findChildren<TStatic256*>())
+        AboutDialog about;
+        QCOMPARE(about.findChildren<PictureLabel*>().size(), 2);
+        for (auto* picture : about.findChildren<PictureLabel*>())
             QVERIFY(picture->hasPicture());
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
@@ -486,7 +486,7 @@ void MainWindowTest::dialogsReopenWhereTheyWereClosed()
         closedAt = about.pos();
         about.accept();
     }
-    TMyAboutDialog again;
+    AboutDialog again;
     again.show();
     QVERIFY(QTest::qWaitForWindowExposed(&again));
     QCOMPARE(again.pos(), closedAt);

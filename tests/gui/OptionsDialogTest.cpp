@@ -3,8 +3,8 @@
 
 #include "GuiTestSupport.h"
 
-#include "shell/TMyColorStatic.h"
-#include "shell/TMyOptionsDialog.h"
+#include "shell/ColorSwatch.h"
+#include "shell/OptionsDialog.h"
 #include "views/PaneColors.h"
 
 #include <QCheckBox>
@@ -34,7 +34,7 @@ void OptionsDialogTest::opensOnTheSettings()
     f.shell->settings.soundIsOn = false;
     f.shell->settings.outsPerInning = 4;
     f.shell->settings.serverName = "ftp.example.org";
-    TMyOptionsDialog d(*f.shell);
+    OptionsDialog d(*f.shell);
     QCOMPARE(d.windowTitle(), QStringLiteral("Tallyvane Options"));
     QCOMPARE(d.tabs()->count(), 4);
     QCOMPARE(d.tabs()->tabText(0), QStringLiteral("Display Options"));
@@ -57,13 +57,13 @@ void OptionsDialogTest::opensOnTheSettings()
 void OptionsDialogTest::okStoresEverySettingAndTheFileKeepsThem()
 {
     GuiFixture f;
-    TMyOptionsDialog d(*f.shell);
+    OptionsDialog d(*f.shell);
     d.hitToBox()->setChecked(false);
     d.pitchDataBox()->setChecked(false);
     d.soundBox()->setChecked(false);
     d.inningPromptBox()->setChecked(true);
     d.displayColorList()->setCurrentIndex(3);
-    TMyOptionsDialog::setNextColor(QColor(10, 20, 30));
+    OptionsDialog::setNextColor(QColor(10, 20, 30));
     d.changeDisplayColor();
     QCOMPARE(d.displaySwatch()->color(), QColor(10, 20, 30));
     d.strikesSpin()->setValue(2);
@@ -71,7 +71,7 @@ void OptionsDialogTest::okStoresEverySettingAndTheFileKeepsThem()
     d.outsSpin()->setValue(5);
     d.inningsSpin()->setValue(7);
     d.htmlColorList()->setCurrentIndex(1);
-    TMyOptionsDialog::setNextColor(QColor(1, 2, 3));
+    OptionsDialog::setNextColor(QColor(1, 2, 3));
     d.changeHtmlColor();
     d.faceList()->setCurrentIndex(0);
     d.bodySizeSpin()->setValue(5);
@@ -117,10 +117,10 @@ void OptionsDialogTest::cancelChangesNothing()
 {
     GuiFixture f;
     const std::string before = settingsText(f.shell->settings);
-    TMyOptionsDialog d(*f.shell);
+    OptionsDialog d(*f.shell);
     d.soundBox()->setChecked(false);
     d.resetDisplayColors();
-    TMyOptionsDialog::setNextColor(Qt::red);
+    OptionsDialog::setNextColor(Qt::red);
     d.changeHtmlColor();
     d.serverEdit()->setText(QStringLiteral("elsewhere"));
     d.passwordEdit()->setText(QStringLiteral("pw"));
@@ -132,7 +132,7 @@ void OptionsDialogTest::cancelChangesNothing()
 void OptionsDialogTest::resetButtonsGiveThePresets()
 {
     GuiFixture f;
-    TMyOptionsDialog d(*f.shell);
+    OptionsDialog d(*f.shell);
     d.resetDisplayColors();
     QCOMPARE(d.displaySwatch()->color(), QColor(Qt::white));
     d.resetHtmlColors();
@@ -154,12 +154,12 @@ void OptionsDialogTest::unknownFaceLeavesTheListUnselectedAndTheFaceAlone()
     GuiFixture f;
     f.shell->settings.htmlFontFaceName = "No Such Face Anywhere";
     {
-        TMyOptionsDialog d(*f.shell);
+        OptionsDialog d(*f.shell);
         QCOMPARE(d.faceList()->currentIndex(), -1);
         d.accept();
         QCOMPARE(f.shell->settings.htmlFontFaceName, std::string("No Such Face Anywhere"));
     }
-    TMyOptionsDialog d(*f.shell);
+    OptionsDialog d(*f.shell);
     QVERIFY(d.faceList()->count() > 2);
     d.faceList()->setCurrentIndex(2);
     const QString picked = d.faceList()->currentText();
@@ -170,7 +170,7 @@ void OptionsDialogTest::unknownFaceLeavesTheListUnselectedAndTheFaceAlone()
 void OptionsDialogTest::numbersStayInTheirRanges()
 {
     GuiFixture f;
-    TMyOptionsDialog d(*f.shell);
+    OptionsDialog d(*f.shell);
     const struct
     {
         QSpinBox* spin;

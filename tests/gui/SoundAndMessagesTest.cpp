@@ -3,8 +3,8 @@
 
 #include "GuiTestSupport.h"
 
-#include "shell/SoundPlayer.h"
-#include "shell/TStatic256.h"
+#include "common/SoundPlayer.h"
+#include "common/PictureLabel.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -141,7 +141,7 @@ void SoundAndMessagesTest::everyPictureResourceLoads()
     for (int id : {1, 137, 501, 1000, 1135})
         QVERIFY2(!programPicture(id).isNull(), qPrintable(QString::number(id)));
     QCOMPARE(programPicture(1000).size(), QSize(384, 300));
-    TStatic256 label;
+    PictureLabel label;
     QVERIFY(!label.setResource(4242));
     QCOMPARE(f.messageTexts(), std::vector<std::string>{"Cannot access bitmap resource"});
     QCOMPARE(MessageBox::shownMessages()[0].caption, std::string());

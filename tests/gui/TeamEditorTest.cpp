@@ -7,7 +7,7 @@
 #include "model/Lineup.h"
 #include "model/Vocabulary.h"
 #include "shell/RosterEdit.h"
-#include "shell/TSelectPosition.h"
+#include "shell/SelectPositionDialog.h"
 #include "shell/TeamEdit.h"
 
 #include <QCheckBox>
@@ -227,7 +227,7 @@ void TeamEditorTest::selfAtLeftFieldMakesTheDesignatedHitterField()
     d.designatedHitterChosen(1);
     QCOMPARE(team.usesDH, 1);
     QCOMPARE(std::string(textOf(team.designatedHitter.name)), std::string("Dee"));
-    whenDialogOpens<TSelectPosition>(&f.context, [](TSelectPosition* s) {
+    whenDialogOpens<SelectPositionDialog>(&f.context, [](SelectPositionDialog* s) {
         s->list()->setCurrentIndex(pos::LeftField);
         s->accept();
     });

@@ -7,8 +7,8 @@
 #include "scoring/MinuteSpinBox.h"
 #include "shell/CalendarDialog.h"
 #include "shell/CommandIds.h"
-#include "shell/FileDialog.h"
-#include "shell/MessageBox.h"
+#include "common/FileDialog.h"
+#include "common/MessageBox.h"
 #include "shell/ShellContext.h"
 #include "shell/TeamEdit.h"
 

@@ -4,7 +4,7 @@
 // Cancel (2) or Start (1001); the game's header takes the working copy on OK and Start.
 
 #include "model/Game.h"
-#include "shell/RememberPosDialog.h"
+#include "common/RememberPosDialog.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "scoring/MinuteSpinBox.h"
 #include "shell/CommandIds.h"
-#include "shell/MessageBox.h"
+#include "common/MessageBox.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

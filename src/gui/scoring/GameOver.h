@@ -4,7 +4,7 @@
 // game credits nobody: the dialog warns and closes by itself.
 
 #include "model/GameOverRules.h"
-#include "shell/RememberPosDialog.h"
+#include "common/RememberPosDialog.h"
 
 class QComboBox;
 class QLineEdit;

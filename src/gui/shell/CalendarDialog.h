@@ -3,7 +3,7 @@
 // Select Date: a month calendar opened on a date and a range of years.
 
 #include "model/Calendar.h"
-#include "shell/RememberPosDialog.h"
+#include "common/RememberPosDialog.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 
 #include "shell/CommandIds.h"
 #include "shell/ShellContext.h"
-#include "shell/TMySplitterWindow.h"
-#include "shell/TStatic256.h"
+#include "shell/ScorecardSplitter.h"
+#include "common/PictureLabel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +14,7 @@
 namespace tallyvane {
 
 MainWindow::MainWindow(ShellContext& shell, QWidget* parent)
-    : QMainWindow(parent), m_shell(shell), m_client(new TMySplitterWindow(shell, this))
+    : QMainWindow(parent), m_shell(shell), m_client(new ScorecardSplitter(shell, this))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QString::fromLatin1(kAppTitle));
@@ -22,10 +22,10 @@ MainWindow::MainWindow(ShellContext& shell, QWidget* parent)
     setCentralWidget(m_client);
     buildMenus();
     statusBar()->showMessage(tr("Ready"));
-    connect(m_client, &TMySplitterWindow::statusText, this,
+    connect(m_client, &ScorecardSplitter::statusText, this,
             [this](const QString& text) { statusBar()->showMessage(text); });
-    connect(m_client, &TMySplitterWindow::commandStateChanged, this, &MainWindow::updateCommands);
-    connect(m_client, &TMySplitterWindow::exitRequested, this, &QWidget::close);
+    connect(m_client, &ScorecardSplitter::commandStateChanged, this, &MainWindow::updateCommands);
+    connect(m_client, &ScorecardSplitter::exitRequested, this, &QWidget::close);
     resize(1000, 700);
     updateCommands();
 }
@@ -41,7 +41,7 @@ QAction* MainWindow::addCommand(QMenu* menu, int id, const QString& text, const 
         action->setShortcut(keys);
         action->setShortcutContext(Qt::ApplicationShortcut);
     }
-    const QString hint = TMySplitterWindow::pendingHint(id);
+    const QString hint = ScorecardSplitter::pendingHint(id);
     if (!hint.isEmpty())
         action->setStatusTip(hint);
     connect(action, &QAction::triggered, this, [this, id] { m_client->runCommand(id); });

@@ -11,7 +11,7 @@ class QAction;
 namespace tallyvane {
 
 class ShellContext;
-class TMySplitterWindow;
+class ScorecardSplitter;
 
 class MainWindow : public QMainWindow
 {
@@ -20,7 +20,7 @@ public:
     explicit MainWindow(ShellContext& shell, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    TMySplitterWindow* client() const { return m_client; }
+    ScorecardSplitter* client() const { return m_client; }
     // The menu item of a command id (tests and the enabling rules).
     QAction* action(int id) const;
     // Re-evaluates every item's enabling rule and the Auto Save check mark.
@@ -38,7 +38,7 @@ private:
     QAction* addCommand(class QMenu* menu, int id, const QString& text, const QKeySequence& keys = {});
 
     ShellContext& m_shell;
-    TMySplitterWindow* m_client;
+    ScorecardSplitter* m_client;
     std::map<int, QAction*> m_actions;
 };
 

@@ -4,10 +4,10 @@
 #include "model/Substitutions.h"
 #include "model/Vocabulary.h"
 #include "shell/CommandIds.h"
-#include "shell/MessageBox.h"
+#include "common/MessageBox.h"
 #include "shell/ShellContext.h"
-#include "shell/TSelectPosition.h"
-#include "shell/TStatic256.h"
+#include "shell/SelectPositionDialog.h"
+#include "common/PictureLabel.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -97,7 +97,7 @@ RosterEdit::RosterEdit(Team& team, bool gameInProgress, bool inGameCopy, QWidget
     m_batsFor->setObjectName(QStringLiteral("id172"));
 
     // The field picture with the ten position boxes on it.
-    auto* field = new TStatic256(this);
+    auto* field = new PictureLabel(this);
     field->setObjectName(QStringLiteral("id137"));
     field->setResource(137);
     field->setFixedSize(field->sizeHint());
@@ -531,7 +531,7 @@ void RosterEdit::selectBatsFor(bool openPositionDialog)
         if (!openPositionDialog)
             return;
         const int32_t current = m_team.dhBatsFor.position;
-        TSelectPosition dialog(current, this);
+        SelectPositionDialog dialog(current, this);
         if (dialog.exec() == QDialog::Accepted) {
             PLAYER self = m_team.designatedHitter;
             self.position = dialog.position();

@@ -6,7 +6,7 @@
 #include "model/Game.h"
 #include "model/RosterRules.h"
 #include "model/Team.h"
-#include "shell/RememberPosDialog.h"
+#include "common/RememberPosDialog.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "shell/ShellContext.h"
 
 #include "shell/KeychainCredentialStore.h"
-#include "shell/MessageBox.h"
+#include "common/MessageBox.h"
 
 #include <QDir>
 

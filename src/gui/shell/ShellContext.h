@@ -5,7 +5,7 @@
 
 #include "files/CredentialStore.h"
 #include "files/Settings.h"
-#include "shell/SoundPlayer.h"
+#include "common/SoundPlayer.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "shell/SplashWindow.h"
 
-#include "shell/TStatic256.h"
+#include "common/PictureLabel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

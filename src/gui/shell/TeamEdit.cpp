@@ -5,11 +5,11 @@
 #include "model/LogoPath.h"
 #include "reports/TeamExport.h"
 #include "shell/CommandIds.h"
-#include "shell/FileDialog.h"
-#include "shell/MessageBox.h"
+#include "common/FileDialog.h"
+#include "common/MessageBox.h"
 #include "shell/RosterEdit.h"
 #include "shell/ShellContext.h"
-#include "shell/TStatic256.h"
+#include "common/PictureLabel.h"
 
 #include <QFileInfo>
 #include <QFormLayout>
@@ -70,7 +70,7 @@ TeamEdit::TeamEdit(Team& team, QPrinter* printer, bool gameInProgress, QWidget* 
     : RememberPosDialog(parent), m_team(team), m_work(team), m_printer(printer), m_gameInProgress(gameInProgress),
       m_inGameCopy(inGameCopy || team.inGame), m_name(textEdit(this, 180, 24, team.name)),
       m_coach(textEdit(this, 181, 24, team.coach)), m_manager(textEdit(this, 182, 24, team.manager)),
-      m_logo(new TStatic256(this, true))
+      m_logo(new PictureLabel(this, true))
 {
     setWindowTitle(tr("Edit Team"));
     setObjectName(QStringLiteral("TeamEdit"));

@@ -4,7 +4,7 @@
 // copy; the team given takes the copy only on OK.
 
 #include "model/Team.h"
-#include "shell/RememberPosDialog.h"
+#include "common/RememberPosDialog.h"
 
 class QLineEdit;
 class QPrinter;
@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace tallyvane {
 
-class TStatic256;
+class PictureLabel;
 
 class TeamEdit : public RememberPosDialog
 {
@@ -25,7 +25,7 @@ public:
     QLineEdit* nameEdit() const { return m_name; }
     QLineEdit* coachEdit() const { return m_coach; }
     QLineEdit* managerEdit() const { return m_manager; }
-    TStatic256* logo() const { return m_logo; }
+    PictureLabel* logo() const { return m_logo; }
 
     void accept() override;
     void reject() override;
@@ -47,7 +47,7 @@ private:
     QLineEdit* m_name;
     QLineEdit* m_coach;
     QLineEdit* m_manager;
-    TStatic256* m_logo;
+    PictureLabel* m_logo;
 };
 
 } // namespace tallyvane

@@ -1,14 +1,14 @@
-#include "shell/TMyApp.h"
+#include "shell/Application.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    if (!tallyvane::TMyApp::displayAvailable()) {
+    if (!tallyvane::Application::displayAvailable()) {
         std::fputs("tallyvane: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
                    stderr);
         return 1;
     }
-    tallyvane::TMyApp app(argc, argv);
+    tallyvane::Application app(argc, argv);
     return app.run();
 }
