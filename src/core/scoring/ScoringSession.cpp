@@ -641,6 +641,24 @@ void ScoringSession::goToAtBat(int index)
     afterMove(true);
 }
 
+void ScoringSession::goToAtBat(int inning, int index)
+{
+    if (inning == m_game.currentInning)
+        return goToAtBat(index);
+    if (inning < 0 || inning >= kMaxInnings)
+        return;
+    const bool top = m_game.topHalf != 0;
+    if (index < 0 || static_cast<std::size_t>(index) >= m_game.half(inning, top).atBats.size())
+        return;
+    storeAtBat();
+    TrimEmptyAtBats(m_game.currentHalf(), false);
+    m_game.currentInning = inning;
+    m_game.currentAtBat = index;
+    m_game.currentBattingSpot = m_game.half(inning, top).atBats[static_cast<std::size_t>(index)].batter.battingOrder;
+    fetchAtBat();
+    afterMove(true);
+}
+
 void ScoringSession::nextInning()
 {
     if (!CanMoveToNextHalfInning(m_game))
@@ -686,8 +704,11 @@ bool ScoringSession::stopGame()
         if (ask("Set the Winning, Losing, and Saving Pitchers ?", "Game Over ?") == Answer::Yes)
             m_ui.gameOver(m_game);
         const FileResult result = SaveGame(m_game, std::string(textOf(m_game.filePath)));
-        if (!result)
+        if (!result) {
+            // Stopping now would throw away everything scored since the last good save: keep scoring.
             warn(result.error, "");
+            return false;
+        }
     }
     m_awaitingHitLocation = false;
     m_stopped = true;

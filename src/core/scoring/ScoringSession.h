@@ -1,9 +1,9 @@
 #pragma once
 
-// The scoring model behind the Current Batter panel: it owns the game being scored, the working copy of the
-// current at-bat and the settings it reads, and offers every command of the panel. Runners of the current half
-// are moved in their stored at-bats in place. All questions go through ScorerDialogs; a refused command (sound
-// 503 and a warning) leaves the game and the working at-bat exactly as they were.
+// The scoring model behind the Current Batter panel: it owns the game being scored and the working copy of the
+// current at-bat, reads the program's one settings object live, and offers every command of the panel. Runners of the
+// current half are moved in their stored at-bats in place. All questions go through ScorerDialogs; a refused command
+// (sound 503 and a warning) leaves the game and the working at-bat exactly as they were.
 
 #include "files/Settings.h"
 #include "model/Game.h"
@@ -17,15 +17,16 @@ namespace tallyvane {
 class ScoringSession
 {
 public:
-    // Starts on the game's current position of play (its first inning's lineups must be prepared).
+    // Starts on the game's current position of play (its first inning's lineups must be prepared). The settings
+    // are read where they live, so a change made while scoring counts from the next command on.
     ScoringSession(Game game, const Settings& settings, ScorerDialogs& dialogs);
+    ScoringSession(Game game, Settings&& settings, ScorerDialogs& dialogs) = delete;
 
     Game& game() { return m_game; }
     const Game& game() const { return m_game; }
     // The working at-bat; editors (details, pitch data) change it in place and call refresh themselves.
     AT_BAT& atBat() { return m_atBat; }
     const AT_BAT& atBat() const { return m_atBat; }
-    Settings& settings() { return m_settings; }
     const Settings& settings() const { return m_settings; }
     bool awaitingHitLocation() const { return m_awaitingHitLocation; }
     bool stopped() const { return m_stopped; }
@@ -56,6 +57,9 @@ public:
     void previousInning();
     // A stored at-bat of the current half made current (double-click on its scorecard cell).
     void goToAtBat(int index);
+    // The same for a stored at-bat of the batting side in another inning (0-based): the half left keeps no empty
+    // at-bat at its end.
+    void goToAtBat(int inning, int index);
 
     // A left click on the panel's diamond (coordinates relative to the diamond picture): records the awaited
     // hit location, or near the stored one starts a new capture.
@@ -113,7 +117,7 @@ private:
     std::vector<int> positionsInField() const;
 
     Game m_game;
-    Settings m_settings;
+    const Settings& m_settings;
     ScorerDialogs& m_ui;
     AT_BAT m_atBat;
     bool m_awaitingHitLocation = false;

@@ -242,6 +242,28 @@ TEST_F(Panel, StopGameAsksToSaveAndTheWinningPitchers)
     EXPECT_EQ(reloaded.innings[0].top.atBats.size(), 2u);
 }
 
+TEST_F(Panel, StopGameKeepsScoringWhenTheSaveFails)
+{
+    // A directory where the file should be: the write fails, and stopping would lose the game.
+    const auto dir = freshDir("stopfail");
+    Game game = scoringGame();
+    setText(game.filePath, dir.string());
+    start({"scored"}, game);
+    ui.script({yes(), no()});
+    EXPECT_FALSE(s().stopGame());
+    EXPECT_FALSE(s().stopped());
+    const Lines said = ui.take();
+    ASSERT_GE(said.size(), 5u);
+    EXPECT_EQ(said[4], "sound 503");
+    EXPECT_EQ(s().game().currentHalf().atBats.size(), 2u) << "the working at-bat stays stored for the next try";
+
+    // Options changed while scoring reach the session: it reads the program's settings, not a copy.
+    settings.ballsPerWalk = 2;
+    s().ball();
+    s().ball();
+    EXPECT_TRUE(w().reachedBase) << "two balls walk once the setting says so";
+}
+
 TEST_F(Panel, AutoSaveWritesTheGameAfterEveryMove)
 {
     const auto dir = freshDir("autosave");
