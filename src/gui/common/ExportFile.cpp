@@ -1,0 +1,63 @@
+#include "common/ExportFile.h"
+
+#include "files/SaveFile.h"
+#include "common/FileDialog.h"
+#include "common/MessageBox.h"
+
+#include <QFileInfo>
+
+#include <fstream>
+
+namespace tallyvane {
+
+std::optional<ExportTarget> chooseExportTarget(QWidget* parent, const QString& proposedName)
+{
+    const auto choice =
+        FileDialog::save(parent, QStringLiteral("Select file name to save as"),
+                         QStringLiteral("Comma Delimited Format (*.csv)|*.csv|HTML (Web Page) Format (*.htm)|*.htm|"),
+                         QString(), proposedName);
+    if (!choice.ok())
+        return std::nullopt;
+    ExportTarget target;
+    QString path = choice.path;
+    const bool typeIsHtml = choice.typeIndex == 1;
+    if (!QFileInfo(path).fileName().contains(u'.'))
+        path += typeIsHtml ? QStringLiteral(".htm") : QStringLiteral(".csv");
+    target.path = path.toStdString();
+    target.html = typeIsHtml || path.right(5).contains(QStringLiteral("htm"), Qt::CaseInsensitive);
+
+    if (QFileInfo::exists(path)) {
+        const std::string caption = QFileInfo(path).fileName().toStdString();
+        if (MessageBox::question(parent, Message{"This file already exists.  Would you like to append to it?", caption,
+                                                 Icon::Question, Buttons::YesNo}) == Answer::Yes) {
+            target.append = true;
+        } else if (MessageBox::question(parent, Message{"Overwrite Existing File?", caption, Icon::Question,
+                                                        Buttons::YesNo}) != Answer::Yes) {
+            return std::nullopt;
+        }
+    }
+    return target;
+}
+
+bool writeExport(QWidget* parent, const ExportTarget& target,
+                 const std::function<std::string(bool html, bool appending)>& makeText)
+{
+    const std::string text = makeText(target.html, target.append);
+    std::string error;
+    if (target.append) {
+        std::ofstream out(target.path, std::ios::binary | std::ios::app);
+        out << '\n' << text;
+        out.close();
+        if (!out)
+            error = "cannot append to " + target.path;
+    } else {
+        error = writeFileSafely(target.path, text).error;
+    }
+    if (error.empty())
+        return true;
+    MessageBox::warning(parent,
+                        Message{"The file could not be written.\n" + error, "Cannot Save", Icon::Warning, Buttons::Ok});
+    return false;
+}
+
+} // namespace tallyvane
