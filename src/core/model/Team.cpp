@@ -1,5 +1,7 @@
 #include "model/Team.h"
 
+#include "model/TextCodec.h"
+
 #include <tuple>
 #include <utility>
 
@@ -32,21 +34,6 @@ void matchPersonalInfo(Team& team)
 {
     if (team.personalInfo.size() != team.players.size())
         team.personalInfo.resize(team.players.size());
-}
-
-// Weight of one character for the roster's text order: punctuation and blanks, then digits, then letters in
-// alphabetical order whatever their case, then the remaining 8-bit characters.
-std::pair<int, int> primaryWeight(unsigned char c)
-{
-    if (c >= 'a' && c <= 'z')
-        return {2, c};
-    if (c >= 'A' && c <= 'Z')
-        return {2, c - 'A' + 'a'};
-    if (c >= '0' && c <= '9')
-        return {1, c};
-    if (c < 0x80)
-        return {0, c};
-    return {3, c};
 }
 
 int sign(int v)
@@ -86,20 +73,7 @@ int comparePersonal(const PERSONAL_INFO& a, const PERSONAL_INFO& b, int column)
 
 int compareRosterText(std::string_view a, std::string_view b)
 {
-    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto wa = primaryWeight(static_cast<unsigned char>(a[i]));
-        const auto wb = primaryWeight(static_cast<unsigned char>(b[i]));
-        if (wa != wb)
-            return wa < wb ? -1 : 1;
-    }
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    // Equal but for case: the first difference decides, small letter first.
-    for (std::size_t i = 0; i < n; ++i)
-        if (a[i] != b[i])
-            return (a[i] >= 'a' && a[i] <= 'z') ? -1 : 1;
-    return 0;
+    return compareStoredNames(a, b);
 }
 
 void AddRosterPlayer(Team& team, const PLAYER& player, const PERSONAL_INFO& info)

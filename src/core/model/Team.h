@@ -52,7 +52,8 @@ bool FindRosterPlayer(const Team& team, std::string_view name, PLAYER& out);
 // Reorders players and their personal information by one column (0 name, 1 phone, 2 birthday, 3 address, 4 city,
 // 5 state, 6 zip, 7 e-mail, 8 note, anything else uniform number).
 void SortRoster(Team& team, int column, bool descending);
-// Text order of the roster sort: letters alphabetically, case deciding only between otherwise-equal texts.
+// Text order of the roster sort on stored field bytes: letters alphabetically with accented letters beside their
+// base letter, case and accents deciding only between otherwise-equal texts.
 int compareRosterText(std::string_view a, std::string_view b);
 
 } // namespace tallyvane
