@@ -1,5 +1,6 @@
 #include "model/RosterRules.h"
 
+#include "model/TextCodec.h"
 #include "model/Vocabulary.h"
 
 #include <cstdlib>
@@ -23,7 +24,7 @@ int numberOrZero(const std::string& text)
 
 std::string RosterListEntry(const PLAYER& player)
 {
-    std::string text(textOf(player.name));
+    std::string text = fieldUtf8(player.name);
     const int32_t order = player.battingOrder;
     if (order != 0 && isDesignatedHitter(player))
         text += "(dh)";
@@ -35,7 +36,7 @@ std::string RosterListEntry(const PLAYER& player)
 std::string LineupListEntry(const PLAYER& player)
 {
     const int32_t order = player.battingOrder;
-    return (order < 10 ? "0" : "") + std::to_string(order) + ", " + std::string(textOf(player.name));
+    return (order < 10 ? "0" : "") + std::to_string(order) + ", " + fieldUtf8(player.name);
 }
 
 int FirstFreeBattingSpot(const Team& team)
@@ -81,7 +82,7 @@ std::optional<PLAYER> NewRosterEntry(const PlayerFields& fields, bool gameInProg
     if (fields.name.empty())
         return std::nullopt;
     PLAYER p = defaultPlayer();
-    setText(p.name, fields.name);
+    setFieldUtf8(p.name, fields.name);
     p.position = fields.position >= 0 ? fields.position : pos::Pitcher;
     p.uniform = fields.uniform.empty() || fields.uniform == "00" ? -1 : numberOrZero(fields.uniform);
     p.battingOrder = gameInProgress ? 0 : numberOrZero(fields.battingOrder);
@@ -94,7 +95,7 @@ std::optional<PLAYER> NewRosterEntry(const PlayerFields& fields, bool gameInProg
 PLAYER EditedRosterEntry(const PLAYER& stored, const PlayerFields& fields, bool gameInProgress)
 {
     PLAYER p = stored;
-    setText(p.name, fields.name);
+    setFieldUtf8(p.name, fields.name);
     // "00" is how the editor shows -1; reading it back as 0 would renumber the player.
     p.uniform = fields.uniform == "00" ? -1 : numberOrZero(fields.uniform);
     if (!gameInProgress) {
@@ -172,6 +173,40 @@ std::optional<Message> FinishRoster(Team& team)
 std::string SelfAtEntry(int position)
 {
     return position > 0 ? "Self at " + PositionName(position) : "Self at position ...";
+}
+
+bool UniformTextAllowed(std::string_view text)
+{
+    if (text.size() > 2)
+        return false;
+    for (const char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+std::optional<Message> SharedUniformWarning(const Team& team, std::size_t index)
+{
+    if (index >= team.players.size())
+        return std::nullopt;
+    const int32_t uniform = team.players[index].uniform;
+    for (std::size_t i = 0; i < team.players.size(); ++i) {
+        const int32_t other = team.players[i].uniform;
+        if (i != index && other == uniform)
+            return Message{fieldUtf8(team.players[index].name) + " and " + fieldUtf8(team.players[i].name) +
+                               " both wear number " + uniformText(uniform) + ".",
+                           "Uniform Number Shared", Icon::Warning, Buttons::Ok};
+    }
+    return std::nullopt;
+}
+
+std::optional<Message> TeamNameQuestion(const Team& team)
+{
+    const std::string name = fieldUtf8(team.name);
+    if (name.find_first_not_of(" \t") != std::string::npos)
+        return std::nullopt;
+    return Message{"This team has no name, and games and reports will show it without one.\n\nSave it anyway?",
+                   "Team Has No Name", Icon::Question, Buttons::YesNo};
 }
 
 } // namespace tallyvane

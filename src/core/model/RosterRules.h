@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tallyvane {
 
@@ -56,6 +57,13 @@ std::optional<Message> CheckDuplicateBattingOrders(const Team& team);
 std::optional<Message> CheckDesignatedHitter(Team& team);
 // Both checks in order; on success battersInLineup becomes the highest batting order.
 std::optional<Message> FinishRoster(Team& team);
+
+// The uniform box takes digits only, at most two: "00" (stored as -1), "0" to "99", or nothing.
+bool UniformTextAllowed(std::string_view text);
+// When another roster player wears the same number as the player at index, the warning naming both; else nullopt.
+std::optional<Message> SharedUniformWarning(const Team& team, std::size_t index);
+// A team about to be saved without a name (empty or blanks): the Yes/No question to ask first; else nullopt.
+std::optional<Message> TeamNameQuestion(const Team& team);
 
 // "Self at %s" with a position name, or "Self at position ..." while none is chosen.
 std::string SelfAtEntry(int position);

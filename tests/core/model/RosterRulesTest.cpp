@@ -1,4 +1,5 @@
 #include "model/RosterRules.h"
+#include "model/TextCodec.h"
 #include "model/Vocabulary.h"
 
 #include "ModelBuilders.h"
@@ -137,6 +138,75 @@ TEST(RosterRules, PositionBoxesFollowTheLineupAndTheDesignatedHittersStandIn)
     EXPECT_TRUE(PositionFilled(team, pos::LeftField));
     EXPECT_EQ(SelfAtEntry(pos::LeftField), "Self at Left Field");
     EXPECT_EQ(SelfAtEntry(0), "Self at position ...");
+}
+
+TEST(RosterRules, UniformBoxTakesOnlyUpToTwoDigits)
+{
+    struct Case
+    {
+        const char* text;
+        bool allowed;
+    } cases[] = {{"", true},     {"0", true},   {"00", true},  {"7", true},   {"99", true}, {"100", false},
+                 {"abc", false}, {"1a", false}, {"-1", false}, {" 7", false}, {"٣", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UniformTextAllowed(c.text), c.allowed) << c.text;
+}
+
+TEST(RosterRules, SharedUniformNumberNamesBothPlayers)
+{
+    Team team;
+    const struct
+    {
+        const char* name;
+        int uniform;
+    } roster[] = {{"Ann", 12}, {"Núñez", 7}, {"Cy", 12}, {"Di", -1}, {"Ed", -1}, {"Flo", 0}};
+    for (const auto& r : roster) {
+        PLAYER p = testing::makePlayer("x");
+        setFieldUtf8(p.name, r.name);
+        p.uniform = r.uniform;
+        AddRosterPlayer(team, p, newPersonalInfo(2000, 1, 1));
+    }
+    const auto first = SharedUniformWarning(team, 0);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->text, "Ann and Cy both wear number 12.");
+    EXPECT_EQ(first->icon, Icon::Warning);
+    EXPECT_EQ(SharedUniformWarning(team, 2)->text, "Cy and Ann both wear number 12.");
+    EXPECT_EQ(SharedUniformWarning(team, 3)->text, "Di and Ed both wear number 00.");
+    EXPECT_FALSE(SharedUniformWarning(team, 1).has_value()) << "7 is worn once";
+    EXPECT_FALSE(SharedUniformWarning(team, 5).has_value()) << "0 is not 00";
+    EXPECT_FALSE(SharedUniformWarning(team, 6).has_value()) << "no such player";
+}
+
+TEST(RosterRules, SavingATeamWithoutANameAsksFirst)
+{
+    for (const char* name : {"", " ", "  \t"}) {
+        Team team;
+        setText(team.name, name);
+        const auto question = TeamNameQuestion(team);
+        ASSERT_TRUE(question.has_value()) << "'" << name << "'";
+        EXPECT_EQ(question->buttons, Buttons::YesNo);
+    }
+    Team named;
+    setFieldUtf8(named.name, "Club Atlético");
+    EXPECT_FALSE(TeamNameQuestion(named).has_value());
+}
+
+TEST(RosterRules, NamesGoThroughTheFileTextCodec)
+{
+    PlayerFields fields;
+    fields.name = "Núñez";
+    const auto entry = NewRosterEntry(fields, false);
+    ASSERT_TRUE(entry.has_value());
+    // Western names stay in the older program's Windows-1252 bytes; the lists show them as typed.
+    EXPECT_EQ(std::string(textOf(entry->name)), "N\xfa\xf1"
+                                                "ez");
+    EXPECT_EQ(RosterListEntry(*entry), "Núñez*");
+    fields.name = "Иван Петров";
+    const PLAYER edited = EditedRosterEntry(*entry, fields, false);
+    EXPECT_EQ(fieldUtf8(edited.name), "Иван Петров");
+    PLAYER batting = edited;
+    batting.battingOrder = 4;
+    EXPECT_EQ(LineupListEntry(batting), "04, Иван Петров");
 }
 
 } // namespace
