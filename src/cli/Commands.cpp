@@ -4,6 +4,7 @@
 #include "StatsCommand.h"
 #include "FileKind.h"
 #include "RecordJson.h"
+#include "RenderCommand.h"
 #include "SimulateCommand.h"
 
 #include "files/GameFile.h"
@@ -206,11 +207,13 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err)
     const auto boxScore = addBoxScoreCommand(app, io.out);
     const auto stats = addStatsCommand(app, io.out);
     const auto simulate = addSimulateCommand(app, io.out);
+    const auto render = addRenderCommand(app, io.err);
     const std::vector<Command> commands = {addJsonCommand(app, io),
                                            addBuildCommand(app),
                                            {boxScore.first, boxScore.second},
                                            {stats.first, stats.second},
-                                           {simulate.first, simulate.second}};
+                                           {simulate.first, simulate.second},
+                                           {render.first, render.second}};
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
