@@ -104,7 +104,8 @@ void LineupPane::refreshLayout()
     const int range = showsGame() ? verticalScrollRange(batters(), height() / zoom) : 0;
     m_bar->setGeometry(width() - kBarWidth, 0, kBarWidth, height());
     m_bar->setRange(0, range);
-    m_bar->setPageStep(std::max(1, static_cast<int>((height() / zoom - kScorecardHeaderHeight) / kScorecardCellHeight)));
+    m_bar->setPageStep(
+        std::max(1, static_cast<int>((height() / zoom - kScorecardHeaderHeight) / kScorecardCellHeight)));
     m_bar->setVisible(range > 0);
     m_bar->setEnabled(range > 0);
     if (range == 0)
