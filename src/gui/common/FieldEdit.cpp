@@ -26,6 +26,7 @@ private:
 FieldEdit::FieldEdit(std::size_t fieldSize, int maxCharacters, QWidget* parent)
     : QLineEdit(parent), m_fieldSize(fieldSize), m_maxCharacters(maxCharacters)
 {
+    setMaxLength(maxCharacters);
     setValidator(new FitValidator(this));
     connect(this, &QLineEdit::textChanged, this, [this] { m_lastRefusal.clear(); });
     connect(this, &QLineEdit::inputRejected, this, &FieldEdit::onRejected);
@@ -46,7 +47,9 @@ QString FieldEdit::refusalFor(const QString& text) const
 
 void FieldEdit::onRejected()
 {
-    m_lastRefusal = m_pending;
+    // The character limit is the line edit's own and refuses without asking the validator.
+    m_lastRefusal = m_pending.isEmpty() ? tr("This box takes at most %1 characters.").arg(m_maxCharacters) : m_pending;
+    m_pending.clear();
     QToolTip::showText(mapToGlobal(QPoint(0, height())), m_lastRefusal, this);
     emit refused(m_lastRefusal);
 }

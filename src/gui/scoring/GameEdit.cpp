@@ -4,9 +4,11 @@
 #include "files/TeamFile.h"
 #include "model/Calendar.h"
 #include "model/Lineup.h"
+#include "model/TextCodec.h"
 #include "scoring/MinuteSpinBox.h"
 #include "shell/CalendarDialog.h"
 #include "shell/CommandIds.h"
+#include "common/FieldEdit.h"
 #include "common/FileDialog.h"
 #include "common/MessageBox.h"
 #include "shell/ShellContext.h"
@@ -54,21 +56,29 @@ QPushButton* button(QWidget* parent, const QString& text, int id)
     return b;
 }
 
+// A name box of a header field: as many characters as the field holds bytes less one, and no more bytes.
+QLineEdit* nameEdit(QWidget* parent, int id, std::size_t fieldSize)
+{
+    auto* e = new FieldEdit(fieldSize, static_cast<int>(fieldSize) - 1, parent);
+    e->setObjectName(QStringLiteral("id%1").arg(id));
+    return e;
+}
+
 template <std::size_t N>
 QString fieldText(const char (&field)[N])
 {
-    return QString::fromStdString(std::string(textOf(field)));
+    return QString::fromStdString(fieldUtf8(field));
 }
 
 } // namespace
 
 GameEdit::GameEdit(Game& game, QPrinter* printer, QWidget* parent)
     : RememberPosDialog(parent), m_game(game), m_printer(printer), m_header(game.header), m_homeChosen(!game.isNew),
-      m_visitorsChosen(!game.isNew), m_date(lineEdit(this, 150, 11)), m_field(lineEdit(this, 152, 25)),
-      m_startHour(spin(this, 104, 0, 23)), m_startMinute(new MinuteSpinBox(this)),
-      m_durationHours(spin(this, 106, 0, 23)), m_durationMinutes(new MinuteSpinBox(this)),
-      m_season(spin(this, 153, 0, 9999)), m_attendance(lineEdit(this, 160, 15)), m_homeSummary(new QLabel(this)),
-      m_visitorsSummary(new QLabel(this))
+      m_visitorsChosen(!game.isNew), m_date(lineEdit(this, 150, 11)),
+      m_field(nameEdit(this, 152, sizeof(GAME_HEADER::field))), m_startHour(spin(this, 104, 0, 23)),
+      m_startMinute(new MinuteSpinBox(this)), m_durationHours(spin(this, 106, 0, 23)),
+      m_durationMinutes(new MinuteSpinBox(this)), m_season(spin(this, 153, 0, 9999)),
+      m_attendance(lineEdit(this, 160, 15)), m_homeSummary(new QLabel(this)), m_visitorsSummary(new QLabel(this))
 {
     setWindowTitle(tr("Edit Game Information"));
     setObjectName(QStringLiteral("GameEdit"));
@@ -80,7 +90,7 @@ GameEdit::GameEdit(Game& game, QPrinter* printer, QWidget* parent)
     m_durationMinutes->setObjectName(QStringLiteral("id107"));
     m_attendance->setValidator(new QIntValidator(0, 2147483647, m_attendance));
     for (int i = 0; i < 4; ++i)
-        m_umpires[static_cast<std::size_t>(i)] = lineEdit(this, 154 + i, 25);
+        m_umpires[static_cast<std::size_t>(i)] = nameEdit(this, 154 + i, sizeof(GAME_HEADER::umpire1));
     m_homeSummary->setObjectName(QStringLiteral("id158"));
     m_visitorsSummary->setObjectName(QStringLiteral("id159"));
     for (QLabel* summary : {m_homeSummary, m_visitorsSummary}) {
@@ -210,8 +220,8 @@ void GameEdit::readControls()
     for (QSpinBox* s : {m_startHour, static_cast<QSpinBox*>(m_startMinute), m_durationHours,
                         static_cast<QSpinBox*>(m_durationMinutes), m_season})
         s->interpretText();
-    // A date that cannot be read keeps the date the game had.
-    if (const auto date = ParseDateText(m_date->text().toStdString())) {
+    // The date was checked before (checkDate); one that cannot be read keeps the date the game had.
+    if (const auto date = ReadTypedDate(m_date->text().toStdString()).date) {
         m_header.year = date->year;
         m_header.month = static_cast<uint8_t>(date->month);
         m_header.day = static_cast<uint8_t>(date->day);
@@ -222,11 +232,11 @@ void GameEdit::readControls()
         const QString name = box->text().trimmed();
         return (name.isEmpty() ? box->text() : name).toStdString();
     };
-    setText(m_header.field, typed(m_field));
-    setText(m_header.umpire1, typed(m_umpires[0]));
-    setText(m_header.umpire2, typed(m_umpires[1]));
-    setText(m_header.umpire3, typed(m_umpires[2]));
-    setText(m_header.umpire4, typed(m_umpires[3]));
+    setFieldUtf8(m_header.field, typed(m_field));
+    setFieldUtf8(m_header.umpire1, typed(m_umpires[0]));
+    setFieldUtf8(m_header.umpire2, typed(m_umpires[1]));
+    setFieldUtf8(m_header.umpire3, typed(m_umpires[2]));
+    setFieldUtf8(m_header.umpire4, typed(m_umpires[3]));
     m_header.startHour = m_startHour->value();
     m_header.startMinute = m_startMinute->value();
     m_header.durationHours = m_durationHours->value();
@@ -245,7 +255,7 @@ void GameEdit::openCalendar()
 {
     const int32_t year = m_header.year;
     CalendarDate start{year, m_header.month, m_header.day};
-    if (const auto typed = ParseDateText(m_date->text().toStdString()))
+    if (const auto typed = ReadTypedDate(m_date->text().toStdString()).date)
         start = *typed;
     CalendarDialog dialog(start, 0, 3000, this);
     if (dialog.exec() != QDialog::Accepted)
@@ -308,8 +318,21 @@ void GameEdit::editTeam(bool home)
     refreshSummaries();
 }
 
+bool GameEdit::checkDate()
+{
+    const TypedDate date = ReadTypedDate(m_date->text().toStdString());
+    if (date.date)
+        return true;
+    MessageBox::warning(this, Message{date.problem, "Invalid Date", Icon::Warning, Buttons::Ok});
+    m_date->setFocus();
+    m_date->selectAll();
+    return false;
+}
+
 void GameEdit::start()
 {
+    if (!checkDate())
+        return;
     if (!m_homeChosen || !m_visitorsChosen) {
         MessageBox::warning(this,
                             Message{"You must first select teams.", "Team Not Selected", Icon::Warning, Buttons::Ok});
@@ -329,6 +352,8 @@ void GameEdit::start()
 
 void GameEdit::accept()
 {
+    if (!checkDate())
+        return;
     if (!m_homeChosen || !m_visitorsChosen) {
         MessageBox::warning(this, Message{"Teams Not Selected.", "Cannot Save", Icon::Warning, Buttons::Ok});
         return;

@@ -51,6 +51,8 @@ public:
     QLabel* visitorsSummary() const { return m_visitorsSummary; }
 
 private:
+    // A typed date that is no date (13/45/2026, 6/31/2026) is refused with a message; false then.
+    bool checkDate();
     void loadControls();
     void readControls();
     void refreshSummaries();

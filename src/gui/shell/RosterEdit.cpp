@@ -2,10 +2,14 @@
 
 #include "model/Calendar.h"
 #include "model/Substitutions.h"
+#include "model/TextCodec.h"
 #include "model/Vocabulary.h"
 #include "shell/CommandIds.h"
+#include "common/ActionButton.h"
+#include "common/FieldEdit.h"
 #include "common/MessageBox.h"
 #include "shell/ShellContext.h"
+#include "shell/AddressListDialog.h"
 #include "shell/SelectPositionDialog.h"
 #include "common/PictureLabel.h"
 
@@ -22,6 +26,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
+#include <QValidator>
 #include <QVBoxLayout>
 
 namespace tallyvane {
@@ -37,8 +43,19 @@ constexpr std::array<QPoint, 10> kBoxPlaces = {QPoint(78, 86),  QPoint(78, 118),
 
 QString nameOf(const PLAYER& p)
 {
-    return QString::fromStdString(std::string(textOf(p.name)));
+    return QString::fromStdString(fieldUtf8(p.name));
 }
+
+// The uniform box takes digits only ("00", "0" to "99").
+class UniformValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        return UniformTextAllowed(input.toStdString()) ? Acceptable : Invalid;
+    }
+};
 
 QPushButton* button(QWidget* parent, const QString& text, int id, const QString& tip = {})
 {
@@ -54,10 +71,10 @@ QPushButton* button(QWidget* parent, const QString& text, int id, const QString&
 
 RosterEdit::RosterEdit(Team& team, bool gameInProgress, bool inGameCopy, QWidget* parent)
     : RememberPosDialog(parent), m_team(team), m_gameInProgress(gameInProgress), m_rosterList(new QListWidget(this)),
-      m_lineupList(new QListWidget(this)), m_name(new QLineEdit(this)), m_position(new QComboBox(this)),
-      m_uniform(new QLineEdit(this)), m_uniformList(new QComboBox(this)), m_battingOrder(new QLineEdit(this)),
-      m_battingOrderList(new QComboBox(this)), m_batsRight(new QRadioButton(tr("&Right Handed"), this)),
-      m_batsLeft(new QRadioButton(tr("&Left Handed"), this)),
+      m_lineupList(new QListWidget(this)), m_name(new FieldEdit(sizeof(PLAYER::name), 19, this)),
+      m_position(new QComboBox(this)), m_uniform(new QLineEdit(this)), m_uniformList(new QComboBox(this)),
+      m_battingOrder(new QLineEdit(this)), m_battingOrderList(new QComboBox(this)),
+      m_batsRight(new QRadioButton(tr("&Right Handed"), this)), m_batsLeft(new QRadioButton(tr("&Left Handed"), this)),
       m_throwsRight(new QRadioButton(tr("R&ight Handed"), this)),
       m_throwsLeft(new QRadioButton(tr("L&eft Handed"), this)), m_dh(new QComboBox(this)),
       m_batsFor(new QComboBox(this))
@@ -68,11 +85,15 @@ RosterEdit::RosterEdit(Team& team, bool gameInProgress, bool inGameCopy, QWidget
     m_lineupList->setObjectName(QStringLiteral("id181"));
     m_lineupList->setSortingEnabled(true);
     m_name->setObjectName(QStringLiteral("id150"));
-    m_name->setMaxLength(19);
     m_position->setObjectName(QStringLiteral("id170"));
     for (int p = 0; p <= pos::Last; ++p)
         m_position->addItem(QString::fromStdString(PositionName(p)));
     m_uniform->setObjectName(QStringLiteral("id153"));
+    m_uniform->setValidator(new UniformValidator(m_uniform));
+    connect(m_uniform, &QLineEdit::inputRejected, this, [this] {
+        QToolTip::showText(m_uniform->mapToGlobal(QPoint(0, m_uniform->height())),
+                           tr("A uniform number is digits only: 00, or 0 to 99."), m_uniform);
+    });
     m_uniformList->setObjectName(QStringLiteral("id152"));
     m_uniformList->addItem(QStringLiteral("00"));
     for (int n = 0; n <= 99; ++n)
@@ -110,14 +131,15 @@ RosterEdit::RosterEdit(Team& team, bool gameInProgress, bool inGameCopy, QWidget
         connect(box, &QCheckBox::clicked, this, [this, p] { positionBoxClicked(p); });
     }
 
-    auto* add = button(this, tr("&A"), 117, tr("Add a player with these fields"));
-    auto* update = button(this, tr("&U"), 133, tr("Update the selected player"));
-    auto* remove = button(this, tr("&D"), 116, tr("Delete the selected player"));
+    auto* add = actionButton(this, tr("&A"), QStringLiteral("action-add"), tr("Add a player with these fields"), 117);
+    auto* update = actionButton(this, tr("&U"), QStringLiteral("action-update"), tr("Update the selected player"), 133);
+    auto* remove = actionButton(this, tr("&D"), QStringLiteral("action-delete"), tr("Delete the selected player"), 116);
     auto* clear = button(this, tr("&Clear All"), 190);
     auto* personal = button(this, tr("Edit Players Personal &Info ..."), 101,
-                            tr("Will edit the players' address list (not available yet)"));
-    personal->setEnabled(false);
-    (void)inGameCopy; // the address list is never offered for a game's copy of a team
+                            tr("The players' phone numbers, addresses, birthdays and e-mail addresses"));
+    // A game's copy of a team carries no address list.
+    personal->setEnabled(!inGameCopy && !team.inGame);
+    connect(personal, &QPushButton::clicked, this, &RosterEdit::editPersonalInfo);
     auto* ok = button(this, tr("&OK"), 1);
     ok->setDefault(true);
     auto* cancel = button(this, tr("Cancel"), 2);
@@ -252,6 +274,9 @@ void RosterEdit::storeEdits()
     const int32_t order = after.battingOrder;
     after.active = order != 0 ? 1 : 0;
     stored = after;
+    const int32_t oldUniform = before.uniform, newUniform = after.uniform;
+    if (oldUniform != newUniform)
+        warnSharedUniform(static_cast<std::size_t>(m_current));
     if (m_gameInProgress && m_game)
         ChangePlayerIdentity(*m_game, m_homeTeam, before, after);
     rebuildLineupList();
@@ -433,10 +458,37 @@ void RosterEdit::addPlayer()
         m_team, *entry,
         newPersonalInfo(today.year(), static_cast<uint8_t>(today.month()), static_cast<uint8_t>(today.day())));
     m_current = static_cast<int>(m_team.players.size()) - 1;
+    // A player added without a number gets "00" on his own; only a number typed is compared.
+    if (!m_uniform->text().trimmed().isEmpty())
+        warnSharedUniform(static_cast<std::size_t>(m_current));
     rebuildRosterList();
     const int32_t order = entry->battingOrder;
     if (order != 0)
         rebuildLineupList();
+    rebuildDesignatedHitterLists();
+    updatePositionBoxes();
+    showPlayer();
+}
+
+void RosterEdit::warnSharedUniform(std::size_t index)
+{
+    if (const auto warning = SharedUniformWarning(m_team, index))
+        MessageBox::warning(this, *warning);
+}
+
+void RosterEdit::editPersonalInfo()
+{
+    ShellContext::instance().playSound(sound::Question);
+    storeEdits();
+    Team copy = m_team;
+    AddressListDialog dialog(copy, m_printer, this);
+    if (dialog.exec() != cmd::ResultOk)
+        return;
+    m_team = copy;
+    if (m_current >= static_cast<int>(m_team.players.size()))
+        m_current = m_team.players.empty() ? -1 : 0;
+    rebuildRosterList();
+    rebuildLineupList();
     rebuildDesignatedHitterLists();
     updatePositionBoxes();
     showPlayer();

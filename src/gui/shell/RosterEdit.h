@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPrinter;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -34,6 +35,8 @@ public:
         m_homeTeam = homeTeam;
     }
     int currentPlayer() const { return m_current; }
+    // The printer the address list's set-up button works on.
+    void setPrinter(QPrinter* printer) { m_printer = printer; }
 
     // The buttons' and lists' commands (also reached by tests).
     void addPlayer();
@@ -47,6 +50,8 @@ public:
     void positionBoxClicked(int position);
     void designatedHitterChosen(int index);
     void batsForChosen(int index);
+    // The address list on a copy of the team; on OK the copy replaces the team.
+    void editPersonalInfo();
 
     void accept() override;
     void reject() override;
@@ -77,10 +82,12 @@ private:
     void updatePositionBoxes();
     void selectBatsFor(bool openPositionDialog);
     void updateCaption();
+    void warnSharedUniform(std::size_t index);
 
     Team& m_team;
     bool m_gameInProgress;
     Game* m_game = nullptr;
+    QPrinter* m_printer = nullptr;
     bool m_homeTeam = false;
     int m_current = -1;
     bool m_updating = false;

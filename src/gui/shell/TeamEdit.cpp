@@ -3,8 +3,12 @@
 #include "files/SaveFile.h"
 #include "files/TeamFile.h"
 #include "model/LogoPath.h"
+#include "model/RosterRules.h"
+#include "model/TextCodec.h"
 #include "reports/TeamExport.h"
 #include "shell/CommandIds.h"
+#include "common/ActionButton.h"
+#include "common/FieldEdit.h"
 #include "common/FileDialog.h"
 #include "common/MessageBox.h"
 #include "shell/RosterEdit.h"
@@ -20,7 +24,6 @@
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <fstream>
@@ -29,21 +32,11 @@ namespace tallyvane {
 
 namespace {
 
-QPushButton* pictureButton(QWidget* parent, const QString& text, const QString& tip, QStyle::StandardPixmap icon,
-                           int id)
-{
-    auto* b = new QPushButton(parent->style()->standardIcon(icon), text, parent);
-    b->setToolTip(tip);
-    b->setObjectName(QStringLiteral("id%1").arg(id));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLineEdit* textEdit(QWidget* parent, int id, int maxLength, const char (&field)[25])
 {
-    auto* e = new QLineEdit(QString::fromStdString(std::string(textOf(field))), parent);
+    auto* e = new FieldEdit(sizeof(field), maxLength, parent);
+    e->showField(field);
     e->setObjectName(QStringLiteral("id%1").arg(id));
-    e->setMaxLength(maxLength);
     return e;
 }
 
@@ -86,13 +79,13 @@ TeamEdit::TeamEdit(Team& team, QPrinter* printer, bool gameInProgress, QWidget* 
     auto* cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("id2"));
     cancel->setAutoDefault(false);
-    auto* roster = pictureButton(this, tr("&E"), tr("Edit the roster"), QStyle::SP_FileDialogDetailedView, 115);
-    auto* save = pictureButton(this, tr("&A"), tr("Save the team, or export it as a comma-separated or HTML file"),
-                               QStyle::SP_DialogSaveButton, 151);
-    auto* print =
-        pictureButton(this, tr("&P"), tr("Will print the roster (not available yet)"), QStyle::SP_FileIcon, 301);
+    auto* roster = actionButton(this, tr("&E"), QStringLiteral("action-edit"), tr("Edit the roster"), 115);
+    auto* save = actionButton(this, tr("&A"), QStringLiteral("action-save"),
+                              tr("Save the team, or export it as a comma-separated or HTML file"), 151);
+    auto* print = actionButton(this, tr("&P"), QStringLiteral("action-print"),
+                               tr("Print the roster (printing is not available yet)"), 301);
     print->setEnabled(false);
-    auto* setup = pictureButton(this, tr("&S"), tr("Printer set-up"), QStyle::SP_ComputerIcon, 302);
+    auto* setup = actionButton(this, tr("&S"), QStringLiteral("action-printer-setup"), tr("Printer set-up"), 302);
 
     connect(change, &QPushButton::clicked, this, &TeamEdit::changeLogo);
     connect(ok, &QPushButton::clicked, this, &TeamEdit::accept);
@@ -146,9 +139,9 @@ void TeamEdit::showLogo()
 
 void TeamEdit::storeTexts()
 {
-    setText(m_work.name, m_name->text().toStdString());
-    setText(m_work.coach, m_coach->text().toStdString());
-    setText(m_work.manager, m_manager->text().toStdString());
+    setFieldUtf8(m_work.name, m_name->text().toStdString());
+    setFieldUtf8(m_work.coach, m_coach->text().toStdString());
+    setFieldUtf8(m_work.manager, m_manager->text().toStdString());
 }
 
 void TeamEdit::changeLogo()
@@ -167,6 +160,7 @@ void TeamEdit::editRoster()
     ShellContext::instance().playSound(sound::Question);
     Team copy = m_work;
     RosterEdit dialog(copy, m_gameInProgress, m_inGameCopy, this);
+    dialog.setPrinter(m_printer);
     if (dialog.exec() != cmd::ResultOk)
         return;
     m_work.players = copy.players;
@@ -187,6 +181,8 @@ void TeamEdit::saveOrExport()
         return;
     storeTexts();
     const TeamSaveTarget target = TeamSaveTargetFor(choice.path.toStdString(), choice.typeIndex);
+    if (target.kind == TeamFileKind::TeamFile && !nameConfirmed())
+        return;
     const std::string caption = QFileInfo(QString::fromStdString(target.path)).fileName().toStdString();
     const Message overwrite{"Overwrite Existing File?", caption, Icon::Question, Buttons::YesNo};
     bool append = false;
@@ -224,10 +220,21 @@ void TeamEdit::saveOrExport()
             this, Message{"The file could not be written.\n" + error, "Cannot Save", Icon::Warning, Buttons::Ok});
 }
 
+bool TeamEdit::nameConfirmed()
+{
+    const auto question = TeamNameQuestion(m_work);
+    if (!question || MessageBox::question(this, *question) == Answer::Yes)
+        return true;
+    m_name->setFocus();
+    return false;
+}
+
 void TeamEdit::accept()
 {
     ShellContext::instance().playSound(sound::Question);
     storeTexts();
+    if (!nameConfirmed())
+        return;
     m_team = m_work;
     done(cmd::ResultOk);
 }

@@ -37,6 +37,8 @@ public:
 
 private:
     void storeTexts();
+    // A team without a name is saved only when the user says so.
+    bool nameConfirmed();
     void showLogo();
 
     Team& m_team;
