@@ -154,6 +154,7 @@ private slots:
     void namesAreLimitedByTheBytesTheirFieldHolds_data();
     void namesAreLimitedByTheBytesTheirFieldHolds();
     void oneLetterButtonsShowTheirAction();
+    void dialogsGrowButNeverShrinkBelowTheirFirstSize();
 };
 
 void ScheduleDialogsTest::addReadsEveryField_data()
@@ -945,6 +946,76 @@ void ScheduleDialogsTest::oneLetterButtonsShowTheirAction()
         QCOMPARE(button->text(), QString::fromLatin1(b.label));
         QVERIFY2(!button->icon().isNull() && !button->icon().pixmap(24, 24).isNull(), b.label);
         QVERIFY2(button->toolTip().contains(QString::fromLatin1(b.tipHas)), qPrintable(button->toolTip()));
+    }
+}
+
+void ScheduleDialogsTest::dialogsGrowButNeverShrinkBelowTheirFirstSize()
+{
+    GuiFixture f;
+    const std::string home = writeTeam(f, "hawks.tem", "Hawks");
+    const std::string visitors = writeTeam(f, "owls.tem", "Club Atlético Owls");
+    const std::string game = writeGame(f, "opener.gam", home, visitors, "Riverside Park");
+    Schedule schedule;
+    SCHEDULE_EVENT opener = makeEvent(2026, 5, 9, "", "Opening day");
+    setText(opener.gameFile, "opener.gam");
+    schedule.addEvent(opener);
+    const struct
+    {
+        int month, day, type;
+        const char *home, *visitor, *field, *note;
+    } events[] = {{4, 18, 1, "", "", "Riverside Park", "Bring catcher's gear"},
+                  {5, 16, 2, "Hawks", "Núñez Tigers", "Estadio Central", ""},
+                  {5, 2, 4, "", "", "Clubhouse", "Lineups and the new signs"},
+                  {5, 23, 2, "Ødegaard Bears", "Hawks", "Lakeside 2", "Bus leaves 8:15"},
+                  {6, 6, 8, "", "", "County Complex", "Two games Saturday"}};
+    for (const auto& e : events) {
+        SCHEDULE_EVENT event = makeEvent(2026, e.month, e.day, e.home, e.note);
+        event.eventType = e.type;
+        event.hour = 18;
+        event.minute = 30;
+        setFieldUtf8(event.visitorName, e.visitor);
+        setFieldUtf8(event.field, e.field);
+        schedule.addEvent(event);
+    }
+    ScheduleDialog d(schedule, nullptr);
+    d.sortByColumn(0);
+    d.selectRow(2);
+    const QSize first = d.size();
+    QCOMPARE(d.minimumSize(), first);
+    d.show();
+    d.resize(200, 150);
+    QApplication::processEvents();
+    QVERIFY(d.width() >= first.width() && d.height() >= first.height());
+    const int listWidth = d.list()->width();
+    d.resize(first.width() + 200, first.height() + 100);
+    QApplication::processEvents();
+    QVERIFY(d.list()->width() > listWidth);
+    d.resize(first);
+    QApplication::processEvents();
+
+    Team team = makeTeam("Hawks", {"Ann Ray", "Bo Díaz", "Иван Петров", "Flo Baird"});
+    const char* phones[] = {"555-0101", "555-0102", "555-0199", "555-0144"};
+    const char* mails[] = {"ann@example.org", "bo@example.org", "ivan@example.org", ""};
+    for (std::size_t i = 0; i < team.players.size(); ++i) {
+        setFieldUtf8(team.personalInfo[i].phone, phones[i]);
+        setFieldUtf8(team.personalInfo[i].email, mails[i]);
+        setFieldUtf8(team.personalInfo[i].city, i == 1 ? "San Martín" : "Riverside");
+        setFieldUtf8(team.personalInfo[i].address, std::to_string(12 + 7 * i) + " Elm Street");
+        team.personalInfo[i].birthYear = 2010 + static_cast<int32_t>(i % 2);
+        team.personalInfo[i].birthMonth = static_cast<uint8_t>(3 + i);
+        team.personalInfo[i].birthDay = static_cast<uint8_t>(10 + i);
+    }
+    AddressListDialog addresses(team, nullptr);
+    addresses.selectRow(1);
+    QCOMPARE(addresses.minimumSize(), addresses.size());
+    addresses.show();
+    QApplication::processEvents();
+
+    // The pictures of the manual, when asked for.
+    const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QVERIFY(d.grab().save(QDir(folder).filePath(QStringLiteral("schedule-dialog.png"))));
+        QVERIFY(addresses.grab().save(QDir(folder).filePath(QStringLiteral("address-list.png"))));
     }
 }
 

@@ -123,6 +123,7 @@ AddressListDialog::AddressListDialog(Team& team, QPrinter* printer, QWidget* par
         m_list->setColumnWidth(c, widths[c]);
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 8);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -276,6 +277,9 @@ void AddressListDialog::selectRow(int row)
     if (row < 0 || row >= static_cast<int>(m_team.players.size()))
         return;
     m_selected = row;
+    m_updating = true;
+    m_list->selectRow(row);
+    m_updating = false;
     showPlayer();
 }
 

@@ -206,6 +206,7 @@ void ScheduleDialog::layoutWidgets()
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->horizontalHeader()->setSectionsClickable(true);
     m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 8);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -443,6 +444,9 @@ void ScheduleDialog::selectRow(int row)
     if (row < 0 || row >= static_cast<int>(m_schedule.count()))
         return;
     runState().selected = row;
+    m_updating = true;
+    m_list->selectRow(row);
+    m_updating = false;
     showCurrentEvent();
 }
 
