@@ -1,0 +1,57 @@
+#pragma once
+
+// The windowed program's answers to the scoring rules' questions: every question of ScorerDialogs opens its
+// dialog, messages go through MessageBox, sounds through the program's player (which honours "Sound Is On").
+// The owner of the panel creates one for the scoring session and says how to repaint:
+//
+//     ScoringDialogs dialogs(panel, [panel](bool positionChanged) { panel->refresh(positionChanged); });
+//     ScoringSession session(game, settings, dialogs);
+
+#include "scoring/ScorerDialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace tallyvane {
+
+class ScoringDialogs : public ScorerDialogs
+{
+public:
+    using RefreshHandler = std::function<void(bool positionChanged)>;
+
+    // parent: the window the dialogs are centred on and modal to (may be null). onRefresh: called on every
+    // refresh the rules ask for (may be empty and set later).
+    explicit ScoringDialogs(QWidget* parent, RefreshHandler onRefresh = {});
+
+    void setParent(QWidget* parent) { m_parent = parent; }
+    QWidget* parent() const { return m_parent; }
+    void setRefreshHandler(RefreshHandler onRefresh) { m_refresh = std::move(onRefresh); }
+
+    Answer show(const Message& message) override;
+    void playSound(int soundId) override;
+
+    int chooseOnBase(const AT_BAT& batter) override;
+    int chooseBatterOut(const AT_BAT& batter) override;
+    int chooseRunnerOut(const AT_BAT& runner) override;
+    int chooseRunnerAdvance(const AT_BAT& runner) override;
+    int runnerDestination(const RunnerPrompt& prompt) override;
+    std::vector<int> enterFielders(FieldersMode mode, const std::vector<int>& positionsShown) override;
+    int chooseErrorType() override;
+    std::optional<std::vector<int>> chooseOutRunners(const std::string& caption,
+                                                     const std::vector<std::string>& lines) override;
+    // The pitch editor is not there yet: the at-bat is left as it is and the prompt counts as answered.
+    bool pitchData(AT_BAT& atBat, bool wasStrike, bool inPlay) override;
+    void gameOver(Game& game) override;
+    void refresh(bool positionChanged) override;
+
+    // Drops every answer queued by the dialogs' test hooks.
+    static void clearNextAnswers();
+
+private:
+    QPointer<QWidget> m_parent;
+    RefreshHandler m_refresh;
+};
+
+} // namespace tallyvane
