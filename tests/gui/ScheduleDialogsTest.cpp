@@ -129,6 +129,7 @@ private slots:
     void sortingByAHeadingFlipsItsDirection();
     void startNeedsASelectedEventAndBothTeams();
     void startPreparesTheGameFromTheEvent();
+    void selectGameAndTeamEditsFollowTheGameFile();
     void scheduleNewStartsScoringThroughTheHost();
     void anEventsGameOpensThroughTheHost();
     void missingGamesAreFoundByBareNameOrDropped();
@@ -366,6 +367,61 @@ void ScheduleDialogsTest::startPreparesTheGameFromTheEvent()
     QCOMPARE(minute, 5);
     QCOMPARE(game.home.players.size(), std::size_t(9));
     QCOMPARE(fieldUtf8(game.visitors.name), std::string("Club Atlético Owls"));
+}
+
+void ScheduleDialogsTest::selectGameAndTeamEditsFollowTheGameFile()
+{
+    GuiFixture f;
+    const std::string home = writeTeam(f, "hawks.tem", "Hawks");
+    const std::string visitors = writeTeam(f, "owls.tem", "Owls");
+    const std::string game = writeGame(f, "g.gam", home, visitors, "Park 3");
+    Schedule schedule;
+    ScheduleDialog d(schedule, nullptr);
+
+    // A team file edited from the schedule is saved back, and the event takes the team's new name.
+    FileDialog::setNextFileName(QString::fromStdString(home));
+    d.chooseTeam(true);
+    whenDialogOpens<TeamEdit>(&f.context, [](TeamEdit* edit) {
+        edit->nameEdit()->setText(QStringLiteral("Hawks Blue"));
+        edit->accept();
+    });
+    d.createOrEditTeam(true);
+    QCOMPARE(d.homeEdit()->text(), QStringLiteral("Hawks Blue"));
+    Team reread;
+    QVERIFY(LoadTeam(reread, home).ok);
+    QCOMPARE(fieldUtf8(reread.name), std::string("Hawks Blue"));
+
+    // A file that is no game is refused and changes nothing.
+    const std::string notAGame = f.path(QStringLiteral("x.gam")).toStdString();
+    QFile junk(QString::fromStdString(notAGame));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a game");
+    junk.close();
+    MessageBox::clearShown();
+    FileDialog::setNextFileName(QString::fromStdString(notAGame));
+    d.selectGame();
+    QCOMPARE(f.messageTexts(), std::vector<std::string>{"Can't load game !"});
+    QVERIFY(!d.gameFileSet());
+
+    FileDialog::setNextFileName(QString::fromStdString(game));
+    d.selectGame();
+    QVERIFY(d.gameFileSet());
+    QCOMPARE(d.gameEdit()->text(), QStringLiteral("Hawks vs. Owls"));
+    QCOMPARE(d.fieldEdit()->text(), QStringLiteral("Park 3"));
+    QCOMPARE(d.homeEditButton()->text(), QStringLiteral("N/A"));
+    QCOMPARE(d.startButton()->text(), QStringLiteral("Edit"));
+    MessageBox::clearShown();
+    d.createOrEditTeam(false);
+    QCOMPARE(f.messageTexts(), std::vector<std::string>{"Edit Team by Selecting Game Edit Button"});
+    d.addEvent();
+    QCOMPARE(std::string(textOf(schedule.events[0].gameFile)), game);
+
+    // Cancelling the game choice clears the dialog.
+    FileDialog::setNextFileName(QString());
+    d.selectGame();
+    QVERIFY(!d.gameFileSet() && !d.homeSet());
+    QVERIFY(d.gameEdit()->text().isEmpty());
+    QCOMPARE(d.startButton()->text(), QStringLiteral("Start"));
 }
 
 void ScheduleDialogsTest::scheduleNewStartsScoringThroughTheHost()
