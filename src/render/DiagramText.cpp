@@ -1,11 +1,17 @@
 #include "DiagramText.h"
 
-#include <QFontMetricsF>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
 
 namespace tallyvane {
+
+struct DiagramText::Face
+{
+    QFont font;
+    QFontMetricsF metrics;
+};
 
 namespace {
 
@@ -26,23 +32,57 @@ double lineHeightPerEm(const QString& family)
     return cachedRatio;
 }
 
+struct FaceKey
+{
+    QString family;
+    int pixels;
+    int weight;
+    bool operator==(const FaceKey&) const = default;
+};
+
+size_t qHash(const FaceKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.family, key.pixels, key.weight);
+}
+
+// Fonts and their metrics by size and weight: a scorecard repaints hundreds of cells with the same few faces.
+const DiagramText::Face& faceFor(const QString& family, int pixels, int weight)
+{
+    constexpr qsizetype kMaxFaces = 64;
+    thread_local QHash<FaceKey, DiagramText::Face> faces;
+    const FaceKey key{family, pixels, weight};
+    if (const auto found = faces.constFind(key); found != faces.constEnd())
+        return *found;
+    if (faces.size() >= kMaxFaces)
+        faces.clear();
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    return *faces.insert(key, DiagramText::Face{font, QFontMetricsF(font)});
+}
+
+double emFor(const QString& family, double textHeight)
+{
+    return std::max(textHeight, 0.01) / lineHeightPerEm(family);
+}
+
 } // namespace
 
-DiagramText::DiagramText(const QString& family, double textHeight, int weight) : m_font(family)
+DiagramText::DiagramText(const QString& family, double textHeight, int weight)
+    : DiagramText(faceFor(family, std::max(1, static_cast<int>(std::lround(emFor(family, textHeight)))), weight),
+                  emFor(family, textHeight))
 {
-    const double em = std::max(textHeight, 0.01) / lineHeightPerEm(family);
-    const int pixels = std::max(1, static_cast<int>(std::lround(em)));
-    m_font.setPixelSize(pixels);
-    m_font.setWeight(static_cast<QFont::Weight>(weight));
-    m_scale = em / pixels;
-    const QFontMetricsF metrics(m_font);
-    m_height = metrics.height() * m_scale;
-    m_ascent = metrics.ascent() * m_scale;
+}
+
+DiagramText::DiagramText(const Face& face, double em)
+    : m_font(face.font), m_metrics(face.metrics), m_scale(em / face.font.pixelSize()),
+      m_height(face.metrics.height() * m_scale), m_ascent(face.metrics.ascent() * m_scale)
+{
 }
 
 double DiagramText::width(const QString& text) const
 {
-    return QFontMetricsF(m_font).horizontalAdvance(text) * m_scale;
+    return m_metrics.horizontalAdvance(text) * m_scale;
 }
 
 void DiagramText::draw(QPainter& painter, const QPointF& topLeft, const QString& text) const

@@ -5,6 +5,7 @@
 // scaled the rest of the way, so the drawing stays the same at any scale.
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPointF>
 #include <QString>
@@ -25,8 +26,13 @@ public:
     // Draws text centred on x, its top at top.
     void drawCentred(QPainter& painter, double x, double top, const QString& text) const;
 
+    struct Face;
+
 private:
+    DiagramText(const Face& face, double em);
+
     QFont m_font;
+    QFontMetricsF m_metrics;
     double m_scale = 1.0;
     double m_height = 0.0;
     double m_ascent = 0.0;

@@ -3,11 +3,15 @@
 
 #include "AtBatDiagram.h"
 
+#include <QHash>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tallyvane {
 
@@ -129,12 +133,8 @@ void paintLineField(QPainter& p, double lineScale)
     p.drawPolygon(QPolygonF({kHome, kFirst, kSecond, kThird}));
 }
 
-} // namespace
-
-void paintFieldPicture(QPainter& painter, const QRectF& target, DiagramVariant variant)
+void paintFieldVectors(QPainter& painter, const QRectF& target, DiagramVariant variant)
 {
-    if (target.width() <= 0 || target.height() <= 0)
-        return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QTransform toTarget = diamondTransform(target, variant);
@@ -179,6 +179,65 @@ void paintFieldPicture(QPainter& painter, const QRectF& target, DiagramVariant v
             painter.drawLine(QPointF(137, y), QPointF(kDiamondWidth, y));
         break;
     }
+    painter.restore();
+}
+
+struct FieldKey
+{
+    int variant;
+    int width;
+    int height;
+    bool operator==(const FieldKey&) const = default;
+};
+
+size_t qHash(const FieldKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.variant, key.width, key.height);
+}
+
+// The field rendered once per variant and device size: a scorecard draws the same picture in every cell.
+const QImage& cachedField(DiagramVariant variant, const QSize& size)
+{
+    constexpr qsizetype kMaxPictures = 16;
+    thread_local QHash<FieldKey, QImage> pictures;
+    const FieldKey key{static_cast<int>(variant), size.width(), size.height()};
+    if (const auto found = pictures.constFind(key); found != pictures.constEnd())
+        return *found;
+    if (pictures.size() >= kMaxPictures)
+        pictures.clear();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintFieldVectors(painter, QRectF(QPointF(0, 0), QSizeF(size)), variant);
+    painter.end();
+    return *pictures.insert(key, image);
+}
+
+} // namespace
+
+void paintFieldPicture(QPainter& painter, const QRectF& target, DiagramVariant variant)
+{
+    if (target.width() <= 0 || target.height() <= 0)
+        return;
+    // On a raster device with no rotation, a picture of the field at the exact device size looks the same as the
+    // vectors and costs a blit; printers and SVG get the vectors.
+    const QTransform device = painter.deviceTransform();
+    const QRectF onDevice = device.mapRect(target);
+    const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    const bool wholePixels = std::abs(onDevice.width() - std::round(onDevice.width())) < 1e-6 &&
+                             std::abs(onDevice.height() - std::round(onDevice.height())) < 1e-6;
+    if (!raster || device.type() > QTransform::TxScale || !wholePixels || onDevice.width() > 4096 ||
+        onDevice.height() > 4096) {
+        paintFieldVectors(painter, target, variant);
+        return;
+    }
+    const QImage& picture = cachedField(variant, QSize(static_cast<int>(std::lround(onDevice.width())),
+                                                       static_cast<int>(std::lround(onDevice.height()))));
+    painter.save();
+    painter.setWorldTransform(QTransform());
+    // The world transform is gone; what remains maps logical pixels of a high-density device to its pixels.
+    const double ratio = painter.device()->devicePixelRatioF();
+    painter.drawImage(QRectF(onDevice.topLeft() / ratio, onDevice.size() / ratio), picture);
     painter.restore();
 }
 

@@ -58,6 +58,35 @@ INSTANTIATE_TEST_SUITE_P(AtBats, GoldenDiagramTest,
                              return name;
                          });
 
+// The whole panel: fielders' and runners' names (two-word names on two lines), the left-handed mark, the note
+// mark; drawn at a device pixel ratio of 2 as on a high-density screen.
+TEST(CurrentBatterPictureTest, NamesMarksAndNoteMatchGolden)
+{
+    CurrentBatterPictureInput input;
+    input.atBat = runnerOutAtThird();
+    input.atBat.batter.batsRight = 0;
+    const char* fielders[] = {"",       "Okafor", "Lindqvist", "Brandt", "Ito Sato", "Pereira",
+                              "Mwangi", "Haas",   "Delacroix", "Quist",  "Nunez"};
+    for (int p = 1; p <= 10; ++p)
+        input.fielderNames[p] = QString::fromLatin1(fielders[p]);
+    input.runnerNames[1] = QStringLiteral("Van Dyke");
+    input.runnerNames[3] = QStringLiteral("Rossi");
+    input.showFielders = true;
+    input.showRunners = true;
+    input.hasNote = true;
+
+    QImage image(static_cast<int>(kPanelWidth * 2), static_cast<int>(kPanelHeight * 2),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2.0);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintCurrentBatterPicture(painter, QRectF(0, 0, kPanelWidth, kPanelHeight), input,
+                              atBatDiagramStyle(Settings(), DiagramVariant::Panel));
+    painter.end();
+    image.setDevicePixelRatio(1.0);
+    expectMatchesGolden(image, QStringLiteral("panel-names-note-dpr2"));
+}
+
 // Pixel probes on the panel picture without the field, at scale 2: what colour lies under a diamond point.
 enum class Ink
 {
