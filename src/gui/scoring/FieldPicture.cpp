@@ -129,6 +129,15 @@ void FieldPicture::paintInfield(QPainter& painter) const
     painter.setPen(QPen(kChalk, 1.0));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(bases);
+    // The bases' names, which are also their keys 1 to 4 (home is 4).
+    QFont font = painter.font();
+    font.setPointSizeF(6.5);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRectF(118, 86, 40, 12), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("1st"));
+    painter.drawText(QRectF(48, 62, 28, 12), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("2nd"));
+    painter.drawText(QRectF(10, 86, 38, 12), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("3rd"));
+    painter.drawText(QRectF(92, 117, 40, 12), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Home"));
 }
 
 void FieldPicture::paintRunner(QPainter& painter) const
