@@ -331,7 +331,7 @@ void paintAtBats(QPainter& painter, const QSizeF& area, const ScorecardLayout& l
                                 QStringLiteral("Inning %1").arg(heading.inning + 1));
         if (heading.current && view.markCurrent) {
             painter.setPen(view.game->topHalf ? QColor(Qt::red) : QColor(Qt::blue));
-            headingText.draw(painter, QPointF(left + 3, headerTop + (view.game->topHalf ? 0 : 10) - 3),
+            headingText.draw(painter, QPointF(left + 3, headerTop + (view.game->topHalf ? 0 : 10)),
                              QStringLiteral("*"));
         }
     }
