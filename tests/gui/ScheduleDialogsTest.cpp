@@ -11,6 +11,7 @@
 #include "reports/ScheduleExport.h"
 #include "common/FieldEdit.h"
 #include "scoring/GameEdit.h"
+#include "shell/CalendarDialog.h"
 #include "shell/AddressListDialog.h"
 #include "shell/CommandIds.h"
 #include "shell/PickTeamDialog.h"
@@ -136,6 +137,8 @@ private slots:
     void scheduleEditWritesBackEvenOnCancel();
     void exportsTheScheduleThroughTheCoreTexts();
 
+    void dateButtonsOpenTheCalendarOnTheTypedDate_data();
+    void dateButtonsOpenTheCalendarOnTheTypedDate();
     void addressListEditsAndExports();
     void addressListRefusesAnImpossibleBirthdayAndSorts();
     void mailGoesToTheTypedAddressOrTheWholeList_data();
@@ -618,6 +621,53 @@ void ScheduleDialogsTest::exportsTheScheduleThroughTheCoreTexts()
     FileDialog::setNextFileName(QString::fromStdString(csv), 0);
     d.exportSchedule();
     QCOMPARE(fileBytes(csv), kept);
+}
+
+void ScheduleDialogsTest::dateButtonsOpenTheCalendarOnTheTypedDate_data()
+{
+    QTest::addColumn<bool>("schedule");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("schedule date, OK") << true << true << "2/20/2031";
+    QTest::newRow("schedule date, Cancel") << true << false << "2031-02-03";
+    QTest::newRow("birthday, OK") << false << true << "2/20/2031";
+    QTest::newRow("birthday, Cancel") << false << false << "2031-02-03";
+}
+
+void ScheduleDialogsTest::dateButtonsOpenTheCalendarOnTheTypedDate()
+{
+    QFETCH(bool, schedule);
+    QFETCH(bool, ok);
+    GuiFixture f;
+    Schedule events;
+    Team team = makeTeam("Hawks", {"Ann"});
+    std::unique_ptr<ScheduleDialog> scheduleDialog;
+    std::unique_ptr<AddressListDialog> addressDialog;
+    QLineEdit* edit = nullptr;
+    if (schedule) {
+        scheduleDialog = std::make_unique<ScheduleDialog>(events, nullptr);
+        edit = scheduleDialog->dateEdit();
+    } else {
+        addressDialog = std::make_unique<AddressListDialog>(team, nullptr);
+        addressDialog->selectRow(0);
+        edit = addressDialog->birthdayEdit();
+    }
+    edit->setText(QStringLiteral("2031-02-03"));
+    CalendarDate shown;
+    whenDialogOpens<CalendarDialog>(&f.context, [&shown, ok](CalendarDialog* calendar) {
+        shown = calendar->date();
+        calendar->chooseDay(20);
+        if (ok)
+            calendar->accept();
+        else
+            calendar->reject();
+    });
+    if (schedule)
+        scheduleDialog->chooseDate();
+    else
+        addressDialog->chooseBirthday();
+    QCOMPARE(shown, (CalendarDate{2031, 2, 3}));
+    QTEST(edit->text(), "after");
 }
 
 void ScheduleDialogsTest::addressListEditsAndExports()
