@@ -4,12 +4,12 @@
 #include "StatsCommand.h"
 #include "FileKind.h"
 #include "RecordJson.h"
-#include "RenderCommand.h"
 #include "SimulateCommand.h"
 
 #include "files/GameFile.h"
 #include "files/LayoutFile.h"
 #include "files/SaveFile.h"
+#include "files/ScheduleFile.h"
 #include "files/Settings.h"
 #include "files/TeamFile.h"
 
@@ -62,7 +62,7 @@ FileKind kindOf(const std::string& path)
 {
     const auto kind = fileKindOf(path);
     if (!kind)
-        throw CommandError(path + ": unknown kind of file (expected .tem, .gam, .ini or .qvl)");
+        throw CommandError(path + ": unknown kind of file (expected .tem, .gam, .sch, .ini or .qvl)");
     return *kind;
 }
 
@@ -106,6 +106,12 @@ Json fileToJson(const std::string& path)
             throw CommandError(faultOf(path, result.error));
         return gameToJson(*game);
     }
+    case FileKind::Schedule: {
+        Schedule schedule;
+        if (const FileResult result = readScheduleBytes(bytesOf(data), schedule, path); !result)
+            throw CommandError(faultOf(path, result.error));
+        return scheduleToJson(schedule);
+    }
     case FileKind::Settings: {
         Settings settings;
         readSettingsText(settings, data);
@@ -133,6 +139,8 @@ std::string fileFromJson(const Json& json, const std::string& out)
         const auto game = std::make_unique<Game>(gameFromJson(json));
         return gameBytes(*game);
     }
+    case FileKind::Schedule:
+        return scheduleBytes(scheduleFromJson(json));
     case FileKind::Settings:
         return settingsText(settingsFromJson(json));
     case FileKind::Layout:
@@ -143,8 +151,8 @@ std::string fileFromJson(const Json& json, const std::string& out)
 
 Command addJsonCommand(CLI::App& app, Streams& io)
 {
-    auto* sub = app.add_subcommand("json", "Print a team (.tem), game (.gam), settings (.ini) or layout (.qvl) file "
-                                           "as JSON");
+    auto* sub = app.add_subcommand("json", "Print a team (.tem), game (.gam), schedule (.sch), settings (.ini) or "
+                                           "layout (.qvl) file as JSON");
     auto path = std::make_shared<std::string>();
     sub->add_option("FILE", *path, "File to print")->required();
     return {sub, [path, &io] { io.out << fileToJson(*path).dump(2) << '\n'; }};
@@ -153,7 +161,7 @@ Command addJsonCommand(CLI::App& app, Streams& io)
 Command addBuildCommand(CLI::App& app)
 {
     auto* sub = app.add_subcommand("build", "Write the file that a JSON document describes; OUT's name chooses the "
-                                            "kind (.tem, .gam, .ini, .qvl)");
+                                            "kind (.tem, .gam, .sch, .ini, .qvl)");
     auto in = std::make_shared<std::string>();
     auto out = std::make_shared<std::string>();
     sub->add_option("FILE.json", *in, "JSON document, as printed by json")->required();
@@ -207,13 +215,11 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err)
     const auto boxScore = addBoxScoreCommand(app, io.out);
     const auto stats = addStatsCommand(app, io.out);
     const auto simulate = addSimulateCommand(app, io.out);
-    const auto render = addRenderCommand(app, io.err);
     const std::vector<Command> commands = {addJsonCommand(app, io),
                                            addBuildCommand(app),
                                            {boxScore.first, boxScore.second},
                                            {stats.first, stats.second},
-                                           {simulate.first, simulate.second},
-                                           {render.first, render.second}};
+                                           {simulate.first, simulate.second}};
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

@@ -1,5 +1,8 @@
 #include "FieldText.h"
 
+#include "model/TextCodec.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -68,24 +71,36 @@ std::string utf8ToLatin1(std::string_view utf8)
 
 std::string fieldText(const char* field, std::size_t size)
 {
-    std::size_t end = size;
-    while (end > 0 && field[end - 1] == 0)
-        --end;
-    // Zeros only after the first terminator: the plain text; otherwise the field up to its last non-zero byte.
-    const void* terminator = std::memchr(field, 0, size);
-    if (terminator) {
-        const auto textLength = static_cast<std::size_t>(static_cast<const char*>(terminator) - field);
-        if (textLength >= end)
-            end = textLength;
+    const std::string_view all(field, size);
+    std::size_t last = size; // one past the last non-zero byte
+    while (last > 0 && field[last - 1] == 0)
+        --last;
+    const std::size_t textEnd = std::min(all.find('\0'), size);
+    const std::string_view text = all.substr(0, textEnd);
+    const std::string shown = decodeText(text);
+    if (encodeText(shown) == text && (!text.empty() || last == 0)) {
+        if (last <= textEnd)
+            return shown;
+        return shown + '\0' + latin1ToUtf8(all.substr(textEnd + 1, last - textEnd - 1));
     }
-    return latin1ToUtf8(std::string_view(field, end));
+    return '\0' + latin1ToUtf8(all.substr(0, last));
 }
 
 void setFieldText(char* field, std::size_t size, std::string_view utf8)
 {
-    const std::string bytes = utf8ToLatin1(utf8);
+    std::string bytes;
+    const std::size_t zero = utf8.find('\0');
+    if (zero == 0) {
+        bytes = utf8ToLatin1(utf8.substr(1));
+    } else {
+        if (!isValidUtf8(utf8))
+            throw FieldTextError("malformed UTF-8");
+        bytes = encodeText(utf8.substr(0, zero));
+        if (zero != std::string_view::npos)
+            bytes += '\0' + utf8ToLatin1(utf8.substr(zero + 1));
+    }
     if (bytes.size() > size)
-        throw FieldTextError("text of " + std::to_string(bytes.size()) + " characters does not fit in a field of " +
+        throw FieldTextError("text of " + std::to_string(bytes.size()) + " bytes does not fit in a field of " +
                              std::to_string(size) + " bytes");
     std::memset(field, 0, size);
     std::memcpy(field, bytes.data(), bytes.size());

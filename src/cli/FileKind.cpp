@@ -26,6 +26,8 @@ std::optional<FileKind> fileKindOf(const std::string& path)
         return FileKind::Team;
     if (extension == ".gam")
         return FileKind::Game;
+    if (extension == ".sch")
+        return FileKind::Schedule;
     if (extension == ".ini")
         return FileKind::Settings;
     if (extension == ".qvl")

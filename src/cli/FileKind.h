@@ -12,6 +12,7 @@ enum class FileKind
 {
     Team,     // .tem
     Game,     // .gam
+    Schedule, // .sch
     Settings, // plavo.ini or any .ini
     Layout    // .qvl
 };

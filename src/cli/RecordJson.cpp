@@ -2,6 +2,7 @@
 
 #include "FieldText.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -946,6 +947,113 @@ Json layoutToJson(const std::vector<ColumnLayout>& entries)
     for (const auto& entry : entries)
         list.push_back(Json{{"shown", entry.shown}, {"width", entry.width}, {"alignment", entry.alignment}});
     return list;
+}
+
+namespace {
+
+template <std::size_t N>
+Json bytesToJson(const uint8_t (&bytes)[N])
+{
+    Json list = Json::array();
+    for (const uint8_t b : bytes)
+        list.push_back(+b);
+    return list;
+}
+
+template <std::size_t N>
+void bytesFromJson(ObjectReader& r, const std::string& key, uint8_t (&bytes)[N])
+{
+    const Json* value = r.find(key);
+    if (!value)
+        return;
+    const Json& items = listOf(*value, r.path(key));
+    if (items.size() != N)
+        fail(r.path(key), "has " + std::to_string(items.size()) + " entries, expected " + std::to_string(N));
+    for (std::size_t i = 0; i < N; ++i)
+        bytes[i] = static_cast<uint8_t>(integerIn(items[i], indexPath(r.path(key), i), 0, 255));
+}
+
+Json eventToJson(const SCHEDULE_EVENT& e)
+{
+    Json j;
+    j["eventType"] = +e.eventType;
+    j["field"] = textJson(e.field);
+    j["homeName"] = textJson(e.homeName);
+    j["homeFile"] = textJson(e.homeFile);
+    j["visitorName"] = textJson(e.visitorName);
+    j["visitorFile"] = textJson(e.visitorFile);
+    j["gameFile"] = textJson(e.gameFile);
+    j["reserved"] = bytesToJson(e.reserved);
+    j["year"] = +e.year;
+    j["day"] = +e.day;
+    j["month"] = +e.month;
+    j["minute"] = +e.minute;
+    j["hour"] = +e.hour;
+    j["time3"] = +e.time3;
+    j["time4"] = +e.time4;
+    j["createdYear"] = +e.createdYear;
+    j["note"] = textJson(e.note);
+    return j;
+}
+
+void eventFromJson(const Json& json, const std::string& path, SCHEDULE_EVENT& e)
+{
+    ObjectReader r(json, path);
+    if (auto v = r.int32("eventType"))
+        e.eventType = *v;
+    r.text("field", e.field);
+    r.text("homeName", e.homeName);
+    r.text("homeFile", e.homeFile);
+    r.text("visitorName", e.visitorName);
+    r.text("visitorFile", e.visitorFile);
+    r.text("gameFile", e.gameFile);
+    bytesFromJson(r, "reserved", e.reserved);
+    if (auto v = r.int32("year"))
+        e.year = *v;
+    if (auto v = r.byte("day"))
+        e.day = *v;
+    if (auto v = r.byte("month"))
+        e.month = *v;
+    if (auto v = r.int32("minute"))
+        e.minute = *v;
+    if (auto v = r.int32("hour"))
+        e.hour = *v;
+    if (auto v = r.int32("time3"))
+        e.time3 = *v;
+    if (auto v = r.int32("time4"))
+        e.time4 = *v;
+    if (auto v = r.int32("createdYear"))
+        e.createdYear = *v;
+    r.text("note", e.note);
+    r.finish();
+}
+
+} // namespace
+
+Json scheduleToJson(const Schedule& schedule)
+{
+    Json j;
+    j["header"] = Json::array();
+    for (const uint8_t b : schedule.header)
+        j["header"].push_back(+b);
+    j["events"] = Json::array();
+    for (const SCHEDULE_EVENT& e : schedule.events)
+        j["events"].push_back(eventToJson(e));
+    return j;
+}
+
+Schedule scheduleFromJson(const Json& json)
+{
+    Schedule schedule;
+    ObjectReader r(json, "");
+    uint8_t header[8]{};
+    bytesFromJson(r, "header", header);
+    std::copy(std::begin(header), std::end(header), schedule.header.begin());
+    // Plain record defaults (no date of today), so that a fixture builds the same each day.
+    recordList<SCHEDULE_EVENT>(
+        r, "events", schedule.events, [] { return SCHEDULE_EVENT{}; }, eventFromJson);
+    r.finish();
+    return schedule;
 }
 
 std::vector<ColumnLayout> layoutFromJson(const Json& json, std::size_t columns)

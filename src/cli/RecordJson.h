@@ -10,6 +10,7 @@
 #include "files/LayoutFile.h"
 #include "files/Settings.h"
 #include "model/Game.h"
+#include "model/Schedule.h"
 #include "model/Team.h"
 
 #include <nlohmann/json.hpp>
@@ -47,6 +48,10 @@ Json gameToJson(const Game& game);
 Game gameFromJson(const Json& json);
 
 // Keyed by the labels of the settings file. The password is never shown (always "") and is ignored when read.
+// The 8 header bytes as numbers and the events; the schedule's path is not part of the file.
+Json scheduleToJson(const Schedule& schedule);
+Schedule scheduleFromJson(const Json& json);
+
 Json settingsToJson(const Settings& settings);
 Settings settingsFromJson(const Json& json);
 

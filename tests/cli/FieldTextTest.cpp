@@ -40,37 +40,58 @@ TEST_P(FieldTextCases, ShowsAndRebuildsTheFieldExactly)
     EXPECT_EQ(rebuilt, original);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, FieldTextCases,
-    ::testing::Values(FieldCase{"Empty", "", ""}, FieldCase{"Plain", "Kim", "Kim"},
-                      FieldCase{"Latin1", std::string("Jos\xe9", 4), "Jos\xc3\xa9"},
-                      FieldCase{"HighByte", std::string("\xff", 1), "\xc3\xbf"},
-                      FieldCase{"BytesAfterTerminator", std::string("ab\0cd", 5), std::string("ab\0cd", 5)},
-                      FieldCase{"ZerosBetweenLeftovers", std::string("a\0\0\0x", 5), std::string("a\0\0\0x", 5)},
-                      FieldCase{"LeftoverInLastByte", std::string("\0\0\0\0\0\0\0z", 8),
-                                std::string("\0\0\0\0\0\0\0z", 8)},
-                      FieldCase{"NoTerminator", "ABCDEFGH", "ABCDEFGH"},
-                      FieldCase{"OneByteShort", "ABCDEFG", "ABCDEFG"}),
-    [](const auto& info) { return std::string(info.param.name); });
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(Fields, FieldTextCases,
+                         ::testing::Values(FieldCase{"Empty", "", ""}, FieldCase{"Plain", "Kim", "Kim"},
+                                           FieldCase{"Windows1252", "Jos\xe9", "José"},
+                                           FieldCase{"HighByte", "\xff", "ÿ"},
+                                           FieldCase{"Windows1252Euro", "\x80\x93", "€“"},
+                                           FieldCase{"Utf8CyrillicFillsTheField", "Иван", "Иван"},
+                                           FieldCase{"BytesAfterTerminator", "ab\0cd"s, "ab\0cd"s},
+                                           FieldCase{"Windows1252WithLeftovers", "\xe9\0\xe9"s, "é\0é"s},
+                                           FieldCase{"Utf8WithLeftovers", "大\0z"s, "大\0z"s},
+                                           FieldCase{"ZerosBetweenLeftovers", "a\0\0\0x"s, "a\0\0\0x"s},
+                                           FieldCase{"LeftoverInLastByte", "\0\0\0\0\0\0\0z"s, "\0\0\0\0\0\0\0\0z"s},
+                                           // UTF-8 of Western letters would be written back as Windows-1252: shown raw.
+                                           FieldCase{"Utf8OfWesternLetters", "Jos\xc3\xa9", "\0JosÃ©"s},
+                                           FieldCase{"NoTerminator", "ABCDEFGH", "ABCDEFGH"},
+                                           FieldCase{"OneByteShort", "ABCDEFG", "ABCDEFG"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FieldText, RefusesWhatCannotBeStored)
 {
     std::array<char, 8> out{};
     EXPECT_THROW(setFieldText(out.data(), out.size(), "ABCDEFGHI"), FieldTextError);
-    // Two UTF-8 bytes, one stored byte: "é" eight times fits, nine do not.
-    EXPECT_NO_THROW(
-        setFieldText(out.data(), out.size(), "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"));
-    EXPECT_THROW(setFieldText(out.data(), out.size(),
-                              "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"),
-                 FieldTextError);
+    // Western letters take one byte each, Cyrillic two, CJK three.
+    EXPECT_NO_THROW(setFieldText(out.data(), out.size(), "éééééééé"));
+    EXPECT_THROW(setFieldText(out.data(), out.size(), "ééééééééé"), FieldTextError);
+    EXPECT_NO_THROW(setFieldText(out.data(), out.size(), "ЖЖЖЖ"));
+    EXPECT_THROW(setFieldText(out.data(), out.size(), "大谷翔"), FieldTextError);
     try {
-        setFieldText(out.data(), out.size(), "x\xc4\x80"); // U+0100
-        FAIL() << "U+0100 was accepted";
+        setFieldText(out.data(), out.size(), "\0x\xc4\x80"s); // U+0100 in the raw form
+        FAIL() << "U+0100 was accepted as a byte";
     } catch (const FieldTextError& error) {
         EXPECT_NE(std::string(error.what()).find("U+0100"), std::string::npos) << error.what();
     }
-    EXPECT_THROW(setFieldText(out.data(), out.size(), "\xe2\x82\xac"), FieldTextError); // euro sign
+    EXPECT_THROW(setFieldText(out.data(), out.size(), "\xc3"), FieldTextError);
     EXPECT_THROW(utf8ToLatin1("\xc3"), FieldTextError);
+}
+
+TEST(FieldText, EveryPossibleFieldRoundTrips)
+{
+    // Every single byte, and every pair of bytes, at the start of a field with and without leftovers.
+    for (int a = 1; a < 256; ++a) {
+        for (int b = 0; b < 256; b += (a % 16 == 0 ? 1 : 17)) {
+            for (const std::string& bytes : {std::string{char(a), char(b)}, std::string{char(a), char(b), '\0', 'q'},
+                                             std::string{char(a), '\0', char(b)}}) {
+                const auto original = field(bytes);
+                std::array<char, 8> rebuilt{};
+                setFieldText(rebuilt.data(), rebuilt.size(), fieldText(original.data(), original.size()));
+                ASSERT_EQ(rebuilt, original) << a << " " << b;
+            }
+        }
+    }
 }
 
 TEST(FieldText, Latin1RoundTripsEveryByte)

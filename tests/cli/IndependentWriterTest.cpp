@@ -57,6 +57,13 @@ TEST_P(IndependentFiles, GameIsShownAndRebuiltExactly)
     EXPECT_TRUE(readBytes(m_dir / "rebuilt.gam") == readBytes(m_dir / "independent.gam"));
 }
 
+TEST_P(IndependentFiles, ScheduleIsShownAndRebuiltExactly)
+{
+    writeBytes(m_dir / "schedule.json", expectShownAsWritten("independent.sch"));
+    ASSERT_EQ(runCli({"build", "schedule.json", "rebuilt.sch"}, m_dir.path()).status, 0);
+    EXPECT_TRUE(readBytes(m_dir / "rebuilt.sch") == readBytes(m_dir / "independent.sch"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, IndependentFiles, ::testing::Values(2026, 7, 1999));
 
 } // namespace

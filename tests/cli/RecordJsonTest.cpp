@@ -270,9 +270,13 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ByteTooLarge", Kind::Game, "/topHalf", 256, "topHalf: 256 is out of range 0 to 255"},
         FaultCase{"ByteNegative", Kind::Game, "/header/day", -1, "header.day: -1 is out of range 0 to 255"},
         FaultCase{"TextTooLong", Kind::Game, "/home/name", kLong26,
-                  "home.name: text of 26 characters does not fit in a field of 25 bytes"},
-        FaultCase{"NoteTooLong", Kind::Game, "/notes/0/text", kLong301, "notes[0].text: text of 301 characters"},
-        FaultCase{"CharacterAbove8Bits", Kind::Game, "/visitors/players/0/name", "\xc4\xb2",
+                  "home.name: text of 26 bytes does not fit in a field of 25 bytes"},
+        FaultCase{"NoteTooLong", Kind::Game, "/notes/0/text", kLong301, "notes[0].text: text of 301 bytes"},
+        // Nine CJK characters take 27 bytes as UTF-8.
+        FaultCase{"WideTextTooLong", Kind::Game, "/home/name", "\u5927\u8c37\u7fd4\u5e73\u5927\u8c37\u7fd4\u5e73\u5927",
+                  "home.name: text of 27 bytes does not fit in a field of 25 bytes"},
+        // The raw form (a leading U+0000) holds one byte per character.
+        FaultCase{"RawCharacterAbove8Bits", Kind::Game, "/visitors/players/0/name", std::string("\0\xc4\xb2", 3),
                   "visitors.players[0].name: character U+0132 cannot be stored"},
         FaultCase{"PersonalInfoInsideGame", Kind::Game, "/home/personalInfo", Json::array(),
                   "home.personalInfo: unknown key"},

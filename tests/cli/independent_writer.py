@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes a version 2.0 team file and game file straight from the byte layouts of the formats, with
+"""Writes a version 2.0 team file, a game file and a schedule file straight from the byte layouts of the formats, with
 varied values in every field, and beside each the JSON that `tallyvane-cli json` must print for it.
 
 Usage: independent_writer.py OUTDIR [SEED]
-Writes OUTDIR/independent.tem, independent.tem.expected.json, independent.gam, independent.gam.expected.json.
+Writes OUTDIR/independent.tem, .gam and .sch, each with its NAME.expected.json.
 
 The layouts are written out here on purpose, apart from the C++ code, so that a fault in the program's
 records or readers shows up as a difference. Only the standard library is used.
@@ -53,6 +53,12 @@ AT_BAT = [
     ("actions", ("arr", 25, "i32")),
 ]
 NOTE = [("inning", "i32"), ("atBat", "i32"), ("topHalf", "u8"), ("text", ("text", 300))]
+SCHEDULE_EVENT = [
+    ("eventType", "i32"), ("field", ("text", 25)), ("homeName", ("text", 25)), ("homeFile", ("text", 260)),
+    ("visitorName", ("text", 25)), ("visitorFile", ("text", 260)), ("gameFile", ("text", 260)),
+    ("reserved", ("arr", 8, "u8")), ("year", "i32"), ("day", "u8"), ("month", "u8"), ("minute", "i32"),
+    ("hour", "i32"), ("time3", "i32"), ("time4", "i32"), ("createdYear", "i32"), ("note", ("text", 131)),
+]
 
 
 def size_of(kind):
@@ -76,6 +82,7 @@ assert size_of(("rec", PITCHER_SLOT)) == 53
 assert size_of(("rec", FIELDER_ENTRY)) == 29
 assert size_of(("rec", AT_BAT)) == 2563
 assert size_of(("rec", NOTE)) == 309
+assert size_of(("rec", SCHEDULE_EVENT)) == 1024
 
 
 def pack(kind, value):
@@ -93,15 +100,55 @@ def pack(kind, value):
     return b"".join(pack(kind[2], v) for v in value)
 
 
+# Windows-1252 bytes 0x80 to 0x9F; the five without a character keep their own value.
+CP1252_HIGH = [0x20AC, 0x81, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039,
+               0x0152, 0x8D, 0x017D, 0x8F, 0x90, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D, 0x017E, 0x0178]
+
+
+def decode_field(raw):
+    """Valid UTF-8 with a byte above 0x7F is UTF-8; anything else Windows-1252."""
+    if any(b >= 0x80 for b in raw):
+        try:
+            return raw.decode("utf-8")
+        except UnicodeDecodeError:
+            pass
+    return "".join(chr(CP1252_HIGH[b - 0x80]) if 0x80 <= b <= 0x9F else chr(b) for b in raw)
+
+
+def encode_field(text):
+    """Windows-1252 when every character has a byte there and those bytes are not UTF-8 of something else."""
+    narrow = bytearray()
+    for ch in text:
+        cp = ord(ch)
+        if cp < 0x80 or 0xA0 <= cp <= 0xFF:
+            narrow.append(cp)
+        elif cp in CP1252_HIGH:
+            narrow.append(0x80 + CP1252_HIGH.index(cp))
+        else:
+            return text.encode("utf-8")
+    if any(b >= 0x80 for b in narrow):
+        try:
+            bytes(narrow).decode("utf-8")
+            return text.encode("utf-8")
+        except UnicodeDecodeError:
+            pass
+    return bytes(narrow)
+
+
 def text_json(raw):
-    """The text a field shows as: up to the terminator, or up to the last non-zero byte when bytes
-    after the terminator are not all zero."""
+    """The text a field shows as: its text through the codec when that writes back the same bytes, then any
+    non-zero leftovers after the terminator as "\\0" and one character per byte; otherwise "\\0" and the raw
+    bytes up to the last non-zero one, one character per byte."""
     end = raw.find(b"\0")
-    if end < 0:
-        return raw.decode("latin-1")
-    if raw[end:].strip(b"\0"):
-        return raw.rstrip(b"\0").decode("latin-1")
-    return raw[:end].decode("latin-1")
+    text = raw if end < 0 else raw[:end]
+    used = raw.rstrip(b"\0")
+    shown = decode_field(text)
+    if encode_field(shown) == text and (text or not used):
+        if len(used) <= len(text):
+            return shown
+        return shown + "\0" + used[len(text) + 1:].decode("latin-1")
+    return "\0" + used.decode("latin-1")
 
 
 def speed_json(bits):
@@ -138,7 +185,8 @@ class Values:
 
     def text(self, n):
         rng = self.rng
-        words = [b"Kim", b"Jos\xe9 N\xfa\xf1ez", b"\xc5sa \xd8st", b"O'Brien", b" ", b"x" * (n - 1)]
+        words = [b"Kim", b"Jos\xe9 N\xfa\xf1ez", b"\xc5sa \xd8st", b"O'Brien", b" ", b"x" * (n - 1),
+                 "Иван Петров".encode(), "大谷翔平".encode(), "Jos\u00e9".encode(), b"\x80 \x93Ace\x94"]
         choice = rng.randrange(6)
         if choice == 0:
             body = b""
@@ -288,6 +336,17 @@ def game_file(values):
     return data, expected
 
 
+def schedule_file(values, event_count):
+    """8 header bytes (zero in the program's files, anything in a damaged one), the count and the events."""
+    header = [values.u8() for _ in range(8)]
+    events = [values.of(("rec", SCHEDULE_EVENT)) for _ in range(event_count)]
+    data = bytes(header) + struct.pack("<i", event_count)
+    data += pack(("arr", event_count, ("rec", SCHEDULE_EVENT)), events)
+    assert len(data) == 12 + 1024 * event_count
+    expected = {"header": header, "events": [to_json(("rec", SCHEDULE_EVENT), e) for e in events]}
+    return data, expected
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
@@ -296,8 +355,10 @@ def main():
     team, team_json = team_block(values, 4, True)
     assert len(team) == 714 + 4 * (49 + 331)
     game, game_json = game_file(values)
+    schedule, schedule_json = schedule_file(values, 3)
     os.makedirs(out_dir, exist_ok=True)
-    for name, data, expected in (("independent.tem", team, team_json), ("independent.gam", game, game_json)):
+    for name, data, expected in (("independent.tem", team, team_json), ("independent.gam", game, game_json),
+                                 ("independent.sch", schedule, schedule_json)):
         with open(os.path.join(out_dir, name), "wb") as f:
             f.write(data)
         with open(os.path.join(out_dir, name + ".expected.json"), "w", encoding="utf-8") as f:

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the team-file fixtures byte by byte from the published layouts, independently of the C++ writer."""
+"""Writes the team-file and schedule-file fixtures byte by byte from the published layouts, independently of the
+C++ writer."""
 import struct
 
 
 def text(s, width, tail=b""):
-    raw = s.encode("latin-1") + b"\0" + tail
+    """A str is stored as Windows-1252 (as older files hold it), bytes as they are."""
+    raw = (s if isinstance(s, bytes) else s.encode("cp1252")) + b"\0" + tail
     assert len(raw) <= width
     return raw + b"\0" * (width - len(raw))
 
@@ -43,6 +45,32 @@ def team_v17():
     return data
 
 
+def event(kind, field, home, home_file, visitor, visitor_file, game_file, date, time, legacy, created, note,
+          reserved=bytes(8)):
+    year, month, day = date
+    hour, minute = time
+    data = struct.pack("<i", kind) + text(field, 25) + text(home, 25) + text(home_file, 260)
+    data += text(visitor, 25) + text(visitor_file, 260) + text(game_file, 260) + reserved
+    data += struct.pack("<i2B5i", year, day, month, minute, hour, legacy[0], legacy[1], created)
+    data += text(note, 131)
+    assert len(data) == 1024
+    return data
+
+
+def schedule_3():
+    events = [
+        event(2, "Main Park", "Herons", "C:\\teams\\herons.tem", "Club Atlético", "otters.tem", "", (2026, 7, 4),
+              (19, 5), (0, 0), 2026, "Bring the banner, the cooler and the scorebook"),
+        event(1, "Gym", "", "", "", "", "", (2025, 12, 31), (7, 0), (0, 0), 2025, "N" + "x" * 129),
+        event(8, "Стадион".encode(), "Иван Петров".encode(), "", "大谷翔平".encode(), "", "game1.gam",
+              (1999, 2, 28), (24, 59), (13, 77), 1998, "", reserved=b"\x01\x02\x03\x04\x05\x06\x07\x08"),
+    ]
+    data = bytes(8) + struct.pack("<i", len(events)) + b"".join(events)
+    assert len(data) == 12 + 3 * 1024
+    return data
+
+
 if __name__ == "__main__":
     open("team-v2.tem", "wb").write(team_v2())
     open("team-v17.tem", "wb").write(team_v17())
+    open("schedule-3.sch", "wb").write(schedule_3())
