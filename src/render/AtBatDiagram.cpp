@@ -322,7 +322,11 @@ private:
     {
         QPen pen(m_style.hitLineColor, m_l.hitPen, Qt::SolidLine, Qt::RoundCap);
         m_p.setPen(pen);
-        m_p.drawLine(m_l.map(kHome), m_l.map(QPointF(m_ab.hitX, m_ab.hitY)));
+        // A damaged file may hold any hit point; far outside the picture the line looks the same.
+        constexpr int kFar = 10000;
+        const QPointF hit(std::clamp(static_cast<int>(m_ab.hitX), -kFar, kFar),
+                          std::clamp(static_cast<int>(m_ab.hitY), -kFar, kFar));
+        m_p.drawLine(m_l.map(kHome), m_l.map(hit));
     }
 
     void baseLabels()

@@ -218,6 +218,35 @@ TEST(AtBatDiagramStyleTest, HitLineColourComesFromTheSetting)
     }
 }
 
+// Counts, lists and codes straight from a damaged file: drawn without reading past a list or hanging.
+TEST(AtBatDiagramStyleTest, DamagedAtBatIsDrawnWithinItsLists)
+{
+    const int extremes[] = {-2147483647 - 1, -1, 0, 5, 26, 1000, 2147483647};
+    for (const int value : extremes) {
+        AT_BAT ab = emptyAtBat();
+        ab.reachedBase = 1;
+        ab.isOut = 1;
+        ab.scored = 1;
+        ab.base = value;
+        ab.onBaseKind = value;
+        ab.outKind = value;
+        ab.outNumber = value;
+        ab.outFielderCount = value;
+        ab.lastAction = value;
+        ab.strikes = value;
+        ab.balls = value;
+        ab.rbi = value;
+        ab.hitX = value;
+        ab.hitY = ~value; // the far opposite, without overflow
+        for (int& kind : ab.actions)
+            kind = action::Strike;
+        for (const VariantCase& variant : kVariants) {
+            const QImage image = diagramImage(ab, atBatDiagramStyle(Settings(), variant.variant), variant.scale);
+            EXPECT_FALSE(image.isNull()) << value;
+        }
+    }
+}
+
 TEST(AtBatDiagramStyleTest, PaintingLeavesThePainterAsItWas)
 {
     QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
