@@ -41,49 +41,58 @@ std::string withPath(const std::string& path, const std::string& message)
     return message.find(path) == std::string::npos ? path + ": " + message : message;
 }
 
+std::string targetOf(const BoxScoreOptions& options, const std::string& path, const char* extension)
+{
+    return (fs::path(options.outDir) / fs::path(path).stem()).string() + extension;
+}
+
 void runBoxScore(const BoxScoreOptions& options, std::ostream& out)
 {
     const auto& [form, extension] = forms().at(options.format);
     const Settings settings;
     const PageTime now = currentPageTime();
 
-    // Every game is read and its box score built before anything is written, so that a bad file leaves no
-    // output behind.
-    std::vector<std::pair<std::string, std::string>> pages; // target file (or empty for standard output), text
+    // First every game is read once and every target named, so that a bad file or two games of the same base name
+    // leave no output behind; only one game is held at a time.
     std::map<std::string, std::string> sourceOfTarget;
+    for (const std::string& path : options.games) {
+        auto game = std::make_unique<Game>();
+        if (const FileResult result = LoadGame(*game, path); !result)
+            throw std::runtime_error(withPath(path, result.error));
+        if (options.outDir.empty())
+            continue;
+        const std::string target = targetOf(options, path, extension);
+        if (const auto [it, added] = sourceOfTarget.emplace(target, path); !added)
+            throw std::runtime_error(path + ": writes the same file as " + it->second + " (" + target + ")");
+    }
+    if (!options.outDir.empty()) {
+        std::error_code error;
+        fs::create_directories(options.outDir, error);
+        if (error || !fs::is_directory(options.outDir))
+            throw std::runtime_error(options.outDir + ": cannot use as output directory" +
+                                     (error ? ": " + error.message() : std::string()));
+    }
+
+    // Then each box score is written as soon as it is made, so memory stays flat however many games are given.
     BoxScoreReport report;
+    std::string page;
     for (const std::string& path : options.games) {
         auto game = std::make_unique<Game>();
         if (const FileResult result = LoadGame(*game, path); !result)
             throw std::runtime_error(withPath(path, result.error));
         report.build(*game, settings);
-        std::string page;
+        page.clear();
         WriteBoxScorePage(page, report, form, settings, PageMode{}, now);
-        std::string target;
-        if (!options.outDir.empty()) {
-            target = (fs::path(options.outDir) / fs::path(path).stem()).string() + extension;
-            // Two games of the same base name would overwrite each other.
-            const auto [it, added] = sourceOfTarget.emplace(target, path);
-            if (!added)
-                throw std::runtime_error(path + ": writes the same file as " + it->second + " (" + target + ")");
-        }
-        pages.emplace_back(std::move(target), std::move(page));
-    }
-
-    if (options.outDir.empty()) {
-        for (const auto& [target, page] : pages)
+        if (options.outDir.empty()) {
             out << page;
-        out.flush();
-        return;
-    }
-    std::error_code error;
-    fs::create_directories(options.outDir, error);
-    if (error || !fs::is_directory(options.outDir))
-        throw std::runtime_error(options.outDir + ": cannot use as output directory" +
-                                 (error ? ": " + error.message() : std::string()));
-    for (const auto& [target, page] : pages)
-        if (const FileResult result = writeFileSafely(target, page); !result)
+            continue;
+        }
+        // A report is made again from its game at will: replaced in one step, but not forced to disk one by one.
+        const std::string target = targetOf(options, path, extension);
+        if (const FileResult result = writeFileSafely(target, page, Durability::Atomic); !result)
             throw std::runtime_error(withPath(target, result.error));
+    }
+    out.flush();
 }
 
 } // namespace

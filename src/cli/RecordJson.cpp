@@ -45,6 +45,9 @@ std::string typeOf(const Json& json)
 
 int64_t integerIn(const Json& json, const std::string& path, int64_t low, int64_t high)
 {
+    // The parser keeps an integer too large for 64 bits as a floating-point number: it is still a whole number.
+    if (json.is_number_float() && std::fabs(json.get<double>()) >= 0x1p63)
+        fail(path, json.dump() + " is out of range " + std::to_string(low) + " to " + std::to_string(high));
     if (!json.is_number_integer())
         fail(path, "expected an integer, got " + typeOf(json));
     if (json.is_number_unsigned() && json.get<uint64_t>() > static_cast<uint64_t>(high))

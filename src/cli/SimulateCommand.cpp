@@ -1,5 +1,7 @@
 #include "SimulateCommand.h"
 
+#include "files/GameFile.h"
+#include "model/Innings.h"
 #include "scoring/GameSimulator.h"
 
 #include <chrono>
@@ -41,14 +43,22 @@ void runSimulate(const SimulateOptions& options, std::ostream& out)
         const std::string path = options.outDir.empty()
                                      ? std::string()
                                      : (fs::path(options.outDir) / ("sim-" + std::to_string(seed) + ".gam")).string();
+        // Scored without a file, then saved here as Stop Game saves it, so that a failed save is reported as
+        // what it is rather than as a warning the scorer did not expect.
+        Game game;
         try {
-            SimulateGame(seed, settings, path, &stats);
+            game = SimulateGame(seed, settings, {}, &stats);
         } catch (const SimulationError& error) {
             throw std::runtime_error("game " + std::to_string(k) + " of " + std::to_string(options.games) + ", " +
                                      error.what());
         }
-        if (!path.empty() && !fs::exists(path))
-            throw std::runtime_error(path + ": the game was not written");
+        if (path.empty())
+            continue;
+        RecomputeAllTotals(game);
+        RecomputeScore(game);
+        if (const FileResult result = SaveGame(game, path); !result)
+            throw std::runtime_error("game " + std::to_string(k) + " of " + std::to_string(options.games) +
+                                     " not saved: " + result.error);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     out << options.games << " games (seeds " << options.seed << " to " << options.seed + options.games - 1

@@ -186,13 +186,17 @@ void runStats(const StatsOptions& options, std::ostream& out)
 {
     if (options.allTeams == !options.team.empty())
         throw std::runtime_error("stats: give either --team NAME or --all-teams");
+    // A longer name would be cut to fit the field and could then match another club whose name it begins with.
+    if (constexpr std::size_t field = sizeof(Stat::teamName); options.team.size() > field - 1)
+        throw std::runtime_error("stats: --team \"" + options.team + "\" is " + std::to_string(options.team.size()) +
+                                 " bytes long; a club's name holds at most " + std::to_string(field - 1));
     if (options.games.size() > kMaxStatGames)
         throw std::runtime_error("stats: at most " + std::to_string(kMaxStatGames) + " games, " +
                                  std::to_string(options.games.size()) + " given");
     Settings settings;
     if (!options.settingsFile.empty()) {
         std::string text;
-        if (const FileResult result = readWholeFile(options.settingsFile, text); !result)
+        if (const FileResult result = readWholeFile(options.settingsFile, text, kMaxTextFileBytes); !result)
             throw std::runtime_error(result.error);
         readSettingsText(settings, text);
     }

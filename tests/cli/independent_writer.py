@@ -228,7 +228,12 @@ class Values:
         if kind[0] == "text":
             return self.text(kind[1])
         if kind[0] == "rec":
-            return {key: self.of(k) for key, k in kind[1]}
+            record = {key: self.of(k) for key, k in kind[1]}
+            if kind[1] is PLAYER:
+                # The readers refuse a batting order outside 16 bits.
+                record["battingOrder"] = self.rng.choice(
+                    [0, 1, 20, -1, 32767, -32768, self.rng.randrange(-32768, 32768)])
+            return record
         return [self.of(kind[2]) for _ in range(kind[1])]
 
 
@@ -237,7 +242,8 @@ def team_block(values, player_count, with_personal_info):
     team = {
         "filePath": (b"C:\\TEAMS\\OWLS.TEM\0" + b"OLD\\PATH").ljust(260, b"\0"),
         "name": values.text(25), "coach": values.text(25), "manager": values.text(25),
-        "logoFile": values.text(260), "reserved1": values.i32(), "battersInLineup": values.i32(),
+        "logoFile": values.text(260), "reserved1": values.i32(),
+        "battersInLineup": values.rng.choice([0, 9, 20, 65535, values.rng.randrange(65536)]),
         "reserved2": values.i32(), "usesDH": values.u8(),
         "designatedHitter": values.of(("rec", PLAYER)), "dhBatsFor": values.of(("rec", PLAYER)),
         "players": [values.of(("rec", PLAYER)) for _ in range(player_count)],
@@ -265,7 +271,7 @@ def team_block(values, player_count, with_personal_info):
 
 
 def half_inning(values, at_bats, batting, fielding):
-    totals = [values.i32() for _ in range(4)]
+    totals = [values.rng.choice([0, 1, 9999, values.rng.randrange(10000)]) for _ in range(4)]
     abs_ = [values.of(("rec", AT_BAT)) for _ in range(at_bats)]
     for ab in abs_:
         # Indexes into the at-bat's own arrays: the reader refuses values outside them.
@@ -274,6 +280,11 @@ def half_inning(values, at_bats, batting, fielding):
         ab["playFielderCount"] = values.rng.randrange(0, 5)
         for slot in ab["pitchers"]:
             slot["lastAction"] = values.rng.randrange(-1, 25)
+        # Bases, counts and out numbers are refused outside what a game can hold.
+        ab["base"] = values.rng.randrange(0, 5)
+        ab["rbi"] = values.rng.randrange(0, 5)
+        for key in ("strikes", "balls", "pitchCount", "outNumber"):
+            ab[key] = values.rng.choice([0, 3, 999, values.rng.randrange(1000)])
     bat = [values.of(("rec", PLAYER)) for _ in range(batting)]
     field = [values.of(("rec", PLAYER)) for _ in range(fielding)]
     data = struct.pack("<4i", *totals)
@@ -295,8 +306,8 @@ def game_file(values):
     home, home_json = team_block(values, 3, False)
     visitors, visitors_json = team_block(values, 0, False)
     data += home + visitors
-    # Inning 0 to 39 and a non-negative at-bat, as the reader requires.
-    position = [values.rng.randrange(40), values.rng.randrange(2 ** 31), values.u8(), values.i32()]
+    # Inning 0 to 39, an at-bat index and a batting spot within what the reader accepts.
+    position = [values.rng.randrange(40), values.rng.randrange(10000), values.u8(), values.rng.randrange(65536)]
     data += struct.pack("<iiBi", *position)
     pitchers = [values.of(("rec", PLAYER)) for _ in range(3)]
     data += b"".join(pack(("rec", PLAYER), p) for p in pitchers)

@@ -2,8 +2,10 @@
 
 #include "files/ByteIO.h"
 #include "files/SaveFile.h"
+#include "files/StoredValueChecks.h"
 #include "files/TeamFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -35,41 +37,32 @@ void readGameTeam(ByteReader& in, Team& team, const char* which)
     readTeamBlock(in, team, false, nullptr);
 }
 
-void checkRange(const ByteReader& in, int64_t value, int64_t low, int64_t high, const std::string& what)
+void readLineup(ByteReader& in, std::vector<PLAYER>& lineup, const char* countName, const char* what,
+                const char* playerName)
 {
-    if (value < low || value > high)
-        in.fail("damaged: " + what + " is " + std::to_string(value) + ", outside " + std::to_string(low) + " to " +
-                std::to_string(high));
+    const std::size_t count = in.readCount(countName, sizeof(PLAYER));
+    const std::size_t at = in.offset();
+    in.readRecords(lineup, count, what);
+    checkPlayers(in, lineup.data(), lineup.size(), playerName, at);
 }
 
 void readHalfInning(ByteReader& in, HALF_INNING& half)
 {
-    half.runs = in.readInt32("runs of a half-inning");
-    half.hits = in.readInt32("hits of a half-inning");
-    half.errors = in.readInt32("errors of a half-inning");
-    half.leftOnBase = in.readInt32("left on base of a half-inning");
+    const std::size_t totalsAt = in.offset();
+    int32_t values[4];
+    for (int32_t& value : values)
+        value = in.readInt32("half-inning totals");
+    checkHalfTotals(in, values, totalsAt);
+    half.runs = values[0];
+    half.hits = values[1];
+    half.errors = values[2];
+    half.leftOnBase = values[3];
     const std::size_t atBatsStart = in.offset() + 4;
     in.readRecords(half.atBats, in.readCount("at-bat count", sizeof(AT_BAT)), "at-bats");
-    // Indexes other code uses to reach into the fixed arrays of an at-bat. The message is built only on failure:
-    // loading must stay close to copying the bytes.
-    for (std::size_t i = 0; i < half.atBats.size(); ++i) {
-        const AT_BAT& ab = half.atBats[i];
-        bool sound = ab.lastAction >= -1 && ab.lastAction < kMaxActions && ab.outFielderCount >= 0 &&
-                     ab.outFielderCount <= kMaxFielders && ab.playFielderCount >= 0 &&
-                     ab.playFielderCount <= kMaxFielders;
-        for (const PITCHER_SLOT& slot : ab.pitchers)
-            sound = sound && slot.lastAction >= -1 && slot.lastAction < kMaxActions;
-        if (sound)
-            continue;
-        const std::string where = " of the at-bat at offset " + std::to_string(atBatsStart + i * sizeof(AT_BAT));
-        checkRange(in, ab.lastAction, -1, kMaxActions - 1, "last action" + where);
-        checkRange(in, ab.outFielderCount, 0, kMaxFielders, "out fielder count" + where);
-        checkRange(in, ab.playFielderCount, 0, kMaxFielders, "play fielder count" + where);
-        for (const PITCHER_SLOT& slot : ab.pitchers)
-            checkRange(in, slot.lastAction, -1, kMaxActions - 1, "pitcher's last action" + where);
-    }
-    in.readRecords(half.battingLineup, in.readCount("batting lineup count", sizeof(PLAYER)), "batting lineup");
-    in.readRecords(half.fieldingLineup, in.readCount("fielding lineup count", sizeof(PLAYER)), "fielding lineup");
+    for (std::size_t i = 0; i < half.atBats.size(); ++i)
+        checkAtBat(in, half.atBats[i], atBatsStart + i * sizeof(AT_BAT));
+    readLineup(in, half.battingLineup, "batting lineup count", "batting lineup", "player of a batting lineup");
+    readLineup(in, half.fieldingLineup, "fielding lineup count", "fielding lineup", "player of a fielding lineup");
 }
 
 void writeHalfInning(ByteWriter& out, const HALF_INNING& half)
@@ -86,6 +79,15 @@ void writeHalfInning(ByteWriter& out, const HALF_INNING& half)
     out.writeRecords(half.fieldingLineup);
 }
 
+// A file without the version 2.0 mark is an older game only if it is anything the program wrote at all.
+std::string untaggedMessage(std::span<const uint8_t> bytes, const std::string& name)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b == 0; }))
+        return name + ": not a game file: it holds only zero bytes";
+    return name + ": not a version 2.0 game file (it does not begin with the mark 512); either it is damaged or it is "
+                  "a version 1.7 game, which cannot be read yet";
+}
+
 // The score from the stored half-inning totals, over the innings in use.
 void scoreFromTotals(Game& game)
 {
@@ -95,12 +97,15 @@ void scoreFromTotals(Game& game)
             last = i;
             break;
         }
-    game.homeRuns = 0;
-    game.visitorRuns = 0;
+    // The reader bounds each half's runs, so 40 of them fit; the sums are wide all the same.
+    int64_t home = 0;
+    int64_t visitors = 0;
     for (int i = 0; i <= last; ++i) {
-        game.visitorRuns += game.innings[i].top.runs;
-        game.homeRuns += game.innings[i].bottom.runs;
+        visitors += game.innings[i].top.runs;
+        home += game.innings[i].bottom.runs;
     }
+    game.homeRuns = static_cast<int32_t>(home);
+    game.visitorRuns = static_cast<int32_t>(visitors);
 }
 
 } // namespace
@@ -112,7 +117,7 @@ FileResult readGameBytes(std::span<const uint8_t> bytes, Game& game, const std::
         ByteReader in(bytes, nameForMessages);
         const int32_t tag = in.readInt32("game version tag");
         if (tag != kVersion2Tag)
-            return FileResult::failure(nameForMessages + ": version 1.7 game files cannot be read yet");
+            return FileResult::failure(untaggedMessage(bytes, nameForMessages));
         loaded.header = in.read<GAME_HEADER>("game header");
         readGameTeam(in, loaded.home, "home team block");
         readGameTeam(in, loaded.visitors, "visiting team block");
@@ -121,12 +126,14 @@ FileResult readGameBytes(std::span<const uint8_t> bytes, Game& game, const std::
         loaded.currentAtBat = in.readInt32("current at-bat");
         loaded.topHalf = in.readByte("half being scored");
         loaded.currentBattingSpot = in.readInt32("current batting spot");
-        checkRange(in, loaded.currentInning, 0, kMaxInnings - 1,
-                   "current inning at offset " + std::to_string(positionAt));
-        checkRange(in, loaded.currentAtBat, 0, INT32_MAX, "current at-bat at offset " + std::to_string(positionAt + 4));
-        loaded.winningPitcher = in.read<PLAYER>("winning pitcher");
-        loaded.savingPitcher = in.read<PLAYER>("saving pitcher");
-        loaded.losingPitcher = in.read<PLAYER>("losing pitcher");
+        checkPlayPosition(in, loaded.currentInning, loaded.currentAtBat, loaded.currentBattingSpot, positionAt);
+        for (auto [pitcher, what] :
+             {std::pair{&loaded.winningPitcher, "winning pitcher"}, std::pair{&loaded.savingPitcher, "saving pitcher"},
+              std::pair{&loaded.losingPitcher, "losing pitcher"}}) {
+            const std::size_t at = in.offset();
+            *pitcher = in.read<PLAYER>(what);
+            checkPlayer(in, *pitcher, what, at);
+        }
         loaded.homeUsesDH = in.readByte("home designated-hitter flag");
         loaded.visitorsUsesDH = in.readByte("visitors' designated-hitter flag");
         for (INNING& inning : loaded.innings) {

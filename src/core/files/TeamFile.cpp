@@ -2,6 +2,7 @@
 
 #include "files/ByteIO.h"
 #include "files/SaveFile.h"
+#include "files/StoredValueChecks.h"
 #include "model/Prompter.h"
 
 #include <algorithm>
@@ -38,13 +39,19 @@ void readVersion2(ByteReader& in, Team& team, std::size_t blockStart)
     in.readBytes(team.manager, sizeof team.manager, "manager");
     in.readBytes(team.logoFile, sizeof team.logoFile, "logo file");
     team.reserved1 = in.readInt32("team reserved field");
+    const std::size_t battersAt = in.offset();
     team.battersInLineup = in.readInt32("batters in lineup");
+    checkBattersInLineup(in, team.battersInLineup, battersAt);
     team.reserved2 = in.readInt32("team reserved field");
     team.usesDH = in.readByte("designated-hitter flag");
     team.designatedHitter = in.read<PLAYER>("designated hitter");
+    checkPlayer(in, team.designatedHitter, "designated hitter", in.offset() - sizeof(PLAYER));
     team.dhBatsFor = in.read<PLAYER>("player the designated hitter bats for");
+    checkPlayer(in, team.dhBatsFor, "player the designated hitter bats for", in.offset() - sizeof(PLAYER));
     const std::size_t count = in.readCount("roster count", sizeof(PLAYER));
+    const std::size_t playersAt = in.offset();
     in.readRecords(team.players, count, "roster players");
+    checkPlayers(in, team.players.data(), team.players.size(), "roster player", playersAt);
     team.personalInfo.assign(count, PERSONAL_INFO{});
 
     if (team.inGame)
@@ -70,6 +77,7 @@ void readVersion17(ByteReader& in, Team& team)
         field = static_cast<int32_t>((static_cast<uint32_t>(field) & 0xFFFF0000u) | value);
     };
     lowHalf(team.reserved1, "team reserved field");
+    // 16-bit values: within what the version 2.0 reader accepts, so a converted team saves readable.
     lowHalf(team.battersInLineup, "batters in lineup");
     lowHalf(team.reserved2, "team reserved field");
     const std::size_t at = in.offset();

@@ -4,6 +4,8 @@
 #include "model/Vocabulary.h"
 #include "reports/HtmlStyle.h"
 
+#include <algorithm>
+
 namespace tallyvane {
 
 namespace {
@@ -231,8 +233,8 @@ std::string DescribeAtBat(const AT_BAT& atBat)
         sentence += runner;
         sentence += " ran for batter";
     }
-    // A base beyond home (from a damaged file) describes no path past the third.
-    const int lastPath = base - 2 < 2 ? base - 2 : 2;
+    // Clamped before any arithmetic: a base outside 0 to 4 in memory describes no path outside the three.
+    const int lastPath = std::clamp(base, 0, 4) - 2;
     for (int path = startBase - 1; path <= lastPath; ++path) {
         const int kind = atBat.advanceKinds[path];
         if (path < 2) {

@@ -59,6 +59,7 @@ private:
     PLAYER m_savingPitcher{};
     PLAYER m_losingPitcher{};
     HalfPlace m_halves[kMaxInnings * 2]{};
+    Team m_team; // scratch for checking the team blocks
 };
 
 } // namespace tallyvane

@@ -1,6 +1,7 @@
 #include "stats/Stat.h"
 
 #include "files/GameFile.h"
+#include "files/SaveFile.h"
 #include "model/Team.h"
 #include "stats/GameScan.h"
 #include "stats/StatAccumulator.h"
@@ -21,24 +22,14 @@ class FileBuffer
 public:
     FileResult read(const std::string& path)
     {
-        std::FILE* file = std::fopen(path.c_str(), "rb");
-        if (!file)
-            return FileResult::failure(path + ": cannot open: " + std::strerror(errno));
-        std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(file, &std::fclose);
-        std::setvbuf(file, nullptr, _IONBF, 0);
-        m_size = 0;
-        for (;;) {
-            if (m_size == m_capacity)
-                grow(m_capacity == 0 ? (1u << 20) : m_capacity * 2);
-            const std::size_t got = std::fread(m_data.get() + m_size, 1, m_capacity - m_size, file);
-            m_size += got;
-            if (got == 0) {
-                if (std::ferror(file))
-                    return FileResult::failure(path + ": cannot read: " + std::strerror(errno));
-                break;
-            }
-        }
-        return FileResult::success();
+        return readWholeFile(
+            path,
+            [this](std::size_t size) {
+                if (size > m_capacity)
+                    grow(std::max(size, m_capacity * 2));
+                return m_data.get();
+            },
+            m_size);
     }
 
     std::span<const uint8_t> bytes() const { return {m_data.get(), m_size}; }
@@ -46,10 +37,7 @@ public:
 private:
     void grow(std::size_t capacity)
     {
-        std::unique_ptr<uint8_t[]> bigger(new uint8_t[capacity]);
-        if (m_size > 0)
-            std::memcpy(bigger.get(), m_data.get(), m_size);
-        m_data = std::move(bigger);
+        m_data.reset(new uint8_t[capacity]);
         m_capacity = capacity;
     }
 

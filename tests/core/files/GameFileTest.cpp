@@ -137,7 +137,21 @@ TEST(GameFileBroken, EachDefectIsRefusedNamingTheFileAndTheGameStaysAsItWas)
     const std::size_t firstBottom = kFirstHalf + 20 + 2 * 2563 + 4 + 2 * 49 + 4 + 3 * 49;
     const std::size_t noteCount = good.size() - 309 - 4;
     const BrokenGame cases[] = {
-        {"version 1.7 tag", [](std::string& d) { putInt32(d, 0, 0); }, "version 1.7 game files cannot be read yet"},
+        {"no version mark", [](std::string& d) { putInt32(d, 0, 0); },
+         "does not begin with the mark 512); either it is damaged or it is a version 1.7 game"},
+        {"only zero bytes", [](std::string& d) { d.assign(d.size(), '\0'); },
+         "not a game file: it holds only zero bytes"},
+        {"base below first", [](std::string& d) { putInt32(d, kFirstAtBat + 2048, INT32_MIN); },
+         "base reached of the at-bat at offset 2092 is -2147483648, outside 0 to 4"},
+        {"RBI count past four", [](std::string& d) { putInt32(d, kFirstAtBat + 2052, 5); }, "RBI count of the at-bat"},
+        {"out number below zero", [](std::string& d) { putInt32(d, kFirstAtBat + 2063, -1); }, "out number"},
+        {"runs of a half past any game", [](std::string& d) { putInt32(d, kFirstHalf, INT32_MAX); },
+         "runs of a half-inning at offset 2072 is 2147483647, outside 0 to 9999"},
+        {"runner's batting order", [](std::string& d) { putInt32(d, kFirstAtBat + 1982 + 33, INT32_MIN); },
+         "runner's batting order of the at-bat"},
+        {"current batting spot", [](std::string& d) { putInt32(d, kPosition + 9, -1); }, "current batting spot"},
+        {"batters in lineup", [](std::string& d) { putInt32(d, kHomeBlock + 603, INT32_MAX); },
+         "batters in lineup at offset 840"},
         {"team block without tag", [](std::string& d) { putInt32(d, kVisitorsBlock, 7); },
          "visiting team block at offset"},
         {"negative roster count", [](std::string& d) { putInt32(d, kHomeBlock + 710, -3); },

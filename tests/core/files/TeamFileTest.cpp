@@ -246,6 +246,13 @@ TEST(TeamFileBroken, EachDefectIsRefusedNamingTheFileAndTheTeamStaysAsItWas)
          },
          "negative roster count -1"},
         {"version 1.7 cut inside the names", oldCut(100), "truncated"},
+        {"batters in lineup past any lineup", [](std::string& d) { putInt32(d, 603, 0x10000); },
+         "batters in lineup at offset 603 is 65536, outside 0 to 65535"},
+        {"negative batters in lineup", [](std::string& d) { putInt32(d, 603, -1); }, "batters in lineup"},
+        {"roster player's batting order", [](std::string& d) { putInt32(d, 714 + 49 + 33, 0x7FFFFFFF); },
+         "batting order of the roster player at offset 796"},
+        {"designated hitter's batting order", [](std::string& d) { putInt32(d, 612 + 33, INT32_MIN); },
+         "batting order of the designated hitter at offset 645"},
     };
     for (const BrokenTeam& c : cases) {
         SCOPED_TRACE(c.defect);
