@@ -132,6 +132,18 @@ RunnerPrompt prompt(int base)
     return p;
 }
 
+// Closes a dialog left open when a check inside a dialog action fails and returns early, so the test fails
+// instead of waiting forever.
+struct CloseAtEnd
+{
+    QDialog* dialog;
+    ~CloseAtEnd()
+    {
+        if (dialog->isVisible())
+            dialog->reject();
+    }
+};
+
 const std::vector<int> kNineFielders = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 } // namespace
@@ -196,6 +208,7 @@ void ScoringDialogsTest::everyChoiceByButtonAndByAccelerator()
     const bool alt = QByteArray(QTest::currentDataTag()).endsWith("(alt+key)");
     QString title;
     whenDialogOpens<RadioChoiceDialog>(&f.context, [&](RadioChoiceDialog* dialog) {
+        const CloseAtEnd closer{dialog};
         title = dialog->windowTitle();
         QCOMPARE(dialog->choiceButtons().size(), d.choices().size());
         QAbstractButton* button = dialog->choiceButtons()[static_cast<std::size_t>(index)];
@@ -209,7 +222,7 @@ void ScoringDialogsTest::everyChoiceByButtonAndByAccelerator()
             static_cast<Qt::Key>(key.isDigit() ? Qt::Key_0 + key.digitValue() : Qt::Key_A + (key.unicode() - 'a'));
         QTest::keyClick(dialog, qtKey, alt ? Qt::AltModifier : Qt::NoModifier);
         if (alt) // as a shortcut the button clicks itself a moment later
-            QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 2000);
+            (void)QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 2000);
         if (dialog->isVisible())
             dialog->reject(); // the key did nothing: fail below instead of hanging
     });
@@ -245,6 +258,7 @@ void ScoringDialogsTest::cancelEscapeAndEnter()
     if (expected == -2)
         expected = d.choices()[1].value;
     whenDialogOpens<RadioChoiceDialog>(&f.context, [&](RadioChoiceDialog* dialog) {
+        const CloseAtEnd closer{dialog};
         if (how == QLatin1String("cancel"))
             dialog->cancelButton()->click();
         else if (how == QLatin1String("escape"))
@@ -254,6 +268,8 @@ void ScoringDialogsTest::cancelEscapeAndEnter()
         else if (how == QLatin1String("enter"))
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
         else {
+            // The arrow keys walk the buttons only once the window has the focus.
+            (void)QTest::qWaitForWindowActive(dialog);
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Down);
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Space);
         }
@@ -344,6 +360,7 @@ void ScoringDialogsTest::fieldersList()
     QString shownText, title;
     bool closedAlone = false;
     whenDialogOpens<FieldersDialog>(&f.context, [&](FieldersDialog* d) {
+        const CloseAtEnd closer{d};
         title = d->windowTitle();
         for (QChar c : keys) {
             if (!d->isVisible())
@@ -435,6 +452,7 @@ void ScoringDialogsTest::runnerDestination()
     QString title;
     int stillOpenAfterFirst = -1;
     whenDialogOpens<RunnerDestinationDialog>(&f.context, [&](RunnerDestinationDialog* d) {
+        const CloseAtEnd closer{d};
         title = d->windowTitle();
         for (QChar c : keys) {
             if (!d->isVisible())
@@ -458,6 +476,7 @@ void ScoringDialogsTest::runnerDestination()
 
     // The same by clicking the check boxes and the Out button.
     whenDialogOpens<RunnerDestinationDialog>(&f.context, [&](RunnerDestinationDialog* d) {
+        const CloseAtEnd closer{d};
         QCOMPARE(d->outButton()->text(), QStringLiteral("Out"));
         for (QChar c : keys) {
             if (!d->isVisible())
@@ -487,6 +506,7 @@ void ScoringDialogsTest::multipleOutStaysOpenOnAnEmptyOk()
     bool openAfterEmptyOk = false;
     QString title;
     whenDialogOpens<MultipleOutDialog>(&f.context, [&](MultipleOutDialog* d) {
+        const CloseAtEnd closer{d};
         title = d->windowTitle();
         QCOMPARE(d->list()->count(), 3);
         QCOMPARE(d->list()->item(2)->text(), QStringLiteral("Cruz from 1st base"));
@@ -514,11 +534,13 @@ void ScoringDialogsTest::multipleOutCancelAndTwoLines()
     GuiFixture f;
     const std::vector<std::string> lines = {"Avery from 3rd base", "Baker from 2nd base", "Cruz from 1st base"};
     whenDialogOpens<MultipleOutDialog>(&f.context, [](MultipleOutDialog* d) {
+        const CloseAtEnd closer{d};
         d->list()->item(0)->setSelected(true);
         QTest::keyClick(d, Qt::Key_Escape);
     });
     QVERIFY(!MultipleOutDialog::ask(nullptr, "Indicate other players that were out", lines).has_value());
     whenDialogOpens<MultipleOutDialog>(&f.context, [](MultipleOutDialog* d) {
+        const CloseAtEnd closer{d};
         // A click toggles a line: two lines end selected.
         for (int row : {2, 0, 1, 1}) {
             const QRect r = d->list()->visualItemRect(d->list()->item(row));
@@ -539,6 +561,7 @@ void ScoringDialogsTest::hooksAnswerWithoutAWindow()
     GuiFixture f;
     bool opened = false;
     whenDialogOpens<QDialog>(&f.context, [&](QDialog* d) {
+        const CloseAtEnd closer{d};
         opened = true;
         d->reject();
     });
