@@ -3,11 +3,15 @@
 
 #include "GuiTestSupport.h"
 
+#include "../core/scoring/ScriptedScorer.h"
+
 #include "files/GameFile.h"
 #include "files/TeamFile.h"
 #include "model/Lineup.h"
 #include "scoring/GameEdit.h"
-#include "shell/CommandIds.h"
+#include "common/CommandIds.h"
+#include "common/CommandTable.h"
+#include "scoring/CurrentBatterPanel.h"
 #include "shell/HelpBrowser.h"
 #include "common/RememberPosAndHandleAccelDialog.h"
 #include "shell/AboutDialog.h"
@@ -87,7 +91,7 @@ private slots:
     void exitClosesLiveWindowsButCloseBoxRefuses();
     void teamNewSavesTheTeamUnderTheChosenName();
     void teamEditSavesBackToTheSameFile();
-    void gameNewWithStartStoresTheGameAndSaysScoringOpensLater();
+    void gameNewWithStartOpensTheCurrentBatterPanel();
     void gameNewWithSaveDialogCancelledWritesNothing();
     void captionTellsTheTimeOfTheLastSave();
     void gameEditRefusesAFileThatCannotBeRead();
@@ -180,7 +184,7 @@ void MainWindowTest::enablingRulesOutsideAGame()
                               cmd::CourtesyRunner,    cmd::UndoSubstitution};
     for (int id : inGameOnly) {
         QVERIFY2(!window.action(id)->isEnabled(), qPrintable(QString::number(id)));
-        QVERIFY(window.action(id)->statusTip().isEmpty());
+        QVERIFY(!window.action(id)->statusTip().startsWith(QStringLiteral("Will ")));
     }
     // Commands whose windows are not there yet are grayed and say what they will do.
     const int pending[] = {cmd::ScheduleNew,   cmd::ScheduleEdit, cmd::TeamImport,      cmd::PrintGame,
@@ -331,12 +335,17 @@ void MainWindowTest::teamEditSavesBackToTheSameFile()
     QCOMPARE(file.readAll(), QByteArray("xx"));
 }
 
-void MainWindowTest::gameNewWithStartStoresTheGameAndSaysScoringOpensLater()
+void MainWindowTest::gameNewWithStartOpensTheCurrentBatterPanel()
 {
     GuiFixture f;
     saveTeamFile(f.path(QStringLiteral("home.tem")), "H", 9);
     saveTeamFile(f.path(QStringLiteral("away.tem")), "V", 9);
     MainWindow window(*f.shell);
+    window.client()->setDialogsFactory([](QWidget*, std::function<void(bool)> refresh) {
+        auto scorer = std::make_unique<testing::ScriptedScorer>();
+        (void)refresh;
+        return std::unique_ptr<ScorerDialogs>(std::move(scorer));
+    });
     whenDialogOpens<GameEdit>(&f.context, [&f](GameEdit* d) {
         FileDialog::setNextFileName(f.path(QStringLiteral("home.tem")));
         d->selectTeam(true);
@@ -353,9 +362,16 @@ void MainWindowTest::gameNewWithStartStoresTheGameAndSaysScoringOpensLater()
     QCOMPARE(std::string(textOf(saved.header.field)), std::string("Riverside"));
     QCOMPARE(std::string(textOf(saved.header.homeTeamName)), std::string("H"));
     QCOMPARE(std::string(textOf(saved.header.visitingTeamName)), std::string("V"));
-    QCOMPARE(saved.innings[0].top.battingLineup.size(), std::size_t(9));
-    QVERIFY(window.statusBar()->currentMessage().contains(QStringLiteral("Scoring opens here")));
     QCOMPARE(f.sounds().back(), 502);
+    // Scoring runs on the stored game, its first inning seeded with the starting lineups.
+    QVERIFY(window.client()->gameInProgress());
+    QVERIFY(window.client()->panel() && window.client()->panel()->isVisible());
+    const Game& scored = window.client()->document().game();
+    QCOMPARE(scored.innings[0].top.battingLineup.size(), std::size_t(9));
+    QCOMPARE(std::string(textOf(window.client()->document().workingAtBat().batter.name)), std::string("V1"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("V (Visitors)"));
+    window.client()->document().close();
+    QVERIFY(!window.client()->gameInProgress());
 }
 
 void MainWindowTest::gameNewWithSaveDialogCancelledWritesNothing()
@@ -466,7 +482,7 @@ void MainWindowTest::helpIndexOpensTheContentsAndEveryPageIsThere()
         QVERIFY(page.readAll().contains("href=\"index.html\""));
         ++pages;
     }
-    QCOMPARE(pages, 6);
+    QCOMPARE(pages, QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}).size() - 1);
     help->close();
 }
 
@@ -499,8 +515,21 @@ void MainWindowTest::accelDialogPassesScoringKeysOnlyInAGame()
     GuiFixture f;
     std::vector<int> run;
     bool inGame = false;
-    f.shell->runCommand = [&run](int id) { run.push_back(id); };
-    f.shell->gameInProgress = [&inGame] { return inGame; };
+    CommandTable table;
+    for (int id : {cmd::GameSave, cmd::Substitutions, cmd::CourtesyBatter, cmd::CourtesyRunner, cmd::ReloadGame,
+                   cmd::HelpIndex, cmd::Exit}) {
+        std::function<bool()> rule;
+        if (id != cmd::HelpIndex)
+            rule = [&inGame] { return inGame; };
+        const QKeySequence keys = id == cmd::HelpIndex        ? QKeySequence(Qt::Key_F1)
+                                  : id == cmd::GameSave       ? QKeySequence(Qt::CTRL | Qt::Key_S)
+                                  : id == cmd::Substitutions  ? QKeySequence(Qt::CTRL | Qt::Key_W)
+                                  : id == cmd::CourtesyBatter ? QKeySequence(Qt::CTRL | Qt::Key_B)
+                                  : id == cmd::CourtesyRunner ? QKeySequence(Qt::CTRL | Qt::Key_R)
+                                  : id == cmd::ReloadGame     ? QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L)
+                                                              : QKeySequence(Qt::CTRL | Qt::Key_X);
+        table.add(Command{id, QString(), keys, [&run, id] { run.push_back(id); }, rule, QString(), {}});
+    }
     RememberPosAndHandleAccelDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -513,10 +542,10 @@ void MainWindowTest::accelDialogPassesScoringKeysOnlyInAGame()
     QTest::keyClick(&dialog, Qt::Key_B, Qt::ControlModifier);
     QTest::keyClick(&dialog, Qt::Key_R, Qt::ControlModifier);
     QTest::keyClick(&dialog, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    // Exit is not one of the keys a dialog passes on.
+    QTest::keyClick(&dialog, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(run, (std::vector<int>{cmd::HelpIndex, cmd::GameSave, cmd::Substitutions, cmd::CourtesyBatter,
                                     cmd::CourtesyRunner, cmd::ReloadGame}));
-    f.shell->runCommand = nullptr;
-    f.shell->gameInProgress = nullptr;
 }
 
 QTEST_MAIN(MainWindowTest)

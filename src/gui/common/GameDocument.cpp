@@ -3,6 +3,7 @@
 #include "files/GameFile.h"
 #include "files/Settings.h"
 #include "model/Lineup.h"
+#include "model/TextCodec.h"
 #include "scoring/ScoringSession.h"
 
 #include <stdexcept>
@@ -36,12 +37,12 @@ QString GameDocument::filePath() const
 
 QString GameDocument::panelCaption() const
 {
-    return QString::fromStdString(session().caption());
+    return QString::fromStdString(decodeText(session().caption()));
 }
 
 QString GameDocument::windowCaption() const
 {
-    return QString::fromStdString(session().windowCaption());
+    return QString::fromStdString(decodeText(session().windowCaption()));
 }
 
 bool GameDocument::awaitingHitLocation() const

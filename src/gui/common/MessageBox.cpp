@@ -1,10 +1,11 @@
 #include "common/MessageBox.h"
 
-#include "shell/ShellContext.h"
+#include "common/AppInfo.h"
 
 #include <QMessageBox>
 
 #include <deque>
+#include <functional>
 
 namespace tallyvane {
 
@@ -16,6 +17,7 @@ struct Hooks
     std::deque<Answer> answers;
     std::vector<Message> shown;
     int unanswered = 0;
+    std::function<void(int)> sound;
 };
 
 Hooks& hooks()
@@ -97,14 +99,25 @@ Answer MessageBox::show(QWidget* parent, const Message& message)
 
 Answer MessageBox::warning(QWidget* parent, const Message& message)
 {
-    ShellContext::instance().playSound(sound::Warning);
+    playSound(sound::Warning);
     return show(parent, message);
 }
 
 Answer MessageBox::question(QWidget* parent, const Message& message)
 {
-    ShellContext::instance().playSound(sound::Question);
+    playSound(sound::Question);
     return show(parent, message);
+}
+
+void MessageBox::setSoundHook(std::function<void(int)> play)
+{
+    hooks().sound = std::move(play);
+}
+
+void MessageBox::playSound(int soundId)
+{
+    if (hooks().sound)
+        hooks().sound(soundId);
 }
 
 void MessageBox::setTestMode(bool on)
@@ -141,7 +154,7 @@ Answer GuiPrompter::show(const Message& message)
 
 void GuiPrompter::playSound(int soundId)
 {
-    ShellContext::instance().playSound(soundId);
+    MessageBox::playSound(soundId);
 }
 
 } // namespace tallyvane

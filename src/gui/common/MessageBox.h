@@ -5,6 +5,7 @@
 
 #include "model/Prompter.h"
 
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -20,6 +21,10 @@ public:
     static Answer warning(QWidget* parent, const Message& message);
     // Sound 501, then the message.
     static Answer question(QWidget* parent, const Message& message);
+
+    // The program's sound road ("Sound Is On" honoured there); set once by the shell. Without it no sound plays.
+    static void setSoundHook(std::function<void(int)> play);
+    static void playSound(int soundId);
 
     // Test hooks: in test mode no window opens; each message takes the next queued answer (Ok for an OK box
     // with none queued, No or Cancel for an unanswered question) and is written down.

@@ -1,6 +1,8 @@
 #include "shell/MainWindow.h"
 
-#include "shell/CommandIds.h"
+#include "common/CommandIds.h"
+#include "common/CommandTable.h"
+#include "scoring/CurrentBatterPanel.h"
 #include "shell/ShellContext.h"
 #include "shell/ScorecardSplitter.h"
 #include "common/PictureLabel.h"
@@ -32,18 +34,20 @@ MainWindow::MainWindow(ShellContext& shell, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-QAction* MainWindow::addCommand(QMenu* menu, int id, const QString& text, const QKeySequence& keys)
+QAction* MainWindow::addCommand(QMenu* menu, int id)
 {
-    auto* action = new QAction(text, this);
+    const Command* command = m_client->commands().find(id);
+    auto* action = new QAction(command ? command->text : QString::number(id), this);
     action->setObjectName(QStringLiteral("cm%1").arg(id));
     action->setData(id);
-    if (!keys.isEmpty()) {
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::ApplicationShortcut);
+    if (command) {
+        // Window-wide: the Current Batter panel and the dialogs pass the same keys on through the table, and an
+        // application-wide key would make theirs ambiguous.
+        if (!command->keys.isEmpty())
+            action->setShortcut(command->keys);
+        action->setStatusTip(command->hint);
+        action->setCheckable(static_cast<bool>(command->checked));
     }
-    const QString hint = ScorecardSplitter::pendingHint(id);
-    if (!hint.isEmpty())
-        action->setStatusTip(hint);
     connect(action, &QAction::triggered, this, [this, id] { m_client->runCommand(id); });
     if (menu)
         menu->addAction(action);
@@ -62,60 +66,59 @@ void MainWindow::buildMenus()
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(tr("&File"));
     QMenu* schedule = file->addMenu(tr("&Schedule"));
-    addCommand(schedule, cmd::ScheduleNew, tr("&New..."));
-    addCommand(schedule, cmd::ScheduleEdit, tr("&Edit..."));
+    addCommand(schedule, cmd::ScheduleNew);
+    addCommand(schedule, cmd::ScheduleEdit);
     QMenu* team = file->addMenu(tr("&Team"));
-    addCommand(team, cmd::TeamNew, tr("&New..."));
-    addCommand(team, cmd::TeamEdit, tr("&Edit..."));
+    addCommand(team, cmd::TeamNew);
+    addCommand(team, cmd::TeamEdit);
     team->addSeparator();
-    addCommand(team, cmd::TeamImport, tr("&Import..."));
+    addCommand(team, cmd::TeamImport);
     QMenu* game = file->addMenu(tr("&Game"));
-    addCommand(game, cmd::GameNew, tr("&New..."));
-    addCommand(game, cmd::GameEdit, tr("&Edit..."));
+    addCommand(game, cmd::GameNew);
+    addCommand(game, cmd::GameEdit);
     game->addSeparator();
-    addCommand(game, cmd::GameSave, tr("&Save\tCtrl S"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    addCommand(game, cmd::GameSaveAs, tr("S&ave As..."));
-    addCommand(game, cmd::GameAutoSave, tr("&Auto Save"))->setCheckable(true);
+    addCommand(game, cmd::GameSave);
+    addCommand(game, cmd::GameSaveAs);
+    addCommand(game, cmd::GameAutoSave);
     file->addSeparator();
     QMenu* print = file->addMenu(tr("&Print"));
-    addCommand(print, cmd::PrintGame, tr("&Game..."));
-    addCommand(print, cmd::PrintBlanks, tr("&Blank Score Sheets..."));
-    addCommand(file, cmd::PrinterSetup, tr("P&rinter Setup..."));
+    addCommand(print, cmd::PrintGame);
+    addCommand(print, cmd::PrintBlanks);
+    addCommand(file, cmd::PrinterSetup);
     file->addSeparator();
-    addCommand(file, cmd::Send, tr("S&end..."));
+    addCommand(file, cmd::Send);
     file->addSeparator();
-    addCommand(file, cmd::Exit, tr("E&xit\tCtrl X"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    addCommand(file, cmd::Exit);
 
     QMenu* edit = bar->addMenu(tr("&Edit"));
     QMenu* mark = edit->addMenu(tr("&Inning Mark"));
-    addCommand(mark, cmd::InningMarkForward, tr("Move &Forward"));
-    addCommand(mark, cmd::InningMarkBackward, tr("Move &Backward"));
-    addCommand(edit, cmd::DeleteLastInning, tr("&Delete Last Inning"));
-    addCommand(edit, cmd::ReloadGame, tr("Re&load Game from Last Save\tCtrl+Alt L"),
-               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L));
+    addCommand(mark, cmd::InningMarkForward);
+    addCommand(mark, cmd::InningMarkBackward);
+    addCommand(edit, cmd::DeleteLastInning);
+    addCommand(edit, cmd::ReloadGame);
 
     QMenu* lineup = bar->addMenu(tr("&Lineup Change"));
-    addCommand(lineup, cmd::Substitutions, tr("&Substitutions...\tCtrl W"), QKeySequence(Qt::CTRL | Qt::Key_W));
-    addCommand(lineup, cmd::CourtesyBatter, tr("&Courtesy Batter...\tCtrl B"), QKeySequence(Qt::CTRL | Qt::Key_B));
-    addCommand(lineup, cmd::CourtesyRunner, tr("Courtesy &Runner...\tCtrl R"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    addCommand(lineup, cmd::Substitutions);
+    addCommand(lineup, cmd::CourtesyBatter);
+    addCommand(lineup, cmd::CourtesyRunner);
     lineup->addSeparator();
-    addCommand(lineup, cmd::UndoSubstitution, tr("&Undo Substitution"));
+    addCommand(lineup, cmd::UndoSubstitution);
 
     QMenu* stats = bar->addMenu(tr("&Statistics"));
-    addCommand(stats, cmd::TeamPlayerStats, tr("&Team and Player Stats..."));
-    addCommand(stats, cmd::ScatterPlots, tr("&Scatter Plots..."));
-    addCommand(stats, cmd::PitchingPlots, tr("&Pitching Plots..."));
-    addCommand(stats, cmd::BoxScores, tr("&Box Scores..."));
+    addCommand(stats, cmd::TeamPlayerStats);
+    addCommand(stats, cmd::ScatterPlots);
+    addCommand(stats, cmd::PitchingPlots);
+    addCommand(stats, cmd::BoxScores);
 
-    bar->addAction(addCommand(nullptr, cmd::Options, tr("&Options...")));
+    bar->addAction(addCommand(nullptr, cmd::Options));
 
     // Help sits at the right end of the bar, in a bar of its own in the corner.
     auto* helpBar = new QMenuBar(bar);
     helpBar->setObjectName(QStringLiteral("helpBar"));
     QMenu* help = helpBar->addMenu(tr("&Help"));
-    addCommand(help, cmd::HelpIndex, tr("&Index\tF1"), QKeySequence(Qt::Key_F1));
+    addCommand(help, cmd::HelpIndex);
     help->addSeparator();
-    addCommand(help, cmd::About, tr("&About..."));
+    addCommand(help, cmd::About);
     bar->setCornerWidget(helpBar, Qt::TopRightCorner);
 
     for (QMenu* menu : {file, schedule, team, game, print, edit, mark, lineup, stats, help})
@@ -124,9 +127,12 @@ void MainWindow::buildMenus()
 
 void MainWindow::updateCommands()
 {
-    for (auto& [id, action] : m_actions)
+    for (auto& [id, action] : m_actions) {
         action->setEnabled(m_client->commandEnabled(id));
-    m_actions[cmd::GameAutoSave]->setChecked(m_client->autoSave());
+        const Command* command = m_client->commands().find(id);
+        if (command && command->checked)
+            action->setChecked(command->checked());
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -134,6 +140,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // The frame's close box asks the same question as Exit, without closing the live windows first.
     if (!m_client->canClose()) {
         event->ignore();
+        // Nothing is asked (the close simply does not happen); the panel comes forward with its Stop Game.
+        if (m_client->gameInProgress()) {
+            statusBar()->showMessage(tr("A game is being scored: Stop Game in the Current Batter panel first"));
+            if (CurrentBatterPanel* panel = m_client->panel()) {
+                panel->raise();
+                panel->activateWindow();
+            }
+        }
         return;
     }
     QMainWindow::closeEvent(event);

@@ -35,7 +35,7 @@ protected:
 
 private:
     void buildMenus();
-    QAction* addCommand(class QMenu* menu, int id, const QString& text, const QKeySequence& keys = {});
+    QAction* addCommand(class QMenu* menu, int id);
 
     ShellContext& m_shell;
     ScorecardSplitter* m_client;

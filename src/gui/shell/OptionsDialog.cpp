@@ -25,7 +25,7 @@
 namespace tallyvane {
 
 const std::array<uint32_t, 9> OptionsDialog::kDisplayPresets = {16777215, 16777088, 12632256, 0,  16711680,
-                                                                   16776960, 8454143,  8454016,  255};
+                                                                16776960, 8454143,  8454016,  255};
 const std::array<uint32_t, 6> OptionsDialog::kHtmlPresets = {14680061, 8404992, 16777215, 15658734, 0, 16777215};
 
 namespace {

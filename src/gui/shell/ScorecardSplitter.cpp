@@ -1,16 +1,21 @@
 #include "shell/ScorecardSplitter.h"
 
+#include "common/CommandIds.h"
+#include "common/FileDialog.h"
+#include "common/MessageBox.h"
 #include "files/GameFile.h"
 #include "files/TeamFile.h"
+#include "model/InningMarks.h"
 #include "model/Lineup.h"
+#include "scoring/CurrentBatterPanel.h"
 #include "scoring/GameEdit.h"
-#include "shell/CommandIds.h"
-#include "common/FileDialog.h"
-#include "shell/HelpBrowser.h"
-#include "common/MessageBox.h"
-#include "shell/ShellContext.h"
+#include "scoring/ScorerDialogs.h"
+#include "scoring/ScoringSession.h"
+#include "scoring/ScoringDialogs.h"
 #include "shell/AboutDialog.h"
+#include "shell/HelpBrowser.h"
 #include "shell/OptionsDialog.h"
+#include "shell/ShellContext.h"
 #include "shell/TeamEdit.h"
 #include "views/AtBatsPane.h"
 #include "views/LineupPane.h"
@@ -25,6 +30,7 @@ namespace tallyvane {
 namespace {
 
 const char* kGameFilter = "Game Files (*.gam)|*.gam|";
+const char* kSaveAsFilter = "Game File (*.gam)|*.gam|";
 const char* kTeamFilter = "Team Files (*.tem)|*.tem|";
 
 std::string withGameExtension(const QString& path)
@@ -38,22 +44,38 @@ std::string withGameExtension(const QString& path)
 } // namespace
 
 ScorecardSplitter::ScorecardSplitter(ShellContext& shell, QWidget* parent)
-    : QSplitter(Qt::Horizontal, parent), m_shell(shell), m_lineup(new LineupPane(this)),
+    : QSplitter(Qt::Horizontal, parent), m_shell(shell), m_document(shell.settings), m_lineup(new LineupPane(this)),
       m_atBats(new AtBatsPane(this)), m_printer(std::make_unique<QPrinter>())
 {
     setObjectName(QStringLiteral("ScorecardSplitter"));
     addWidget(m_lineup);
     addWidget(m_atBats);
     setChildrenCollapsible(false);
-    m_shell.runCommand = [this](int id) { runCommand(id); };
-    m_shell.gameInProgress = [this] { return m_gameInProgress; };
+    m_shell.gameInProgress = [this] { return m_document.scoring(); };
+    m_dialogsFactory = [](QWidget* parent, std::function<void(bool)> refresh) -> std::unique_ptr<ScorerDialogs> {
+        return std::make_unique<ScoringDialogs>(parent, std::move(refresh));
+    };
+    connect(&m_document, &GameDocument::changed, this, &ScorecardSplitter::documentChanged);
+    // The panes observe the document; the at-bats pane's rows and zoom follow the lineup pane's.
+    m_lineup->setSettings(&m_shell.settings);
+    m_atBats->setSettings(&m_shell.settings);
+    m_atBats->setViewState(m_lineup->viewState());
+    m_lineup->setDocument(&m_document);
+    m_atBats->setDocument(&m_document);
+    buildCommands();
     m_shell.readSettings();
+    // Auto Save starts off in every run, whatever the settings file held.
+    m_shell.settings.autoSave = false;
 }
 
 ScorecardSplitter::~ScorecardSplitter()
 {
+    // The frame around us is half gone: nobody may hear of this last close.
+    m_document.blockSignals(true);
+    if (m_panel)
+        delete m_panel.data();
+    m_document.close();
     m_shell.writeSettings();
-    m_shell.runCommand = nullptr;
     m_shell.gameInProgress = nullptr;
 }
 
@@ -68,65 +90,115 @@ void ScorecardSplitter::showEvent(QShowEvent* event)
     }
 }
 
-QString ScorecardSplitter::pendingHint(int id)
+void ScorecardSplitter::pending(int id, const QString& text, const QKeySequence& keys, const QString& hint,
+                                std::function<bool()> enabled)
 {
-    switch (id) {
-    case cmd::ScheduleNew:
-        return tr("Will create a schedule of games, practices and meetings (not available yet)");
-    case cmd::ScheduleEdit:
-        return tr("Will open a schedule file and edit its events (not available yet)");
-    case cmd::TeamImport:
-        return tr("Will import a team from another program's files (no import format is defined yet)");
-    case cmd::PrintGame:
-        return tr("Will print the scorecard of a game (not available yet)");
-    case cmd::PrintBlanks:
-        return tr("Will print blank score sheets (not available yet)");
-    case cmd::Send:
-        return tr("Will send pages to a web server by FTP (not available yet)");
-    case cmd::TeamPlayerStats:
-        return tr("Will show team and player statistics over chosen games (not available yet)");
-    case cmd::ScatterPlots:
-        return tr("Will show spray charts of where balls were hit (not available yet)");
-    case cmd::PitchingPlots:
-        return tr("Will show pitching plots of where pitches crossed the plate (not available yet)");
-    case cmd::BoxScores:
-        return tr("Will show the box score and play-by-play of a game (not available yet)");
-    default:
-        return {};
-    }
+    // Shown grayed with a hint until the window or dialog behind it is part of the program.
+    m_commands.add(Command{id, text, keys, {}, std::move(enabled), hint, {}});
 }
 
-bool ScorecardSplitter::commandEnabled(int id) const
+void ScorecardSplitter::buildCommands()
 {
-    if (!pendingHint(id).isEmpty())
-        return false;
-    switch (id) {
-    case cmd::GameNew:
-    case cmd::GameEdit:
-    case cmd::Exit:
-        return !m_gameInProgress;
-    case cmd::GameSave:
-    case cmd::GameSaveAs:
-    case cmd::GameAutoSave:
-    case cmd::ReloadGame:
-    case cmd::Substitutions:
-    case cmd::CourtesyBatter:
-    case cmd::CourtesyRunner:
-    case cmd::UndoSubstitution:
-        return m_gameInProgress;
-    case cmd::InningMarkForward:
-    case cmd::InningMarkBackward:
-    case cmd::DeleteLastInning:
-        // These also need the game being scored, which only the Current Batter panel holds.
-        return false;
-    default:
-        return true;
-    }
+    const auto inGame = [this] { return m_document.scoring(); };
+    const auto notInGame = [this] { return !m_document.scoring(); };
+    const auto add = [this](int id, const QString& text, const QKeySequence& keys, std::function<void()> handler,
+                            std::function<bool()> enabled, const QString& hint) {
+        m_commands.add(Command{id, text, keys, std::move(handler), std::move(enabled), hint, {}});
+    };
+
+    pending(cmd::ScheduleNew, tr("&New..."), {},
+            tr("Will create a schedule of games, practices and meetings (not available yet)"), notInGame);
+    pending(cmd::ScheduleEdit, tr("&Edit..."), {},
+            tr("Will open a schedule file and edit its events (not available yet)"), notInGame);
+    add(
+        cmd::TeamNew, tr("&New..."), {}, [this] { teamNew(); }, {}, tr("Create a team and its roster"));
+    add(
+        cmd::TeamEdit, tr("&Edit..."), {}, [this] { teamEdit(); }, {}, tr("Open a team file and edit it"));
+    pending(cmd::TeamImport, tr("&Import..."), {},
+            tr("Will import a team from another program's files (no import format is defined yet)"));
+    add(
+        cmd::GameNew, tr("&New..."), {}, [this] { gameNew(); }, notInGame, tr("Set up a new game and score it"));
+    add(
+        cmd::GameEdit, tr("&Edit..."), {}, [this] { gameEdit(); }, notInGame,
+        tr("Open a game file to change its information or go on scoring it"));
+    add(
+        cmd::GameSave, tr("&Save\tCtrl S"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveGame(); }, inGame,
+        tr("Save the game being scored"));
+    add(
+        cmd::GameSaveAs, tr("S&ave As..."), {}, [this] { saveGameAs(); }, inGame,
+        tr("Save the game being scored under another name"));
+    m_commands.add(Command{cmd::GameAutoSave,
+                           tr("&Auto Save"),
+                           {},
+                           [this] { m_shell.settings.autoSave = !m_shell.settings.autoSave; },
+                           inGame,
+                           tr("Save the game each time play moves to another batter"),
+                           [this] { return m_shell.settings.autoSave; }});
+    pending(cmd::PrintGame, tr("&Game..."), {}, tr("Will print the scorecard of a game (not available yet)"));
+    pending(cmd::PrintBlanks, tr("&Blank Score Sheets..."), {},
+            tr("Will print blank score sheets (not available yet)"));
+    add(
+        cmd::PrinterSetup, tr("P&rinter Setup..."), {}, [this] { printerSetup(); }, {},
+        tr("Choose the paper and margins of the printouts"));
+    pending(cmd::Send, tr("S&end..."), {}, tr("Will send pages to a web server by FTP (not available yet)"));
+    add(
+        cmd::Exit, tr("E&xit\tCtrl X"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { exitCommand(); }, notInGame,
+        tr("Quit the program"));
+
+    const auto markMovable = [this] { return m_document.scoring() && CanMoveInningMark(m_document.game()); };
+    add(
+        cmd::InningMarkForward, tr("Move &Forward"), {}, [this] { inningMark(cmd::InningMarkForward); }, markMovable,
+        tr("Move the first at-bat of the next inning into this half inning"));
+    add(
+        cmd::InningMarkBackward, tr("Move &Backward"), {}, [this] { inningMark(cmd::InningMarkBackward); }, markMovable,
+        tr("Move the last at-bat of this half inning into the next inning"));
+    add(
+        cmd::DeleteLastInning, tr("&Delete Last Inning"), {}, [this] { inningMark(cmd::DeleteLastInning); },
+        [this] { return m_document.scoring() && CanDeleteLastInning(m_document.game()); },
+        tr("Empty the last inning in use"));
+    add(
+        cmd::ReloadGame, tr("Re&load Game from Last Save\tCtrl+Alt L"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L),
+        [this] { reloadGame(); }, inGame, tr("Throw away every change since the game was last saved"));
+
+    const QString lineupHint = tr("Lineup changes while scoring are not available yet");
+    pending(cmd::Substitutions, tr("&Substitutions...\tCtrl W"), QKeySequence(Qt::CTRL | Qt::Key_W), lineupHint,
+            inGame);
+    pending(cmd::CourtesyBatter, tr("&Courtesy Batter...\tCtrl B"), QKeySequence(Qt::CTRL | Qt::Key_B), lineupHint,
+            inGame);
+    pending(cmd::CourtesyRunner, tr("Courtesy &Runner...\tCtrl R"), QKeySequence(Qt::CTRL | Qt::Key_R), lineupHint,
+            inGame);
+    pending(cmd::UndoSubstitution, tr("&Undo Substitution"), {}, lineupHint, inGame);
+
+    pending(cmd::TeamPlayerStats, tr("&Team and Player Stats..."), {},
+            tr("Will show team and player statistics over chosen games (not available yet)"));
+    pending(cmd::ScatterPlots, tr("&Scatter Plots..."), {},
+            tr("Will show spray charts of where balls were hit (not available yet)"));
+    pending(cmd::PitchingPlots, tr("&Pitching Plots..."), {},
+            tr("Will show pitching plots of where pitches crossed the plate (not available yet)"));
+    pending(cmd::BoxScores, tr("&Box Scores..."), {},
+            tr("Will show the box score and play-by-play of a game (not available yet)"));
+    add(
+        cmd::Options, tr("&Options..."), {}, [this] { options(); }, {}, tr("Change the league rules and the colours"));
+    add(
+        cmd::HelpIndex, tr("&Index\tF1"), QKeySequence(Qt::Key_F1), [this] { helpIndex(); }, {}, tr("Open the help"));
+    add(
+        cmd::About, tr("&About..."), {}, [this] { about(); }, {}, tr("Show the program's version"));
+}
+
+void ScorecardSplitter::setCommand(Command command)
+{
+    m_commands.add(std::move(command));
+    emit commandStateChanged();
+}
+
+bool ScorecardSplitter::autoSave() const
+{
+    return m_shell.settings.autoSave;
 }
 
 bool ScorecardSplitter::canClose() const
 {
-    if (m_gameInProgress)
+    if (m_document.scoring())
         return false;
     for (bool open : m_liveOpen)
         if (open)
@@ -142,45 +214,10 @@ void ScorecardSplitter::setLiveWindowOpen(LiveWindow kind, bool open)
 
 void ScorecardSplitter::runCommand(int id)
 {
-    if (id != cmd::CloseLiveWindows && id != cmd::RefreshLiveWindows && !commandEnabled(id))
-        return;
-    switch (id) {
-    case cmd::TeamNew:
-        teamNew();
-        break;
-    case cmd::TeamEdit:
-        teamEdit();
-        break;
-    case cmd::GameNew:
-        gameNew();
-        break;
-    case cmd::GameEdit:
-        gameEdit();
-        break;
-    case cmd::GameAutoSave:
-        m_autoSave = !m_autoSave;
-        break;
-    case cmd::PrinterSetup:
-        printerSetup();
-        break;
-    case cmd::Exit:
-        exitCommand();
-        break;
-    case cmd::Options:
-        options();
-        break;
-    case cmd::HelpIndex:
-        helpIndex();
-        break;
-    case cmd::About:
-        about();
-        break;
-    case cmd::CloseLiveWindows:
+    if (id == cmd::CloseLiveWindows)
         closeLiveWindows();
-        break;
-    default:
-        break;
-    }
+    else
+        m_commands.run(id);
     emit commandStateChanged();
 }
 
@@ -192,11 +229,18 @@ bool ScorecardSplitter::saveGameReporting(Game& game, const std::string& path)
             this, Message{"The game could not be saved.\n" + result.error, "Cannot Save", Icon::Warning, Buttons::Ok});
         return false;
     }
+    captionAfterSave();
+    return true;
+}
+
+void ScorecardSplitter::captionAfterSave()
+{
     const QTime now = m_clock ? m_clock() : QTime::currentTime();
     QWidget* frame = window();
-    frame->setWindowTitle(QString::fromStdString(
-        CaptionAfterSave(frame->windowTitle().toStdString(), now.hour(), now.minute(), now.second())));
-    return true;
+    const QString caption = QString::fromStdString(
+        CaptionAfterSave(frame->windowTitle().toStdString(), now.hour(), now.minute(), now.second()));
+    frame->setWindowTitle(caption);
+    emit captionChanged(caption);
 }
 
 void ScorecardSplitter::teamNew()
@@ -219,7 +263,6 @@ void ScorecardSplitter::teamNew()
 
 void ScorecardSplitter::teamEdit()
 {
-    // While a game is scored the team is picked from the game; that needs the Current Batter panel.
     const auto choice =
         FileDialog::open(this, tr("Open Team"), QString::fromLatin1(kTeamFilter), QStringLiteral("tem"));
     if (!choice.ok())
@@ -247,8 +290,11 @@ void ScorecardSplitter::teamEdit()
 void ScorecardSplitter::gameNew()
 {
     Game game;
-    GameEdit dialog(game, m_printer.get(), this);
-    const int result = dialog.exec();
+    int result = 0;
+    {
+        GameEdit dialog(game, m_printer.get(), this);
+        result = dialog.exec();
+    }
     if (result != cmd::ResultOk && result != cmd::ResultStartGame)
         return;
     const auto choice = FileDialog::save(this, tr("Save Game"), QString::fromLatin1(kGameFilter), QStringLiteral("gam"),
@@ -259,7 +305,7 @@ void ScorecardSplitter::gameNew()
         return;
     emit statusText(tr("Game saved in %1").arg(QString::fromStdString(withGameExtension(choice.path))));
     if (result == cmd::ResultStartGame)
-        startScoring(game, true);
+        startScoring(std::move(game), true);
 }
 
 void ScorecardSplitter::gameEdit()
@@ -277,29 +323,108 @@ void ScorecardSplitter::gameEdit()
                                           Icon::Warning, Buttons::Ok});
         return;
     }
-    GameEdit dialog(game, m_printer.get(), this);
-    const int result = dialog.exec();
+    int result = 0;
+    {
+        GameEdit dialog(game, m_printer.get(), this);
+        result = dialog.exec();
+    }
     if (result == cmd::ResultStartGame) {
-        startScoring(game, false);
+        startScoring(std::move(game), false);
     } else if (result == cmd::ResultOk) {
         if (saveGameReporting(game, path))
             emit statusText(tr("Game saved in %1").arg(QString::fromStdString(path)));
     }
 }
 
-void ScorecardSplitter::startScoring(Game& game, bool justCreated)
+void ScorecardSplitter::startScoring(Game game, bool justCreated)
 {
+    if (m_document.scoring())
+        return;
     closeLiveWindows();
     if (justCreated || !game.half(0, true).inUse())
         CopyInningLineups(game, 1);
-    // The Current Batter panel is not part of the program yet: the game stays stored, ready to be scored.
-    const std::string path(textOf(game.filePath));
-    if (saveGameReporting(game, path))
-        emit statusText(tr("Game stored in %1 with its starting lineups. Scoring opens here once the Current Batter "
-                           "panel is in place.")
-                            .arg(QString::fromStdString(path)));
-    m_lineup->setIdle();
-    m_atBats->setIdle();
+    m_dialogs =
+        m_dialogsFactory(window(), [this](bool positionChanged) { m_document.sessionRefreshed(positionChanged); });
+    m_panel = new CurrentBatterPanel(m_document, window());
+    m_captionHalf = -1;
+    m_document.open(std::move(game), *m_dialogs);
+    m_panel->showBesideMainWindow();
+    emit statusText(tr("Scoring %1").arg(m_document.filePath()));
+    emit commandStateChanged();
+}
+
+void ScorecardSplitter::documentChanged(GameDocument::Changes what)
+{
+    if (what & GameDocument::Closed) {
+        closeLiveWindows();
+        if (m_panel)
+            m_panel->deleteLater();
+        m_lineup->setIdle();
+        m_atBats->setIdle();
+        m_captionHalf = -1;
+        window()->setWindowTitle(QString::fromLatin1(kAppTitle));
+        emit captionChanged(window()->windowTitle());
+        emit statusText(tr("Scoring stopped"));
+        emit commandStateChanged();
+        return;
+    }
+    if (!m_document.scoring())
+        return;
+    // The frame's caption names the side at bat; it changes with the half inning only, so that the time of the
+    // last save stays until play moves on.
+    const Game& game = m_document.game();
+    const int half = game.currentInning * 2 + (game.topHalf ? 0 : 1);
+    if (half != m_captionHalf) {
+        m_captionHalf = half;
+        window()->setWindowTitle(m_document.windowCaption());
+        emit captionChanged(window()->windowTitle());
+    }
+    if (what & GameDocument::Saved)
+        captionAfterSave();
+    if (what & (GameDocument::Position | GameDocument::Opened))
+        emit commandStateChanged();
+}
+
+void ScorecardSplitter::saveGame()
+{
+    if (m_document.save())
+        emit statusText(tr("Game saved in %1").arg(m_document.filePath()));
+}
+
+void ScorecardSplitter::saveGameAs()
+{
+    const auto choice = FileDialog::save(this, tr("Save Game As"), QString::fromLatin1(kSaveAsFilter),
+                                         QStringLiteral("gam"), m_document.filePath());
+    if (!choice.ok())
+        return;
+    if (m_document.saveAs(QString::fromStdString(withGameExtension(choice.path))))
+        emit statusText(tr("Game saved in %1").arg(m_document.filePath()));
+}
+
+void ScorecardSplitter::reloadGame()
+{
+    if (!m_document.reload()) {
+        // The game in memory stays as it is: a reload that cannot read the file must not empty it.
+        MessageBox::warning(this, Message{"The game file could not be read again; the game stays as it is.",
+                                          "Cannot Reload", Icon::Warning, Buttons::Ok});
+        return;
+    }
+    emit statusText(tr("Game reloaded from %1").arg(m_document.filePath()));
+}
+
+void ScorecardSplitter::inningMark(int id)
+{
+    GameDocument::Changes what = GameDocument::Everything;
+    bool done = false;
+    ScoringSession& session = m_document.session();
+    if (id == cmd::InningMarkForward)
+        done = MoveInningMarkForward(session.game(), &session.atBat());
+    else if (id == cmd::InningMarkBackward)
+        done = MoveInningMarkBackward(session.game(), &session.atBat());
+    else
+        done = DeleteLastInning(session.game());
+    if (done)
+        m_document.edited(what);
 }
 
 void ScorecardSplitter::printerSetup()
@@ -314,7 +439,10 @@ void ScorecardSplitter::options()
     if (dialog.exec() != cmd::ResultOk)
         return;
     m_lineup->update();
-    if (m_gameInProgress)
+    // The session reads the same settings: new counts and colours count from the next command on.
+    if (m_document.scoring())
+        m_document.edited(GameDocument::Everything);
+    else
         m_atBats->update();
 }
 

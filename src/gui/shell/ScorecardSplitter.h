@@ -1,8 +1,13 @@
 #pragma once
 
 // The main window's client: the lineup pane and the at-bats pane side by side, the shared printer, the state of
-// the shell (game in progress, live windows, Auto Save) and every menu command.
+// the shell (game in progress, live windows, Auto Save) and the command table with every menu command. While a
+// game is scored it owns the game's document and the Current Batter panel.
 
+#include "common/CommandTable.h"
+#include "common/GameDocument.h"
+
+#include <QPointer>
 #include <QSplitter>
 #include <QTime>
 
@@ -18,6 +23,8 @@ class Game;
 class ShellContext;
 class LineupPane;
 class AtBatsPane;
+class CurrentBatterPanel;
+class ScorerDialogs;
 
 class ScorecardSplitter : public QSplitter
 {
@@ -27,15 +34,28 @@ public:
     // Writes the settings file: the end of the run.
     ~ScorecardSplitter() override;
 
+    const CommandTable& commands() const { return m_commands; }
+    // Replaces a row (the schedule and statistics commands join the table this way).
+    void setCommand(Command command);
     void runCommand(int id);
-    bool commandEnabled(int id) const;
-    // Commands whose windows or dialogs the program does not have yet: shown grayed with this hint.
-    static QString pendingHint(int id);
+    bool commandEnabled(int id) const { return m_commands.isEnabled(id); }
 
     // The main window may close only while no game is being scored and no live window is open.
     bool canClose() const;
-    bool gameInProgress() const { return m_gameInProgress; }
-    bool autoSave() const { return m_autoSave; }
+    bool gameInProgress() const { return m_document.scoring(); }
+    bool autoSave() const;
+
+    // The game being scored; observers connect to its changed() signal.
+    GameDocument& document() { return m_document; }
+    CurrentBatterPanel* panel() const { return m_panel; }
+    // Starts scoring a game (Game > New and Edit with Start, the schedule's start results): the first inning's
+    // lineups are seeded when the game was just created or has none yet, then the panel opens.
+    void startScoring(Game game, bool justCreated);
+
+    // How the scoring questions are answered: the real dialogs unless a test installs a script.
+    using DialogsFactory =
+        std::function<std::unique_ptr<ScorerDialogs>(QWidget* parent, std::function<void(bool)> refresh)>;
+    void setDialogsFactory(DialogsFactory factory) { m_dialogsFactory = std::move(factory); }
 
     enum LiveWindow
     {
@@ -58,16 +78,24 @@ signals:
     void exitRequested();
     void statusText(const QString& text);
     void commandStateChanged();
+    // The frame's caption while scoring ("%s (%s)", then the time of the last save) and back to the title.
+    void captionChanged(const QString& caption);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void buildCommands();
+    void pending(int id, const QString& text, const QKeySequence& keys, const QString& hint,
+                 std::function<bool()> enabled = {});
     void teamNew();
     void teamEdit();
     void gameNew();
     void gameEdit();
-    void startScoring(Game& game, bool justCreated);
+    void saveGame();
+    void saveGameAs();
+    void reloadGame();
+    void inningMark(int id);
     void printerSetup();
     void options();
     void closeLiveWindows();
@@ -75,14 +103,20 @@ private:
     void about();
     void helpIndex();
     bool saveGameReporting(Game& game, const std::string& path);
+    void captionAfterSave();
+    void documentChanged(GameDocument::Changes what);
 
     ShellContext& m_shell;
+    CommandTable m_commands;
+    GameDocument m_document;
+    std::unique_ptr<ScorerDialogs> m_dialogs;
+    DialogsFactory m_dialogsFactory;
+    QPointer<CurrentBatterPanel> m_panel;
     LineupPane* m_lineup;
     AtBatsPane* m_atBats;
     std::unique_ptr<QPrinter> m_printer;
-    bool m_gameInProgress = false;
-    bool m_autoSave = false;
     bool m_split = false;
+    int m_captionHalf = -1;
     std::array<bool, LiveWindowCount> m_liveOpen{};
     std::function<QTime()> m_clock;
 };

@@ -24,6 +24,7 @@ void initGuiResources()
 ShellContext::ShellContext() : programDir(QDir::currentPath()), m_previous(g_current)
 {
     g_current = this;
+    MessageBox::setSoundHook([](int soundId) { ShellContext::instance().playSound(soundId); });
 }
 
 ShellContext::~ShellContext()

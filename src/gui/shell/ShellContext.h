@@ -1,10 +1,11 @@
 #pragma once
 
 // What the whole run shares: the settings in memory, the program directory, the sound player, the credential
-// store and the way back to the main window's commands. One instance for the run; tests make their own.
+// store and whether a game is being scored. One instance for the run; tests make their own.
 
 #include "files/CredentialStore.h"
 #include "files/Settings.h"
+#include "common/AppInfo.h"
 #include "common/SoundPlayer.h"
 
 #include <QString>
@@ -15,9 +16,6 @@
 class QWidget;
 
 namespace tallyvane {
-
-inline constexpr const char* kAppTitle = "Quarnel Tallyvane";
-inline constexpr const char* kAppShortName = "Tallyvane";
 
 class ShellContext
 {
@@ -35,8 +33,7 @@ public:
     SoundPlayer sounds;
     std::unique_ptr<CredentialStore> credentials;
 
-    // Set by the main window: runs a command by id, tells whether a game is being scored.
-    std::function<void(int)> runCommand;
+    // Set by the main window: tells whether a game is being scored (commands run through its CommandTable).
     std::function<bool()> gameInProgress;
 
     // Plays a sound when "Sound Is On" is set; blocks until it has finished.
