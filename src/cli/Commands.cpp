@@ -4,7 +4,11 @@
 #include "StatsCommand.h"
 #include "FileKind.h"
 #include "RecordJson.h"
+#include "RenderCommand.h"
 #include "SimulateCommand.h"
+#ifdef TV_HAVE_RENDER
+#include "ScorecardCommand.h"
+#endif
 
 #include "files/GameFile.h"
 #include "files/LayoutFile.h"
@@ -19,6 +23,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <functional>
 #include <iostream>
 #include <span>
@@ -66,10 +71,10 @@ FileKind kindOf(const std::string& path)
     return *kind;
 }
 
-std::string readFile(const std::string& path)
+std::string readFile(const std::string& path, std::size_t maxBytes = kMaxDocumentBytes)
 {
     std::string data;
-    if (const FileResult result = readWholeFile(path, data); !result)
+    if (const FileResult result = readWholeFile(path, data, maxBytes); !result)
         throw CommandError(faultOf(path, result.error));
     return data;
 }
@@ -92,7 +97,8 @@ PersonalInfoArea personalInfoAreaOf(const std::string& data, const Team& team)
 Json fileToJson(const std::string& path)
 {
     const FileKind kind = kindOf(path);
-    const std::string data = readFile(path);
+    const bool text = kind == FileKind::Settings || kind == FileKind::Layout;
+    const std::string data = readFile(path, text ? kMaxTextFileBytes : kMaxDocumentBytes);
     switch (kind) {
     case FileKind::Team: {
         Team team; // empty path: the reader takes the stored one
@@ -149,6 +155,43 @@ std::string fileFromJson(const Json& json, const std::string& out)
     throw CommandError(out + ": unknown kind of file");
 }
 
+// What a JSON document describes, told by keys that only json's output of that kind carries; nothing when unsure.
+std::optional<std::pair<FileKind, const char*>> describedKind(const Json& json)
+{
+    if (json.is_array())
+        return std::pair{FileKind::Layout, "a statistics layout, written to a .qvl file"};
+    if (!json.is_object())
+        return std::nullopt;
+    if (json.contains("innings"))
+        return std::pair{FileKind::Game, "a game, written to a .gam file"};
+    if (json.contains("events"))
+        return std::pair{FileKind::Schedule, "a schedule, written to a .sch file"};
+    if (json.contains("battersInLineup") || json.contains("players"))
+        return std::pair{FileKind::Team, "a team, written to a .tem file"};
+    if (json.contains("Sound Is On"))
+        return std::pair{FileKind::Settings, "settings, written to a .ini file"};
+    return std::nullopt;
+}
+
+// What cannot be read back is never written: the new bytes go through the reader of their kind first.
+void checkReadsBack(FileKind kind, const std::string& data, const std::string& in, const std::string& out)
+{
+    FileResult result;
+    if (kind == FileKind::Team) {
+        Team team;
+        result = readTeamBytes(bytesOf(data), team, out);
+    } else if (kind == FileKind::Game) {
+        auto game = std::make_unique<Game>();
+        result = readGameBytes(bytesOf(data), *game, out);
+    } else if (kind == FileKind::Schedule) {
+        Schedule schedule;
+        result = readScheduleBytes(bytesOf(data), schedule, out);
+    }
+    if (!result)
+        throw CommandError(in + ": not written to " + out + ", which could not be read back: " +
+                           result.error.substr(result.error.starts_with(out + ": ") ? out.size() + 2 : 0));
+}
+
 Command addJsonCommand(CLI::App& app, Streams& io)
 {
     auto* sub = app.add_subcommand("json", "Print a team (.tem), game (.gam), schedule (.sch), settings (.ini) or "
@@ -167,7 +210,7 @@ Command addBuildCommand(CLI::App& app)
     sub->add_option("FILE.json", *in, "JSON document, as printed by json")->required();
     sub->add_option("OUT", *out, "File to write")->required();
     return {sub, [in, out] {
-                kindOf(*out);
+                const FileKind kind = kindOf(*out);
                 Json json;
                 try {
                     json = Json::parse(readFile(*in));
@@ -178,12 +221,15 @@ Command addBuildCommand(CLI::App& app)
                         what = what.substr(close + 2);
                     throw CommandError(*in + ": not valid JSON: " + what);
                 }
+                if (const auto described = describedKind(json); described && described->first != kind)
+                    throw CommandError(*in + ": describes " + described->second + ", not " + *out);
                 std::string data;
                 try {
                     data = fileFromJson(json, *out);
                 } catch (const JsonError& error) {
                     throw CommandError(*in + ": " + error.what());
                 }
+                checkReadsBack(kind, data, *in, *out);
                 if (const FileResult result = writeFileSafely(*out, data); !result)
                     throw CommandError(faultOf(*out, result.error));
             }};
@@ -215,11 +261,14 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err)
     const auto boxScore = addBoxScoreCommand(app, io.out);
     const auto stats = addStatsCommand(app, io.out);
     const auto simulate = addSimulateCommand(app, io.out);
-    const std::vector<Command> commands = {addJsonCommand(app, io),
-                                           addBuildCommand(app),
-                                           {boxScore.first, boxScore.second},
-                                           {stats.first, stats.second},
-                                           {simulate.first, simulate.second}};
+    const auto render = addRenderCommand(app, io.err);
+    std::vector<Command> commands = {addJsonCommand(app, io),           addBuildCommand(app),
+                                     {boxScore.first, boxScore.second}, {stats.first, stats.second},
+                                     {simulate.first, simulate.second}, {render.first, render.second}};
+#ifdef TV_HAVE_RENDER
+    const auto scorecard = addScorecardCommand(app, io.out);
+    commands.push_back({scorecard.first, scorecard.second});
+#endif
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
