@@ -1,8 +1,10 @@
 // Writes small valid files of every kind as seeds for the fuzz targets: make_seeds <corpus directory>.
 #include "files/GameFile.h"
 #include "files/LayoutFile.h"
+#include "files/ScheduleFile.h"
 #include "files/Settings.h"
 #include "files/TeamFile.h"
+#include "model/TextCodec.h"
 
 #include <filesystem>
 #include <fstream>
@@ -77,6 +79,21 @@ Game seedGame()
     return game;
 }
 
+Schedule seedSchedule()
+{
+    Schedule schedule;
+    const char* homes[] = {"Herons", "Club Atlético", "Иван Петров"};
+    for (int i = 0; i < 3; ++i) {
+        SCHEDULE_EVENT event = NewScheduleEvent({2026, 5, 1 + i});
+        event.eventType = 1 + i;
+        setFieldUtf8(event.homeName, homes[i]);
+        setFieldUtf8(event.visitorName, "大谷翔平");
+        setFieldUtf8(event.note, "note");
+        schedule.addEvent(event);
+    }
+    return schedule;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -87,6 +104,11 @@ int main(int argc, char** argv)
     put(dir / "fuzz_team" / "version17.tem", oldTeam());
     put(dir / "fuzz_game" / "small.gam", gameBytes(seedGame()));
     put(dir / "fuzz_game" / "empty.gam", gameBytes(Game{}));
+    put(dir / "fuzz_schedule" / "three-events.sch", scheduleBytes(seedSchedule()));
+    put(dir / "fuzz_schedule" / "empty.sch", scheduleBytes(Schedule{}));
+    put(dir / "fuzz_text_codec" / "windows-1252.txt", std::string("\x18"
+                                                                  "Club Atl\xE9tico San Mart\xEDn"));
+    put(dir / "fuzz_text_codec" / "utf-8.txt", std::string("\x18") + "Иван Петров 大谷翔平");
     Settings settings;
     put(dir / "fuzz_settings" / "defaults.ini", settingsText(settings));
     settings.htmlFontFaceName = "Arial Black";
