@@ -281,7 +281,8 @@ void paintAtBats(QPainter& painter, const QSizeF& area, const ScorecardLayout& l
     const int rows =
         view.rows >= 0
             ? view.rows
-            : static_cast<int>(std::ceil((area.height() - headerTop - kScorecardHeaderHeight) / kScorecardCellHeight));
+            // The row just below the edge too: its diagrams reach two pixels up.
+            : static_cast<int>((area.height() - headerTop - kScorecardHeaderHeight) / kScorecardCellHeight) + 1;
     const int columns = static_cast<int>(std::ceil(area.width() / kScorecardCellWidth));
     const QColor blank = view.game ? QColor(Qt::white) : kIdleCell;
     const int firstRow = std::max(0, rowAt(std::max(0.0, exposed.top()), view.verticalOffset, 1 << 20));
@@ -302,7 +303,8 @@ void paintAtBats(QPainter& painter, const QSizeF& area, const ScorecardLayout& l
 
     for (const CellPlace& cell : layout.cells) {
         const QRectF box = cellRect(cell, view.firstColumn, view.verticalOffset);
-        if (!box.intersects(exposed) || cell.row >= rows)
+        // The diagram's origin sits two pixels above the cell, and its marks may reach that far out.
+        if (!box.adjusted(-2, -4, 2, 2).intersects(exposed) || cell.row >= rows)
             continue;
         const bool highlighted = cell.current && view.markCurrent;
         if (highlighted)

@@ -56,6 +56,7 @@ void AtBatsPane::setDocument(GameDocument* document)
     if (m_document)
         disconnect(m_document, nullptr, this, nullptr);
     m_document = document;
+    m_open = m_document && m_document->scoring();
     if (m_document)
         connect(m_document, &GameDocument::changed, this,
                 [this](GameDocument::Changes what) { documentChanged(static_cast<int>(what)); });
@@ -64,7 +65,7 @@ void AtBatsPane::setDocument(GameDocument* document)
 
 bool AtBatsPane::showsGame() const
 {
-    return m_document && m_document->scoring();
+    return m_document && m_open && m_document->scoring();
 }
 
 void AtBatsPane::setIdle()
@@ -91,6 +92,10 @@ double AtBatsPane::clientHeight() const
 
 void AtBatsPane::documentChanged(int what)
 {
+    if (what & GameDocument::Opened)
+        m_open = true;
+    if (what & GameDocument::Closed)
+        m_open = false;
     if (what & (GameDocument::Opened | GameDocument::Closed)) {
         m_bar->setValue(0);
         rebuild(!(what & GameDocument::Closed));

@@ -61,6 +61,7 @@ void LineupPane::setDocument(GameDocument* document)
     if (m_document)
         disconnect(m_document, nullptr, this, nullptr);
     m_document = document;
+    m_open = m_document && m_document->scoring();
     if (m_document)
         connect(m_document, &GameDocument::changed, this,
                 [this](GameDocument::Changes what) { documentChanged(static_cast<int>(what)); });
@@ -70,7 +71,7 @@ void LineupPane::setDocument(GameDocument* document)
 
 bool LineupPane::showsGame() const
 {
-    return m_document && m_document->scoring();
+    return m_document && m_open && m_document->scoring();
 }
 
 void LineupPane::setIdle()
@@ -90,6 +91,10 @@ int LineupPane::batters() const
 
 void LineupPane::documentChanged(int what)
 {
+    if (what & GameDocument::Opened)
+        m_open = true;
+    if (what & GameDocument::Closed)
+        m_open = false;
     if (what & (GameDocument::Opened | GameDocument::Closed | GameDocument::Position | GameDocument::Lineup)) {
         if (what & GameDocument::Closed)
             m_state->setVerticalRow(0);

@@ -47,6 +47,7 @@ private:
 
     const Settings* m_settings = nullptr;
     GameDocument* m_document = nullptr;
+    bool m_open = false; // between the document's Opened and Closed (it is still readable while Closed is sent)
     ScorecardViewState* m_state;
     QScrollBar* m_bar;
 };

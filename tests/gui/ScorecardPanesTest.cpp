@@ -1,0 +1,313 @@
+// The lineup and at-bats panes on a document being scored, offscreen: rows that stay together when scrolled or
+// zoomed, a double-click that makes an at-bat current, and repaints driven by the document's change signal.
+
+#include "GuiTestSupport.h"
+
+#include "../core/scoring/ScriptedScorer.h"
+#include "../render/ScorecardFixtures.h"
+
+#include "common/GameDocument.h"
+#include "render/ScorecardLayout.h"
+#include "views/AtBatsPane.h"
+#include "views/LineupPane.h"
+#include "views/ScorecardViewState.h"
+
+#include <QHBoxLayout>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardPaths>
+
+using namespace tallyvane;
+using namespace tallyvane::testing;
+
+namespace {
+
+class PaneScorer : public ScriptedScorer
+{
+public:
+    std::function<void(bool)> onRefresh;
+    void refresh(bool positionChanged) override
+    {
+        ScriptedScorer::refresh(positionChanged);
+        if (onRefresh)
+            onRefresh(positionChanged);
+    }
+};
+
+// Records the paint events a widget receives.
+class PaintLog : public QObject
+{
+public:
+    explicit PaintLog(QWidget* widget) { widget->installEventFilter(this); }
+    std::vector<QRect> rects;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            rects.push_back(static_cast<QPaintEvent*>(event)->rect());
+        return false;
+    }
+};
+
+// Both panes side by side, as the main window holds them, on a document scoring the scorecard test game (top of
+// the 7th, all earlier innings stored).
+struct Panes
+{
+    explicit Panes(GuiFixture& f)
+    {
+        f.shell->settings.recordPitchData = false;
+        f.shell->settings.recordHitToData = false;
+        f.shell->settings.soundIsOn = false;
+        document = std::make_unique<GameDocument>(f.shell->settings);
+        scorer.onRefresh = [this](bool moved) { document->sessionRefreshed(moved); };
+        auto* layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        lineup = new LineupPane(&window);
+        atBats = new AtBatsPane(&window);
+        layout->addWidget(lineup);
+        layout->addWidget(atBats);
+        lineup->setFixedWidth(300);
+        atBats->setViewState(lineup->viewState());
+        lineup->setSettings(&f.shell->settings);
+        atBats->setSettings(&f.shell->settings);
+        lineup->setDocument(document.get());
+        atBats->setDocument(document.get());
+        window.resize(700, 320);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        document->open(*scorecardGame(), scorer);
+        QCoreApplication::processEvents();
+    }
+    ~Panes()
+    {
+        if (document->scoring())
+            document->close();
+    }
+    const Game& game() const { return document->game(); }
+
+    PaneScorer scorer;
+    std::unique_ptr<GameDocument> document;
+    QWidget window;
+    LineupPane* lineup;
+    AtBatsPane* atBats;
+};
+
+QImage grabbed(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class ScorecardPanesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void scrollingTheLineupMovesBothPanesByWholeRows();
+    void zoomScalesBothPanesAndTheirScrollRanges();
+    void doubleClickMakesTheAtBatCurrent_data();
+    void doubleClickMakesTheAtBatCurrent();
+    void doubleClickOnNothingDoesNothing();
+    void aPitchRepaintsOnlyTheCurrentCell();
+    void nextBatterRepaintsBothPanesAndKeepsTheCellInView();
+    void closingTheGameLeavesBlankPanes();
+};
+
+void ScorecardPanesTest::initTestCase()
+{
+    // The zoom is kept in the program's own settings file: keep the user's out of the tests.
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("XDG_CONFIG_HOME", QDir::temp().filePath(QStringLiteral("tallyvane-pane-test-config")).toUtf8());
+}
+
+void ScorecardPanesTest::scrollingTheLineupMovesBothPanesByWholeRows()
+{
+    GuiFixture f;
+    Panes p(f);
+    QScrollBar* bar = p.lineup->verticalBar();
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->maximum(), verticalScrollRange(9, p.lineup->height()));
+    const QImage lineup0 = grabbed(p.lineup);
+    const QImage grid0 = grabbed(p.atBats);
+    bar->setValue(1);
+    QCoreApplication::processEvents();
+    QCOMPARE(p.atBats->viewState()->verticalOffset(), 48);
+    const QImage lineup1 = grabbed(p.lineup);
+    const QImage grid1 = grabbed(p.atBats);
+    const int usable = p.atBats->height() - 65 - 15; // above the at-bats pane's scroll bar
+    const int lineupWidth = p.lineup->width() - bar->width();
+    QCOMPARE(lineup1.copy(0, 17, lineupWidth, usable), lineup0.copy(0, 65, lineupWidth, usable));
+    QCOMPARE(grid1.copy(0, 17, p.atBats->width(), usable), grid0.copy(0, 65, p.atBats->width(), usable));
+    // The wheel over the at-bats pane moves the lineup's bar too.
+    QWheelEvent wheel(QPointF(50, 100), p.atBats->mapToGlobal(QPointF(50, 100)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(p.atBats, &wheel);
+    QCOMPARE(bar->value(), 2);
+}
+
+void ScorecardPanesTest::zoomScalesBothPanesAndTheirScrollRanges()
+{
+    GuiFixture f;
+    Panes p(f);
+    ScorecardViewState* state = p.lineup->viewState();
+    state->setZoom(1.0);
+    const int columnsAt100 = p.atBats->horizontalBar()->maximum();
+    state->setZoom(2.0);
+    QCOMPARE(p.atBats->viewState()->zoom(), 2.0);
+    QCOMPARE(p.lineup->verticalBar()->maximum(), verticalScrollRange(9, p.lineup->height() / 2.0));
+    QVERIFY(p.atBats->horizontalBar()->maximum() > columnsAt100);
+    // A cell is twice its size and still level with its lineup row.
+    const CellPlace* current = p.atBats->layout().currentCell();
+    QVERIFY(current);
+    const QRect cell = p.atBats->widgetRectOf(*current);
+    QCOMPARE(cell.width(), 2 * 50 + 4);
+    QCOMPARE(cell.top() + 4, 2 * cellTop(current->row, state->verticalOffset()));
+    // Ctrl+wheel zooms out again; the range stays within 100% to 400%.
+    QWheelEvent wheel(QPointF(50, 100), p.atBats->mapToGlobal(QPointF(50, 100)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(p.atBats, &wheel);
+    QCOMPARE(state->zoom(), 1.75);
+    state->setZoom(9);
+    QCOMPARE(state->zoom(), 4.0);
+    state->setZoom(0.5);
+    QCOMPARE(state->zoom(), 1.0);
+}
+
+void ScorecardPanesTest::doubleClickMakesTheAtBatCurrent_data()
+{
+    QTest::addColumn<int>("inning");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("an earlier inning") << 1 << 2;
+    QTest::newRow("the first at-bat of the game") << 0 << 0;
+    QTest::newRow("earlier in the current inning") << 6 << 0;
+}
+
+void ScorecardPanesTest::doubleClickMakesTheAtBatCurrent()
+{
+    QFETCH(int, inning);
+    QFETCH(int, slot);
+    GuiFixture f;
+    Panes p(f);
+    p.lineup->viewState()->setZoom(1.0);
+    const CellPlace* target = nullptr;
+    for (const CellPlace& cell : p.atBats->layout().cells)
+        if (cell.inning == inning && cell.slot == slot)
+            target = &cell;
+    QVERIFY(target);
+    const CellPlace place = *target;
+    p.atBats->horizontalBar()->setValue(std::max(0, place.column - 1));
+    p.lineup->verticalBar()->setValue(std::max(0, place.row - 2));
+    QCoreApplication::processEvents();
+    const QPoint centre = p.atBats->widgetRectOf(place).center();
+    QVERIFY(p.atBats->rect().contains(centre));
+    QSignalSpy activated(p.atBats, &AtBatsPane::atBatActivated);
+    QTest::mouseDClick(p.atBats, Qt::LeftButton, {}, centre);
+    QCOMPARE(activated.count(), 1);
+    QCOMPARE(p.game().currentInning, inning);
+    QCOMPARE(p.game().currentAtBat, slot);
+    const AT_BAT& stored = p.game().innings[inning].top.atBats[slot];
+    QCOMPARE(p.game().currentBattingSpot, stored.batter.battingOrder);
+    QCOMPARE(QByteArray(p.document->workingAtBat().batter.name), QByteArray(stored.batter.name));
+    // The cell clicked is now the highlighted current cell.
+    const CellPlace* current = p.atBats->layout().currentCell();
+    QVERIFY(current);
+    QCOMPARE(current->inning, inning);
+    QCOMPARE(current->slot, slot);
+}
+
+void ScorecardPanesTest::doubleClickOnNothingDoesNothing()
+{
+    GuiFixture f;
+    Panes p(f);
+    p.lineup->viewState()->setZoom(1.0);
+    const int inning = p.game().currentInning;
+    const int atBat = p.game().currentAtBat;
+    QSignalSpy changed(p.document.get(), &GameDocument::changed);
+    // The heading band, and a cell of an inning's column that nobody batted in.
+    p.atBats->horizontalBar()->setValue(0);
+    p.lineup->verticalBar()->setValue(0);
+    QTest::mouseDClick(p.atBats, Qt::LeftButton, {}, QPoint(25, 5));
+    const ScorecardLayout& layout = p.atBats->layout();
+    for (int row = 0; row < layout.rows; ++row)
+        if (!layout.cellAt(row, 0)) {
+            QTest::mouseDClick(p.atBats, Qt::LeftButton, {}, QPoint(25, cellTop(row, 0) + 24));
+            break;
+        }
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(p.game().currentInning, inning);
+    QCOMPARE(p.game().currentAtBat, atBat);
+    // Without a game nothing answers at all.
+    p.document->close();
+    QTest::mouseDClick(p.atBats, Qt::LeftButton, {}, QPoint(25, 17 + 24));
+    QVERIFY(!p.document->scoring());
+}
+
+void ScorecardPanesTest::aPitchRepaintsOnlyTheCurrentCell()
+{
+    GuiFixture f;
+    Panes p(f);
+    p.lineup->viewState()->setZoom(1.0);
+    QCoreApplication::processEvents();
+    const CellPlace* current = p.atBats->layout().currentCell();
+    QVERIFY(current);
+    const QRect cell = p.atBats->widgetRectOf(*current);
+    const QImage before = grabbed(p.atBats).copy(cell);
+    PaintLog atBatsPaints(p.atBats);
+    PaintLog lineupPaints(p.lineup);
+    p.document->strike();
+    QCoreApplication::processEvents();
+    QVERIFY(!atBatsPaints.rects.empty());
+    for (const QRect& r : atBatsPaints.rects)
+        QVERIFY2(cell.contains(r), "a pitch repaints the current cell only");
+    QVERIFY(lineupPaints.rects.empty());
+    QVERIFY(grabbed(p.atBats).copy(cell) != before);
+}
+
+void ScorecardPanesTest::nextBatterRepaintsBothPanesAndKeepsTheCellInView()
+{
+    GuiFixture f;
+    Panes p(f);
+    // At 200% a few columns show; scrolled back to the first inning, the current one is out of view.
+    p.lineup->viewState()->setZoom(2.0);
+    QScrollBar* bar = p.atBats->horizontalBar();
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    const int scrolledTo = bar->value();
+    PaintLog atBatsPaints(p.atBats);
+    PaintLog lineupPaints(p.lineup);
+    const int spot = p.game().currentBattingSpot;
+    p.document->nextAtBat();
+    QCoreApplication::processEvents();
+    QCOMPARE(p.game().currentBattingSpot, spot % 9 + 1);
+    QVERIFY(!lineupPaints.rects.empty());
+    QVERIFY(!atBatsPaints.rects.empty());
+    // The pane scrolled right to the current inning's column.
+    const CellPlace* current = p.atBats->layout().currentCell();
+    QVERIFY(current);
+    QVERIFY(bar->value() > scrolledTo);
+    const QRect cell = p.atBats->widgetRectOf(*current);
+    QVERIFY(cell.left() >= -2 && cell.right() <= p.atBats->width() + 2);
+}
+
+void ScorecardPanesTest::closingTheGameLeavesBlankPanes()
+{
+    GuiFixture f;
+    Panes p(f);
+    const QImage playing = grabbed(p.atBats);
+    p.document->close();
+    QCoreApplication::processEvents();
+    QVERIFY(!p.lineup->verticalBar()->isVisible());
+    QVERIFY(!p.atBats->horizontalBar()->isVisible());
+    QVERIFY(p.atBats->layout().cells.empty());
+    const QImage idle = grabbed(p.atBats);
+    QVERIFY(idle != playing);
+    // Blank cells only: the middle of each is the idle grey.
+    for (int column = 0; column < 6; ++column)
+        QCOMPARE(idle.pixelColor(column * 50 + 6, 17 + 44), QColor(224, 224, 224));
+}
+
+QTEST_MAIN(ScorecardPanesTest)
+#include "ScorecardPanesTest.moc"
