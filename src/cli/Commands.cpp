@@ -13,6 +13,7 @@
 #include "files/GameFile.h"
 #include "files/LayoutFile.h"
 #include "files/SaveFile.h"
+#include "files/StoredValueChecks.h"
 #include "files/ScheduleFile.h"
 #include "files/Settings.h"
 #include "files/TeamFile.h"
@@ -189,7 +190,7 @@ void checkReadsBack(FileKind kind, const std::string& data, const std::string& i
     }
     if (!result)
         throw CommandError(in + ": not written to " + out + ", which could not be read back: " +
-                           result.error.substr(result.error.starts_with(out + ": ") ? out.size() + 2 : 0));
+                           readerFault(result.error, out));
 }
 
 Command addJsonCommand(CLI::App& app, Streams& io)

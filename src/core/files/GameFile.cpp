@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace tallyvane {
 
@@ -201,7 +202,13 @@ FileResult LoadGame(Game& game, const std::string& path)
 FileResult SaveGame(Game& game, const std::string& path)
 {
     setText(game.filePath, path);
-    return writeFileSafely(path, gameBytes(game));
+    const std::string data = gameBytes(game);
+    // What the reader would refuse is never written: the old file stays, and the message says what is wrong.
+    const auto scratch = std::make_unique<Game>();
+    if (FileResult r = readGameBytes({reinterpret_cast<const uint8_t*>(data.data()), data.size()}, *scratch, path); !r)
+        return FileResult::failure(path + ": not saved, the game holds a value its file cannot keep (" +
+                                   readerFault(r.error, path) + ")");
+    return writeFileSafely(path, data);
 }
 
 FileResult ReloadGame(Game& game)

@@ -4,6 +4,7 @@
 #include "model/Game.h"
 
 #include <string>
+#include <string_view>
 
 namespace tallyvane {
 
@@ -105,6 +106,16 @@ void checkPlayPosition(const ByteReader& in, int32_t inning, int32_t atBat, int3
 void checkBattersInLineup(const ByteReader& in, int32_t batters, std::size_t at)
 {
     checkRange(in, batters, 0, kMaxStoredLineupSize, "batters in lineup", at);
+}
+
+std::string readerFault(const std::string& message, const std::string& path)
+{
+    std::string_view fault = message;
+    if (fault.starts_with(path + ": "))
+        fault.remove_prefix(path.size() + 2);
+    if (fault.starts_with("damaged: "))
+        fault.remove_prefix(9);
+    return std::string(fault);
 }
 
 } // namespace tallyvane

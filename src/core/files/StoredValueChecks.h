@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace tallyvane {
 
@@ -38,5 +39,8 @@ void checkHalfTotals(const ByteReader& in, const int32_t (&totals)[4], std::size
 // The position of play of a game (current inning, at-bat, half and batting spot), stored at offset at.
 void checkPlayPosition(const ByteReader& in, int32_t inning, int32_t atBat, int32_t battingSpot, std::size_t at);
 void checkBattersInLineup(const ByteReader& in, int32_t batters, std::size_t at);
+
+// A reader's message without the file name and the "damaged: " in front, for a writer that refuses to save.
+std::string readerFault(const std::string& message, const std::string& path);
 
 } // namespace tallyvane

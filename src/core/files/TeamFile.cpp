@@ -207,7 +207,12 @@ FileResult SetTeam(Team& team, const std::string& path, Prompter* prompter)
 FileResult SaveTeam(Team& team, const std::string& path)
 {
     setText(team.filePath, path);
-    return writeFileSafely(path, teamBytes(team));
+    const std::string data = teamBytes(team);
+    Team scratch;
+    if (FileResult r = readTeamBytes({reinterpret_cast<const uint8_t*>(data.data()), data.size()}, scratch, path); !r)
+        return FileResult::failure(path + ": not saved, the team holds a value its file cannot keep (" +
+                                   readerFault(r.error, path) + ")");
+    return writeFileSafely(path, data);
 }
 
 } // namespace tallyvane

@@ -191,6 +191,43 @@ TEST(GameFileBroken, EachDefectIsRefusedNamingTheFileAndTheGameStaysAsItWas)
     }
 }
 
+TEST(GameFileOperations, WhatTheReaderWouldRefuseIsNeverSaved)
+{
+    TempDir dir;
+    const std::string path = dir.file("game.gam");
+    Game game = makeSmallGame();
+    ASSERT_TRUE(SaveGame(game, path));
+    const std::string saved = readFile(path);
+    const struct
+    {
+        const char* defect;
+        std::function<void(Game&)> damage;
+        const char* expectedInMessage;
+    } cases[] = {
+        {"current inning 55", [](Game& g) { g.currentInning = 55; }, "current inning at offset"},
+        {"last action 999", [](Game& g) { g.innings[0].top.atBats[0].lastAction = 999; }, "last action"},
+        {"five out fielders", [](Game& g) { g.innings[0].top.atBats[1].outFielderCount = 5; }, "out fielder count"},
+        {"base past home", [](Game& g) { g.innings[0].bottom.atBats[0].base = 7; }, "base reached"},
+        {"home lineup size", [](Game& g) { g.home.battersInLineup = -1; }, "batters in lineup"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.defect);
+        Game bad = makeSmallGame();
+        c.damage(bad);
+        const FileResult r = SaveGame(bad, path);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error.rfind(path + ": not saved", 0), 0u) << r.error;
+        EXPECT_NE(r.error.find(c.expectedInMessage), std::string::npos) << r.error;
+        EXPECT_EQ(readFile(path), saved);
+    }
+    Team team = makeTeam("Herons", 3, true);
+    team.battersInLineup = 70000;
+    const FileResult r = SaveTeam(team, dir.file("team.tem"));
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find("batters in lineup"), std::string::npos) << r.error;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("team.tem")));
+}
+
 TEST(GameFileOperations, ReloadGoesBackToTheLastSaveAndAFailedLoadChangesNothing)
 {
     TempDir dir;
