@@ -3,6 +3,8 @@
 
 #include "GuiTestSupport.h"
 
+#include "../core/scoring/ScriptedScorer.h"
+
 #include "files/GameFile.h"
 #include "files/ScheduleFile.h"
 #include "files/TeamFile.h"
@@ -10,15 +12,19 @@
 #include "model/Vocabulary.h"
 #include "reports/ScheduleExport.h"
 #include "common/FieldEdit.h"
+#include "scoring/CurrentBatterPanel.h"
 #include "scoring/GameEdit.h"
 #include "shell/CalendarDialog.h"
 #include "shell/AddressListDialog.h"
 #include "shell/CommandIds.h"
+#include "shell/MainWindow.h"
+#include "shell/ScorecardSplitter.h"
 #include "shell/PickTeamDialog.h"
 #include "shell/RosterEdit.h"
 #include "shell/ScheduleDialog.h"
 #include "shell/TeamEdit.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -133,6 +139,7 @@ private slots:
     void selectGameAndTeamEditsFollowTheGameFile();
     void scheduleNewStartsScoringThroughTheHost();
     void anEventsGameOpensThroughTheHost();
+    void scheduleStartScoresThroughTheMainWindow();
     void missingGamesAreFoundByBareNameOrDropped();
     void scheduleEditWritesBackEvenOnCancel();
     void exportsTheScheduleThroughTheCoreTexts();
@@ -520,6 +527,44 @@ void ScheduleDialogsTest::anEventsGameOpensThroughTheHost()
     QCOMPARE(calls.size(), std::size_t(1));
     QCOMPARE(calls[0].first, gamePath);
     QVERIFY(!calls[0].second);
+}
+
+void ScheduleDialogsTest::scheduleStartScoresThroughTheMainWindow()
+{
+    GuiFixture f;
+    const std::string home = writeTeam(f, "hawks.tem", "Hawks");
+    const std::string visitors = writeTeam(f, "owls.tem", "Owls");
+    MainWindow window(*f.shell);
+    window.client()->setDialogsFactory([](QWidget*, std::function<void(bool)>) {
+        return std::unique_ptr<ScorerDialogs>(std::make_unique<testing::ScriptedScorer>());
+    });
+    whenDialogOpens<ScheduleDialog>(&f.context, [&](ScheduleDialog* d) {
+        FileDialog::setNextFileName(QString::fromStdString(home));
+        d->chooseTeam(true);
+        FileDialog::setNextFileName(QString::fromStdString(visitors));
+        d->chooseTeam(false);
+        d->fieldEdit()->setText(QStringLiteral("Lakeside"));
+        d->addEvent();
+        d->selectRow(0);
+        FileDialog::setNextFileName(f.path(QStringLiteral("season")));
+        FileDialog::setNextFileName(f.path(QStringLiteral("opener")));
+        whenDialogOpens<GameEdit>(&f.context, [](GameEdit* edit) { edit->start(); });
+        d->startOrEdit();
+    });
+    window.client()->runCommand(cmd::ScheduleNew);
+    QVERIFY(MessageBox::shownMessages().empty());
+    QVERIFY(window.client()->gameInProgress());
+    const Game& scored = window.client()->document().game();
+    QCOMPARE(fieldUtf8(scored.header.field), std::string("Lakeside"));
+    QCOMPARE(scored.innings[0].top.battingLineup.size(), std::size_t(9));
+    QCOMPARE(window.client()->document().filePath(), f.path(QStringLiteral("opener.gam")));
+    // While a game is scored the schedule commands are grayed.
+    window.updateCommands();
+    QVERIFY(!window.action(cmd::ScheduleNew)->isEnabled());
+    window.client()->document().close();
+    Schedule season;
+    QVERIFY(LoadSchedule(season, f.path(QStringLiteral("season.sch")).toStdString()).ok);
+    QCOMPARE(std::string(textOf(season.events[0].gameFile)), f.path(QStringLiteral("opener.gam")).toStdString());
 }
 
 void ScheduleDialogsTest::missingGamesAreFoundByBareNameOrDropped()

@@ -15,6 +15,7 @@
 #include "shell/AboutDialog.h"
 #include "shell/HelpBrowser.h"
 #include "shell/OptionsDialog.h"
+#include "shell/ScheduleDialog.h"
 #include "shell/ShellContext.h"
 #include "shell/TeamEdit.h"
 #include "views/AtBatsPane.h"
@@ -106,10 +107,20 @@ void ScorecardSplitter::buildCommands()
         m_commands.add(Command{id, text, keys, std::move(handler), std::move(enabled), hint, {}});
     };
 
-    pending(cmd::ScheduleNew, tr("&New..."), {},
-            tr("Will create a schedule of games, practices and meetings (not available yet)"), notInGame);
-    pending(cmd::ScheduleEdit, tr("&Edit..."), {},
-            tr("Will open a schedule file and edit its events (not available yet)"), notInGame);
+    // The schedule's games go into scoring by the same road as Game > New and Edit.
+    const auto schedule = [this](bool newSchedule) {
+        ScheduleCommandHost host;
+        host.parent = this;
+        host.printer = m_printer.get();
+        host.startScoring = [this](Game& game, bool justCreated) { startScoring(std::move(game), justCreated); };
+        runScheduleCommand(host, newSchedule);
+    };
+    add(
+        cmd::ScheduleNew, tr("&New..."), {}, [schedule] { schedule(true); }, notInGame,
+        tr("Make a schedule of games, practices and meetings"));
+    add(
+        cmd::ScheduleEdit, tr("&Edit..."), {}, [schedule] { schedule(false); }, notInGame,
+        tr("Open a schedule file, edit its events or start one of its games"));
     add(
         cmd::TeamNew, tr("&New..."), {}, [this] { teamNew(); }, {}, tr("Create a team and its roster"));
     add(
