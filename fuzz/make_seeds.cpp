@@ -4,6 +4,7 @@
 #include "files/ScheduleFile.h"
 #include "files/Settings.h"
 #include "files/TeamFile.h"
+#include "scoring/GameSimulator.h"
 #include "model/TextCodec.h"
 
 #include <filesystem>
@@ -104,6 +105,13 @@ int main(int argc, char** argv)
     put(dir / "fuzz_team" / "version17.tem", oldTeam());
     put(dir / "fuzz_game" / "small.gam", gameBytes(seedGame()));
     put(dir / "fuzz_game" / "empty.gam", gameBytes(Game{}));
+    // Simulated games for the statistics and the reports: every kind of play, kept short to keep the inputs small.
+    Settings brief;
+    brief.inningsPerGame = 3;
+    for (uint64_t seed : {1u, 2u})
+        put(dir / "fuzz_stats_reports" / ("sim-" + std::to_string(seed) + ".gam"),
+            gameBytes(SimulateGame(seed, brief)));
+    put(dir / "fuzz_stats_reports" / "small.gam", gameBytes(seedGame()));
     put(dir / "fuzz_schedule" / "three-events.sch", scheduleBytes(seedSchedule()));
     put(dir / "fuzz_schedule" / "empty.sch", scheduleBytes(Schedule{}));
     put(dir / "fuzz_text_codec" / "windows-1252.txt", std::string("\x18"
