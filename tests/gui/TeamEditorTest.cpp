@@ -307,7 +307,7 @@ void TeamEditorTest::exportsByTypeAndName()
 
     FileDialog::setNextFileName(f.path(QStringLiteral("roster")), 1);
     d.saveOrExport();
-    QVERIFY(fileBytes(f.path(QStringLiteral("roster.csv"))).startsWith("Hawks\nManager,,Coach,\n"));
+    QVERIFY(fileBytes(f.path(QStringLiteral("roster.csv"))).startsWith("\xEF\xBB\xBFHawks\nManager,,Coach,\n"));
 
     FileDialog::setNextFileName(f.path(QStringLiteral("hawks")), 0);
     d.saveOrExport();

@@ -2,6 +2,7 @@
 
 #include "model/Innings.h"
 #include "model/PlayState.h"
+#include "model/TextCodec.h"
 #include "model/Vocabulary.h"
 #include "reports/PlayByPlay.h"
 
@@ -13,9 +14,10 @@ namespace {
 
 constexpr int kWidth = 86;
 
+// Names are shown as UTF-8. Columns are padded by bytes, which the HTML form reads back by the same offsets.
 std::string name(const char (&field)[25])
 {
-    return std::string(textOf(field));
+    return fieldUtf8(field);
 }
 
 int playerCount(const Stat& stat)
@@ -81,12 +83,12 @@ void appendList(std::string& text, const char* label, const std::vector<Record>&
 }
 
 // The last named of the at-bat's pitcher slots.
-std::string_view lastPitcherName(const AT_BAT& atBat)
+std::string lastPitcherName(const AT_BAT& atBat)
 {
     for (int slot = kMaxPitchers - 1; slot > 0; --slot)
         if (!textIsEmpty(atBat.pitchers[slot].pitcher.name))
-            return textOf(atBat.pitchers[slot].pitcher.name);
-    return textOf(atBat.pitchers[0].pitcher.name);
+            return name(atBat.pitchers[slot].pitcher.name);
+    return name(atBat.pitchers[0].pitcher.name);
 }
 
 } // namespace
@@ -107,8 +109,7 @@ void BoxScoreReport::build(Game& game, const Settings& settings, const AT_BAT* w
 
     if (workingAtBat && game.currentInning >= 0 && game.currentInning < kMaxInnings)
         StoreAtBat(game, *workingAtBat, game.currentInning, game.topHalf != 0, game.currentAtBat);
-    if (game.innings[0].top.atBats.empty())
-        return;
+    // A game without plays still shows its teams, lineups and zeros rather than an empty page.
 
     ComputeStats(m_visitorsStat, game, nullptr, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
     ComputeStats(m_homeStat, game, nullptr, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
@@ -341,7 +342,7 @@ void BoxScoreReport::writeSecondParagraph(const Game& game)
                 hitBatters += "by ";
                 hitBatters += lastPitcherName(atBat);
                 hitBatters += " (";
-                hitBatters += textOf(atBat.batter.name);
+                hitBatters += name(atBat.batter.name);
                 hitBatters += ")";
             }
         }
@@ -468,7 +469,9 @@ void WriteBoxScorePage(std::string& out, const BoxScoreReport& report, BoxScoreF
     const BoxScoreReport::ClubLine& visitors = report.visitorsLine();
     const BoxScoreReport::ClubLine& home = report.homeLine();
 
-    // 1. Head and title row.
+    // 1. Head and title row; a comma-separated file starts with the UTF-8 byte order mark for spreadsheets.
+    if (!html && out.empty())
+        out += kUtf8ByteOrderMark;
     if (html) {
         WritePageHead(out, settings, text.line(0), mode);
         out += "\n<TABLE CELLPADDING=3 CELLSPACING=0 BORDER=1>\n";

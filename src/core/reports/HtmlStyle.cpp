@@ -79,12 +79,13 @@ void WritePageHead(std::string& out, const Settings& settings, std::string_view 
     const std::string safeTitle = htmlEscape(title);
     const std::string background = HtmlColorText(settings.htmlPageBgColor);
     if (mode.live)
-        out += formatText("<HTML><HEAD><TITLE>Quarnel Tallyvane %s</TITLE><meta http-equiv=\"Refresh\" "
-                          "content=%d></HEAD><BODY BGCOLOR=%s>",
+        out += formatText("<HTML><HEAD><TITLE>Quarnel Tallyvane %s</TITLE><meta charset=\"utf-8\"><meta "
+                          "http-equiv=\"Refresh\" content=%d></HEAD><BODY BGCOLOR=%s>",
                           safeTitle.c_str(), mode.refreshPeriod, background.c_str());
     else
-        out += formatText("<HTML><HEAD><TITLE>Quarnel Tallyvane %s</TITLE></HEAD><BODY BGCOLOR=%s>", safeTitle.c_str(),
-                          background.c_str());
+        out += formatText("<HTML><HEAD><TITLE>Quarnel Tallyvane %s</TITLE><meta charset=\"utf-8\"></HEAD><BODY "
+                          "BGCOLOR=%s>",
+                          safeTitle.c_str(), background.c_str());
 }
 
 // The program's name stands without a link and the live line without its picture: there is no site to point at.

@@ -1,6 +1,7 @@
 #include "reports/PlayByPlay.h"
 
 #include "model/Innings.h"
+#include "model/TextCodec.h"
 #include "model/Vocabulary.h"
 #include "reports/HtmlStyle.h"
 
@@ -205,7 +206,7 @@ void writeHalf(Game& game, int inning, bool top, std::vector<std::string>& lines
         if (!sentence.empty())
             AddWrappedLines(lines, sentence, 86);
         if (const NOTE* note = firstNote(game, inning, static_cast<int>(j), top); note && !textIsEmpty(note->text))
-            AddWrappedLines(lines, textOf(note->text), 86);
+            AddWrappedLines(lines, fieldUtf8(note->text), 86);
     }
     const int runs = half.runs, hits = half.hits, errors = half.errors, lob = half.leftOnBase;
     lines.push_back(formatText("%d run%s, %d hit%s, %d error%s, %d LOB.", runs, PluralSuffix(runs).c_str(), hits,
@@ -220,7 +221,7 @@ std::string DescribeAtBat(const AT_BAT& atBat)
         return {};
     const int base = atBat.base;
     const int rbi = atBat.rbi;
-    std::string sentence(textOf(atBat.batter.name));
+    std::string sentence = fieldUtf8(atBat.batter.name);
     int startBase = 1;
     if (atBat.reachedBase) {
         OnBasePhrase phrase = onBasePhrase(atBat.onBaseKind, rbi);
@@ -230,7 +231,7 @@ std::string DescribeAtBat(const AT_BAT& atBat)
     const std::string_view runner = textOf(atBat.runner.name);
     if (!runner.empty() && runner != textOf(atBat.batter.name)) {
         sentence += ", ";
-        sentence += runner;
+        sentence += decodeText(runner);
         sentence += " ran for batter";
     }
     // Clamped before any arithmetic: a base outside 0 to 4 in memory describes no path outside the three.
@@ -257,8 +258,8 @@ void WritePlayByPlay(Game& game, int inningCount, std::vector<std::string>& line
     if (game.innings[0].top.atBats.empty())
         return;
     const int count = inningCount < kMaxInnings ? inningCount : kMaxInnings;
-    const std::string visitors(textOf(game.visitors.name));
-    const std::string home(textOf(game.home.name));
+    const std::string visitors = fieldUtf8(game.visitors.name);
+    const std::string home = fieldUtf8(game.home.name);
     for (int inning = 0; inning < count; ++inning) {
         const int n = inning + 1;
         HalfTotals(game.innings[inning].top);
@@ -302,7 +303,11 @@ void AddWrappedLines(std::vector<std::string>& lines, std::string_view text, int
         }
         const std::size_t blank = line.rfind(' ');
         if (blank == std::string::npos) {
-            // One word longer than the width: cut it hard.
+            // One word longer than the width: cut it hard, but between two UTF-8 characters.
+            while (pos > start + 1 && pos < length && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) {
+                --pos;
+                line.pop_back();
+            }
             start = pos;
         } else {
             line.resize(blank);

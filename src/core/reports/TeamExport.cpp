@@ -1,5 +1,6 @@
 #include "reports/TeamExport.h"
 
+#include "model/TextCodec.h"
 #include "model/Vocabulary.h"
 
 namespace tallyvane {
@@ -14,13 +15,13 @@ std::string handText(uint8_t right)
 template <std::size_t N>
 std::string html(const char (&field)[N])
 {
-    return htmlEscape(textOf(field));
+    return htmlEscape(fieldUtf8(field));
 }
 
 template <std::size_t N>
 std::string csv(const char (&field)[N])
 {
-    return csvField(textOf(field));
+    return csvField(fieldUtf8(field));
 }
 
 } // namespace
@@ -43,9 +44,10 @@ TeamSaveTarget TeamSaveTargetFor(const std::string& chosenName, int typeIndex)
     return target;
 }
 
-std::string TeamCsvText(const Team& team)
+std::string TeamCsvText(const Team& team, bool appending)
 {
-    std::string out = csv(team.name) + "\n";
+    std::string out = appending ? "" : std::string(kUtf8ByteOrderMark);
+    out += csv(team.name) + "\n";
     out += "Manager," + csv(team.manager) + ",Coach," + csv(team.coach) + "\n";
     out += "#,Name,Pos,BO,Bats,Throws\n";
     for (const auto& p : team.players) {
@@ -66,7 +68,7 @@ std::string TeamHtmlText(const Team& team, const Settings& s, bool appending, co
     const char* c = tags.close.c_str();
     std::string out;
     if (!appending)
-        WritePageHead(out, s, textOf(team.name), PageMode{});
+        WritePageHead(out, s, fieldUtf8(team.name), PageMode{});
     out += "\n<TABLE CELLPADDING=3 CELLSPACING=0 BORDER=1 WIDTH=600>\n";
     out += formatText("\n\t<th colspan=%d bgcolor=%s>%s%s%s</th>\n", 6, header.c_str(), h, html(team.name).c_str(), c);
     out += formatText("\n\t<tr bgcolor=%s><td colspan=6 align=left><b>%sManager :%s</b>%s&nbsp;%s%s</td>",

@@ -29,8 +29,8 @@ struct TeamSaveTarget
 TeamSaveTarget TeamSaveTargetFor(const std::string& chosenName, int typeIndex);
 
 // Names and other user text are escaped (quoted in the comma-separated form) so they cannot shift columns or
-// break the page.
-std::string TeamCsvText(const Team& team);
+// break the page. Texts are UTF-8; the comma-separated text starts with a byte order mark unless appended.
+std::string TeamCsvText(const Team& team, bool appending = false);
 // The roster page; when appending the page head is left out (the footer is always written).
 std::string TeamHtmlText(const Team& team, const Settings& settings, bool appending, const PageTime& now);
 

@@ -207,7 +207,7 @@ void TeamEdit::saveOrExport()
         break;
     }
     case TeamFileKind::Csv:
-        ok = writeExport(target.path, TeamCsvText(m_work), append, error);
+        ok = writeExport(target.path, TeamCsvText(m_work, append), append, error);
         break;
     case TeamFileKind::Html:
         ok =

@@ -176,13 +176,15 @@ TEST(BoxScoreGolden, BuildingAgainGivesTheSameText)
     EXPECT_EQ(report.lines(), first);
 }
 
-TEST(BoxScoreGolden, GameWithoutAnAtBatGivesAnEmptyTextAndASkeletonPage)
+TEST(BoxScoreGolden, GameWithoutAnAtBatShowsItsTeamsAndZeros)
 {
     Game game = testing::makeGame({"Comets", {player("Avery", 8, 1)}}, {"Owls", {player("Finn", 4, 1)}}, 1);
     BoxScoreReport report;
     report.build(game, Settings{});
-    EXPECT_TRUE(report.lines().empty());
+    ASSERT_FALSE(report.lines().empty());
+    EXPECT_EQ(report.lines().front(), "Comets at Owls");
     EXPECT_EQ(report.inningCount(), 0);
+    EXPECT_EQ(report.visitorRuns() + report.homeRuns(), 0);
     expectSameText("empty-game.htm", page(report, BoxScoreForm::Html, distinctTags()));
     expectSameText("empty-game.csv", page(report, BoxScoreForm::Csv));
 }

@@ -331,8 +331,8 @@ TEST(BoxScoreSections, LivePageCarriesRefreshAndGameInProgress)
     std::string live;
     WriteBoxScorePage(live, report, BoxScoreForm::Html, settings, PageMode{true, liveRefreshPeriod(settings, 4)},
                       kWritten);
-    EXPECT_EQ(live.rfind("<HTML><HEAD><TITLE>Quarnel Tallyvane Visitors at Home</TITLE><meta http-equiv=\"Refresh\" "
-                         "content=64></HEAD>",
+    EXPECT_EQ(live.rfind("<HTML><HEAD><TITLE>Quarnel Tallyvane Visitors at Home</TITLE><meta charset=\"utf-8\"><meta "
+                         "http-equiv=\"Refresh\" content=64></HEAD>",
                          0),
               0u);
     EXPECT_NE(live.find("game in progress.   Refresh rate = 64 seconds."), std::string::npos);

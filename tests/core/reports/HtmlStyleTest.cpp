@@ -71,22 +71,23 @@ TEST(HtmlStyle, PageHeadCarriesTheRefreshOnlyWhenLive)
     Settings settings;
     std::string page;
     WritePageHead(page, settings, "Player Statistics", PageMode{});
-    EXPECT_EQ(page, "<HTML><HEAD><TITLE>Quarnel Tallyvane Player Statistics</TITLE></HEAD><BODY BGCOLOR=FDFFDF>");
+    EXPECT_EQ(page, "<HTML><HEAD><TITLE>Quarnel Tallyvane Player Statistics</TITLE><meta charset=\"utf-8\"></HEAD>"
+                    "<BODY BGCOLOR=FDFFDF>");
 
     settings.timeDelay = 60;
     const PageMode live{true, liveRefreshPeriod(settings, 4)};
     page.clear();
     WritePageHead(page, settings, "Comets at Owls", live);
-    EXPECT_EQ(page, "<HTML><HEAD><TITLE>Quarnel Tallyvane Comets at Owls</TITLE><meta http-equiv=\"Refresh\" "
-                    "content=64></HEAD><BODY BGCOLOR=FDFFDF>");
+    EXPECT_EQ(page, "<HTML><HEAD><TITLE>Quarnel Tallyvane Comets at Owls</TITLE><meta charset=\"utf-8\"><meta "
+                    "http-equiv=\"Refresh\" content=64></HEAD><BODY BGCOLOR=FDFFDF>");
 }
 
 TEST(HtmlStyle, PageHeadEscapesTheTitle)
 {
     std::string page;
     WritePageHead(page, Settings{}, "Owls & Co at <script>", PageMode{});
-    EXPECT_EQ(page, "<HTML><HEAD><TITLE>Quarnel Tallyvane Owls &amp; Co at &lt;script&gt;</TITLE></HEAD>"
-                    "<BODY BGCOLOR=FDFFDF>");
+    EXPECT_EQ(page, "<HTML><HEAD><TITLE>Quarnel Tallyvane Owls &amp; Co at &lt;script&gt;</TITLE><meta "
+                    "charset=\"utf-8\"></HEAD><BODY BGCOLOR=FDFFDF>");
 }
 
 TEST(HtmlStyle, FooterShowsTheInjectedTimeWithABlankPaddedHour)

@@ -52,11 +52,11 @@ TEST(TeamExport, SaveTargetByNameAndType)
 
 TEST(TeamExport, CommaSeparatedRoster)
 {
-    EXPECT_EQ(TeamCsvText(sampleTeam()), "Hawks\n"
-                                         "Manager,Kim,Coach,Lee\n"
-                                         "#,Name,Pos,BO,Bats,Throws\n"
-                                         "00,Ann Ray,Short Stop,1,RH,RH\n"
-                                         "7,\"Bo, Jr.\",Pitcher,0,LH,RH\n");
+    EXPECT_EQ(TeamCsvText(sampleTeam(), true), "Hawks\n"
+                                               "Manager,Kim,Coach,Lee\n"
+                                               "#,Name,Pos,BO,Bats,Throws\n"
+                                               "00,Ann Ray,Short Stop,1,RH,RH\n"
+                                               "7,\"Bo, Jr.\",Pitcher,0,LH,RH\n");
 }
 
 TEST(TeamExport, HtmlRosterWithHeadUnlessAppending)
@@ -65,7 +65,11 @@ TEST(TeamExport, HtmlRosterWithHeadUnlessAppending)
     s.htmlFontFaceName = "Variable Width";
     const PageTime when{2026, 7, 3, 9, 5, 7};
     const std::string page = TeamHtmlText(sampleTeam(), s, false, when);
-    EXPECT_EQ(page.rfind("<HTML><HEAD><TITLE>Quarnel Tallyvane Hawks</TITLE></HEAD><BODY BGCOLOR=FDFFDF>", 0), 0u);
+    EXPECT_EQ(
+        page.rfind(
+            "<HTML><HEAD><TITLE>Quarnel Tallyvane Hawks</TITLE><meta charset=\"utf-8\"></HEAD><BODY BGCOLOR=FDFFDF>",
+            0),
+        0u);
     EXPECT_NE(page.find("\n\t<th colspan=6 bgcolor=F9FAD6><font color=000000 size=3>Hawks</font></th>\n"),
               std::string::npos);
     EXPECT_NE(page.find("<b><font color=000000 size=3>Manager :</font></b><font color=000000 size=3>&nbsp;Kim</font>"),
