@@ -154,6 +154,7 @@ private slots:
 
     void pickTeamAnswersWhichTeam_data();
     void pickTeamAnswersWhichTeam();
+    void teamEditDuringAGameCarriesNamesIntoTheGame();
 
     void gameDatesAreCheckedWhenTyped_data();
     void gameDatesAreCheckedWhenTyped();
@@ -890,6 +891,46 @@ void ScheduleDialogsTest::pickTeamAnswersWhichTeam()
     const std::optional<bool> home = askWhichTeam(nullptr, game);
     QFETCH(int, answer);
     QCOMPARE(home.has_value() ? int(*home) : -1, answer);
+}
+
+void ScheduleDialogsTest::teamEditDuringAGameCarriesNamesIntoTheGame()
+{
+    GuiFixture f;
+    const std::string home = writeTeam(f, "hawks.tem", "Hawks");
+    const std::string visitors = writeTeam(f, "owls.tem", "Owls");
+    MainWindow window(*f.shell);
+    window.client()->setDialogsFactory([](QWidget*, std::function<void(bool)>) {
+        return std::unique_ptr<ScorerDialogs>(std::make_unique<testing::ScriptedScorer>());
+    });
+    Game game;
+    QVERIFY(NewGameFromTeams(game, home, visitors).ok);
+    QVERIFY(SaveGame(game, f.path(QStringLiteral("g.gam")).toStdString()).ok);
+    window.client()->startScoring(game, true);
+    QVERIFY(window.client()->gameInProgress());
+    QCOMPARE(fieldUtf8(window.client()->document().workingAtBat().batter.name), std::string("Ann"));
+
+    // The visitors' leadoff batter is renamed through Pick Team, the Team Dialog and the roster editor.
+    whenDialogOpens<PickTeamDialog>(&f.context, [&f](PickTeamDialog* pick) {
+        QCOMPARE(pick->windowTitle(), QStringLiteral("Which Team?"));
+        pick->secondButton()->setChecked(true);
+        whenDialogOpens<TeamEdit>(&f.context, [&f](TeamEdit* edit) {
+            whenDialogOpens<RosterEdit>(&f.context, [](RosterEdit* roster) {
+                roster->selectRosterEntry(0);
+                roster->nameEdit()->setText(QStringLiteral("Иван"));
+                roster->accept();
+            });
+            edit->editRoster();
+            edit->accept();
+        });
+        pick->accept();
+    });
+    window.client()->runCommand(cmd::TeamEdit);
+    const Game& scored = window.client()->document().game();
+    QCOMPARE(fieldUtf8(scored.visitors.players[0].name), std::string("Иван"));
+    QCOMPARE(fieldUtf8(scored.innings[0].top.battingLineup[0].name), std::string("Иван"));
+    QCOMPARE(fieldUtf8(window.client()->document().workingAtBat().batter.name), std::string("Иван"));
+    QCOMPARE(fieldUtf8(scored.home.players[0].name), std::string("Ann"));
+    window.client()->document().close();
 }
 
 void ScheduleDialogsTest::gameDatesAreCheckedWhenTyped_data()

@@ -1,14 +1,20 @@
 #include "shell/PickTeamDialog.h"
 
+#include "common/GameDocument.h"
 #include "model/Game.h"
+#include "model/Substitutions.h"
 #include "model/TextCodec.h"
+#include "scoring/ScoringSession.h"
 #include "shell/CommandIds.h"
+#include "shell/TeamEdit.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tallyvane {
 
@@ -79,6 +85,38 @@ std::optional<bool> askWhichTeam(QWidget* parent, const Game& game, const QStrin
     if (dialog.exec() != cmd::ResultOk)
         return std::nullopt;
     return dialog.answer() == 0;
+}
+
+bool editTeamOfScoredGame(QWidget* parent, QPrinter* printer, GameDocument& document)
+{
+    if (!document.scoring())
+        return false;
+    const auto home = askWhichTeam(parent, document.game());
+    if (!home)
+        return false;
+    Team copy = *home ? document.game().home : document.game().visitors;
+    TeamEdit dialog(copy, printer, true, parent, true);
+    if (dialog.exec() != cmd::ResultOk)
+        return false;
+
+    ScoringSession& session = document.session();
+    Game& game = session.game();
+    Team& team = *home ? game.home : game.visitors;
+    const std::size_t count = std::min(team.players.size(), copy.players.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const PLAYER before = team.players[i];
+        const PLAYER& after = copy.players[i];
+        const int32_t oldUniform = before.uniform, newUniform = after.uniform;
+        if (textOf(before.name) == textOf(after.name) && oldUniform == newUniform &&
+            before.batsRight == after.batsRight && before.throwsRight == after.throwsRight)
+            continue;
+        ChangePlayerIdentity(game, *home, before, after);
+        ChangePlayerIdentityInAtBat(session.atBat(), before, after);
+    }
+    team = copy;
+    game.setUsesDH(*home, team.usesDH != 0);
+    document.edited(GameDocument::AtBat | GameDocument::Lineup);
+    return true;
 }
 
 } // namespace tallyvane

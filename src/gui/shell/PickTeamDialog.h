@@ -6,11 +6,13 @@
 
 #include <optional>
 
+class QPrinter;
 class QRadioButton;
 
 namespace tallyvane {
 
 class Game;
+class GameDocument;
 
 class PickTeamDialog : public RememberPosDialog
 {
@@ -37,5 +39,10 @@ private:
 // preselected. True for the home team, false for the visitors, nullopt on Cancel.
 std::optional<bool> askWhichTeam(QWidget* parent, const Game& game,
                                  const QString& question = QStringLiteral("Which Team?"));
+
+// Team > Edit while a game is scored: asks which team, edits a copy in the Team Dialog, and on OK carries every
+// changed name, uniform number and hand into the game's lineups, at-bats and the working at-bat before the copy
+// replaces the game's team. False when nothing was changed (Cancel in either dialog).
+bool editTeamOfScoredGame(QWidget* parent, QPrinter* printer, GameDocument& document);
 
 } // namespace tallyvane

@@ -15,6 +15,7 @@
 #include "shell/AboutDialog.h"
 #include "shell/HelpBrowser.h"
 #include "shell/OptionsDialog.h"
+#include "shell/PickTeamDialog.h"
 #include "shell/ScheduleDialog.h"
 #include "shell/ShellContext.h"
 #include "shell/TeamEdit.h"
@@ -274,6 +275,11 @@ void ScorecardSplitter::teamNew()
 
 void ScorecardSplitter::teamEdit()
 {
+    if (m_document.scoring()) {
+        // While a game is scored the team is one of the game's two.
+        editTeamOfScoredGame(this, m_printer.get(), m_document);
+        return;
+    }
     const auto choice =
         FileDialog::open(this, tr("Open Team"), QString::fromLatin1(kTeamFilter), QStringLiteral("tem"));
     if (!choice.ok())
