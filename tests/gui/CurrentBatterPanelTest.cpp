@@ -9,12 +9,14 @@
 #include "common/CommandIds.h"
 #include "common/GameDocument.h"
 #include "files/GameFile.h"
+#include "files/TeamFile.h"
 #include "model/Vocabulary.h"
 #include "render/CurrentBatterPicture.h"
 #include "scoring/CurrentBatterPanel.h"
 #include "scoring/GameSimulator.h"
 #include "scoring/ScoringSession.h"
 #include "shell/MainWindow.h"
+#include "shell/SampleFiles.h"
 #include "shell/ScorecardSplitter.h"
 
 #include <QAbstractButton>
@@ -101,6 +103,7 @@ private slots:
     void oneSignalPerCommandAndNoneForARefusal();
     void mainWindowWhileScoring();
     void saveAndReloadWhileScoring();
+    void firstStartWritesASampleGameReadyToScore();
 };
 
 void CurrentBatterPanelTest::buttonsAndLettersReachTheSession_data()
@@ -431,6 +434,44 @@ void CurrentBatterPanelTest::saveAndReloadWhileScoring()
     QCOMPARE(doc.filePath(), f.path("copy.gam"));
     QVERIFY(QFile::exists(f.path("copy.gam")));
     doc.close();
+}
+
+void CurrentBatterPanelTest::firstStartWritesASampleGameReadyToScore()
+{
+    GuiFixture f;
+    const QStringList written = createSampleFilesIfFirstRun(f.dir.path());
+    QCOMPARE(written.size(), 3);
+    // Only the very first start: never again once anything is there.
+    QVERIFY(createSampleFilesIfFirstRun(f.dir.path()).isEmpty());
+    QTemporaryDir withSettings;
+    QFile ini(QDir(withSettings.path()).filePath(QStringLiteral("plavo.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.close();
+    QVERIFY(createSampleFilesIfFirstRun(withSettings.path()).isEmpty());
+
+    Game game;
+    QVERIFY(LoadGame(game, f.path(QString::fromLatin1(kSampleGameFile)).toStdString()).ok);
+    QCOMPARE(std::string(textOf(game.header.homeTeamName)), std::string(textOf(game.home.name)));
+    QVERIFY(game.home.battersInLineup >= 9 && game.visitors.battersInLineup >= 9);
+    Team visitors;
+    QVERIFY(LoadTeam(visitors, f.path(QStringLiteral("Sample Visitors.tem")).toStdString()).ok);
+    QCOMPARE(std::string(textOf(visitors.name)), std::string(textOf(game.visitors.name)));
+
+    // Started as Game > Edit would: the first batter of the visitors is up.
+    MainWindow window(*f.shell);
+    f.shell->settings.recordPitchData = false;
+    window.client()->setDialogsFactory([](QWidget*, std::function<void(bool)> refresh) {
+        auto made = std::make_unique<PanelScorer>();
+        made->onRefresh = std::move(refresh);
+        return std::unique_ptr<ScorerDialogs>(std::move(made));
+    });
+    window.client()->startScoring(std::move(game), false);
+    const GameDocument& doc = window.client()->document();
+    QCOMPARE(doc.workingAtBat().batter.battingOrder, 1);
+    QVERIFY(doc.workingAtBat().batter.name[0] != 0);
+    window.client()->document().strike();
+    QCOMPARE(doc.workingAtBat().strikes, 1);
+    window.client()->document().close();
 }
 
 QTEST_MAIN(CurrentBatterPanelTest)

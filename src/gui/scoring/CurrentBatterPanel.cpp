@@ -313,9 +313,10 @@ QAbstractButton* CurrentBatterPanel::addButton(int id, const QString& label, cha
     connect(b, &QPushButton::clicked, this, [this, id] { runControl(id); });
     // The letter alone works as well as Alt with it: the panel has no text to type into.
     auto* shortcut = new QShortcut(QKeySequence(key), this);
+    // A plain click: an animated one ignores the next key pressed within its 100 ms, and scorers type fast.
     connect(shortcut, &QShortcut::activated, b, [b] {
         if (b->isEnabled())
-            b->animateClick();
+            b->click();
     });
     m_buttons[id] = b;
     return b;

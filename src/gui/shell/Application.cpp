@@ -2,10 +2,13 @@
 
 #include "shell/KeychainCredentialStore.h"
 #include "shell/MainWindow.h"
+#include "shell/SampleFiles.h"
 #include "shell/ShellContext.h"
 #include "shell/SplashWindow.h"
 
+#include <QDir>
 #include <QProxyStyle>
+#include <QStatusBar>
 
 #include <cstdlib>
 
@@ -60,11 +63,17 @@ int Application::run()
     // The FTP library is attached by the publishing part of the program when it lands.
     SplashWindow splash;
     splash.showForStartUp();
+    // Before the settings are read (and later written): the samples only come on the very first start.
+    const QStringList samples = createSampleFilesIfFirstRun(QDir::currentPath());
     m_shell = std::make_unique<ShellContext>();
     m_shell->credentials = std::make_unique<KeychainCredentialStore>();
     m_window = std::make_unique<MainWindow>(*m_shell);
     connect(m_window.get(), &MainWindow::closed, this, &QCoreApplication::quit);
     m_window->show();
+    if (!samples.isEmpty())
+        m_window->statusBar()->showMessage(
+            tr("Two sample teams and a sample game are here: Game > Edit, open \"%1\", then Start to score it")
+                .arg(QString::fromLatin1(kSampleGameFile)));
     splash.close();
     const int code = exec();
     // Destroying the window destroys its client, which writes the settings file.
