@@ -13,6 +13,8 @@ namespace tallyvane {
 
 namespace {
 
+constexpr std::size_t kOldTeamFixedSize = 80 + 3 * 25 + 4 * 2; // texts, three values and the count
+
 bool pathIsShort(const Team& team)
 {
     return team.filePath[0] == 0 || team.filePath[1] == 0;
@@ -90,6 +92,30 @@ void readVersion17(ByteReader& in, Team& team)
     team.personalInfo.assign(team.players.size(), PERSONAL_INFO{});
 }
 
+// Without the version 2.0 tag a file is taken for a version 1.7 team only when it looks like one: the fixed part is
+// there, its four texts end inside their fields and the players fit. Anything else is refused before the conversion
+// question, so that a file that is no team file is not announced as an old one.
+void checkVersion17Plausible(ByteReader probe)
+{
+    probe.need(kOldTeamFixedSize, "version 1.7 team block");
+    const struct
+    {
+        std::size_t size;
+        const char* what;
+    } texts[] = {{80, "file path"}, {25, "team name"}, {25, "coach"}, {25, "manager"}};
+    for (const auto& text : texts) {
+        char field[80];
+        const std::size_t at = probe.offset();
+        probe.readBytes(field, text.size, text.what);
+        if (!std::memchr(field, 0, text.size))
+            probe.fail(std::string("not a team file: no version 2.0 tag, and no version 1.7 ") + text.what +
+                       " at offset " + std::to_string(at));
+    }
+    probe.seek(probe.offset() + 6, "version 1.7 roster count");
+    const std::size_t at = probe.offset();
+    probe.checkCount(probe.readInt16("roster count"), at, "roster count", kOldPlayerSize);
+}
+
 } // namespace
 
 PLAYER convertOldPlayer(ByteReader& in)
@@ -117,10 +143,13 @@ void readTeamBlock(ByteReader& in, Team& team, bool convertingOldGame, Prompter*
         readVersion2(in, team, blockStart);
         return;
     }
-    if (!convertingOldGame && prompter)
-        prompter->show({"Converting Team to Version 2.0 Format?", "Version 1.7 Team file detected", Icon::Information,
-                        Buttons::Ok});
     in.seek(blockStart, "version 1.7 team block");
+    if (!convertingOldGame) {
+        checkVersion17Plausible(in);
+        if (prompter)
+            prompter->show({"Converting Team to Version 2.0 Format?", "Version 1.7 Team file detected",
+                            Icon::Information, Buttons::Ok});
+    }
     readVersion17(in, team);
 }
 
