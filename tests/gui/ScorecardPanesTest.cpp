@@ -7,9 +7,13 @@
 #include "../render/ScorecardFixtures.h"
 
 #include "common/GameDocument.h"
+#include "common/MessageBox.h"
 #include "render/ScorecardLayout.h"
+#include "stats/ScoreboardCounts.h"
 #include "views/AtBatsPane.h"
+#include "views/InningStatsWindow.h"
 #include "views/LineupPane.h"
+#include "views/ScoreboardWindow.h"
 #include "views/ScorecardViewState.h"
 
 #include <QHBoxLayout>
@@ -70,6 +74,7 @@ struct Panes
         layout->addWidget(atBats);
         lineup->setFixedWidth(300);
         atBats->setViewState(lineup->viewState());
+        lineup->viewState()->setZoom(1.0);
         lineup->setSettings(&f.shell->settings);
         atBats->setSettings(&f.shell->settings);
         lineup->setDocument(document.get());
@@ -114,13 +119,19 @@ private slots:
     void aPitchRepaintsOnlyTheCurrentCell();
     void nextBatterRepaintsBothPanesAndKeepsTheCellInView();
     void closingTheGameLeavesBlankPanes();
+    void floatingWindowsFollowTheGame();
+    void pitchAlertWarnsAndTellsOnce();
+    void screenshots();
+
+private:
+    QTemporaryDir m_config;
 };
 
 void ScorecardPanesTest::initTestCase()
 {
     // The zoom is kept in the program's own settings file: keep the user's out of the tests.
     QStandardPaths::setTestModeEnabled(true);
-    qputenv("XDG_CONFIG_HOME", QDir::temp().filePath(QStringLiteral("tallyvane-pane-test-config")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
 }
 
 void ScorecardPanesTest::scrollingTheLineupMovesBothPanesByWholeRows()
@@ -307,6 +318,99 @@ void ScorecardPanesTest::closingTheGameLeavesBlankPanes()
     // Blank cells only: the middle of each is the idle grey.
     for (int column = 0; column < 6; ++column)
         QCOMPARE(idle.pixelColor(column * 50 + 6, 17 + 44), QColor(224, 224, 224));
+}
+
+void ScorecardPanesTest::floatingWindowsFollowTheGame()
+{
+    GuiFixture f;
+    f.shell->settings.soundIsOn = false;
+    f.shell->settings.recordPitchData = false;
+    f.shell->settings.recordHitToData = false;
+    GameDocument document(f.shell->settings);
+    PaneScorer scorer;
+    scorer.onRefresh = [&document](bool moved) { document.sessionRefreshed(moved); };
+    ScoreboardWindow scoreboard(document);
+    InningStatsWindow stats(document, f.shell->settings);
+    QVERIFY(!scoreboard.isVisible() && !stats.isVisible());
+    auto game = scorecardGame();
+    game->currentAtBat = static_cast<int>(game->innings[6].top.atBats.size());
+    document.open(*game, scorer);
+    QVERIFY(scoreboard.isVisible() && stats.isVisible());
+    QCOMPARE(stats.windowTitle(), QStringLiteral("Current Pitcher/Inning Stats"));
+    const LineScore score = lineScoreOf(document.game());
+    document.strike();
+    QCOMPARE(scoreboard.windowTitle(), QStringLiteral("V: %1 H: %2").arg(score.visitorTotal).arg(score.homeTotal));
+    // Side by side at the bottom right, the statistics to the left of the scoreboard.
+    QVERIFY(stats.frameGeometry().right() <= scoreboard.frameGeometry().left());
+    QCOMPARE(stats.frameGeometry().bottom(), scoreboard.frameGeometry().bottom());
+    const QImage before = scoreboard.grab().toImage();
+    document.nextAtBat();
+    document.close();
+    QVERIFY(!scoreboard.isVisible() && !stats.isVisible());
+    QVERIFY(!before.isNull());
+}
+
+void ScorecardPanesTest::pitchAlertWarnsAndTellsOnce()
+{
+    GuiFixture f;
+    f.shell->settings.recordPitchData = false;
+    f.shell->settings.recordHitToData = false;
+    GameDocument document(f.shell->settings);
+    PaneScorer scorer;
+    scorer.onRefresh = [&document](bool moved) { document.sessionRefreshed(moved); };
+    InningStatsWindow stats(document, f.shell->settings);
+    auto game = scorecardGame();
+    game->currentAtBat = static_cast<int>(game->innings[6].top.atBats.size());
+    document.open(*game, scorer);
+    const int pitches = currentPitcherCounts(document.game(), document.workingAtBat(), f.shell->settings).pitches;
+    QVERIFY(pitches > 10);
+    // Off by default: nothing at any count.
+    QVERIFY(!stats.warning());
+    QSignalSpy told(&stats, &InningStatsWindow::pitchLimitReached);
+    PitchAlerts alerts;
+    alerts.enabled = true;
+    alerts.warningLevel = pitches + 1;
+    alerts.dailyLimit = pitches + 2;
+    stats.setPitchAlerts(alerts);
+    document.ball();
+    QVERIFY(stats.warning());
+    QCOMPARE(told.count(), 0);
+    document.ball();
+    QCOMPARE(told.count(), 1);
+    document.ball();
+    QCOMPARE(told.count(), 1);
+    QTRY_COMPARE(MessageBox::shownMessages().size(), std::size_t(1));
+    QVERIFY(MessageBox::shownMessages()[0].text.find("daily limit") != std::string::npos);
+    QCOMPARE(MessageBox::shownMessages()[0].icon, Icon::Warning);
+    document.close();
+}
+
+// With TV_SCREENSHOT_DIR set, writes the pictures of docs/screenshots (the panes at 100% and 200%, the two
+// floating windows).
+void ScorecardPanesTest::screenshots()
+{
+    const QString dir = qEnvironmentVariable("TV_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("TV_SCREENSHOT_DIR not set");
+    GuiFixture f;
+    Panes p(f);
+    p.window.resize(1280, 560);
+    p.lineup->setFixedWidth(330);
+    QCoreApplication::processEvents();
+    QVERIFY(p.window.grab().save(dir + QStringLiteral("/scorecard-panes-100.png")));
+    p.lineup->viewState()->setZoom(2.0);
+    p.lineup->setFixedWidth(560);
+    p.window.resize(1280, 700);
+    QCoreApplication::processEvents();
+    QVERIFY(p.window.grab().save(dir + QStringLiteral("/scorecard-panes-200.png")));
+    p.lineup->viewState()->setZoom(1.0);
+    ScoreboardWindow scoreboard(*p.document);
+    InningStatsWindow stats(*p.document, f.shell->settings);
+    p.document->close();
+    p.document->open(*scorecardGame(), p.scorer);
+    p.document->ball();
+    QVERIFY(scoreboard.grab().save(dir + QStringLiteral("/scoreboard.png")));
+    QVERIFY(stats.grab().save(dir + QStringLiteral("/inning-stats.png")));
 }
 
 QTEST_MAIN(ScorecardPanesTest)

@@ -20,7 +20,9 @@
 #include "shell/ShellContext.h"
 #include "shell/TeamEdit.h"
 #include "views/AtBatsPane.h"
+#include "views/InningStatsWindow.h"
 #include "views/LineupPane.h"
+#include "views/ScoreboardWindow.h"
 
 #include <QFileInfo>
 #include <QPageSetupDialog>
@@ -64,6 +66,9 @@ ScorecardSplitter::ScorecardSplitter(ShellContext& shell, QWidget* parent)
     m_atBats->setViewState(m_lineup->viewState());
     m_lineup->setDocument(&m_document);
     m_atBats->setDocument(&m_document);
+    // The floating scoreboard and inning statistics show and hide themselves with the game.
+    new ScoreboardWindow(m_document, this);
+    new InningStatsWindow(m_document, m_shell.settings, this);
     buildCommands();
     m_shell.readSettings();
     // Auto Save starts off in every run, whatever the settings file held.
