@@ -1,10 +1,10 @@
 #include "StatsCommand.h"
 
-#include "FieldText.h"
 #include "RecordJson.h"
 
 #include "files/SaveFile.h"
 #include "files/Settings.h"
+#include "model/TextCodec.h"
 #include "stats/Stat.h"
 #include "stats/StatsCsv.h"
 
@@ -55,7 +55,7 @@ Json floatJson(float value)
 Json batterJson(const BATTER_STATS& b)
 {
     Json j;
-    j["name"] = latin1ToUtf8(textOf(b.name));
+    j["name"] = fieldUtf8(b.name);
     Json positions = Json::array();
     for (int i = 0; i < b.positionCount && i < 4; ++i)
         positions.push_back(b.positions[i]);
@@ -104,7 +104,7 @@ Json batterJson(const BATTER_STATS& b)
 Json pitcherJson(const PITCHER_STATS& p, int32_t outsPerInning)
 {
     Json j;
-    j["name"] = latin1ToUtf8(textOf(p.name));
+    j["name"] = fieldUtf8(p.name);
     j["gamesStarted"] = p.gamesStarted;
     j["completeGames"] = p.completeGames;
     j["saves"] = p.saves;
@@ -229,10 +229,10 @@ void runStats(const StatsOptions& options, std::ostream& out)
 
     std::string text;
     if (options.format == "csv") {
-        text = latin1ToUtf8(fullStatsCsv(*shown, options.page == "batting")) + "\n";
+        text = fullStatsCsv(*shown, options.page == "batting") + "\n";
     } else {
         Json j;
-        j["team"] = latin1ToUtf8(textOf(shown->teamName));
+        j["team"] = fieldUtf8(shown->teamName);
         j["side"] = options.side;
         j["battingSplit"] = options.battingSplit;
         j["pitchingSplit"] = options.pitchingSplit;

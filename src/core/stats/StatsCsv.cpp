@@ -1,5 +1,6 @@
 #include "stats/StatsCsv.h"
 
+#include "model/TextCodec.h"
 #include "reports/HtmlStyle.h"
 
 #include <cstdio>
@@ -39,7 +40,7 @@ std::string fullStatsCsv(const Stat& stat, bool batting)
         out.reserve(out.size() + stat.batters.size() * 160);
         for (const BATTER_STATS& b : stat.batters) {
             out += '\n';
-            out += csvField(textOf(b.name));
+            out += csvField(fieldUtf8(b.name));
             appendInt(out, b.gamesPlayed);
             appendInt(out, b.inningsPlayed);
             appendFloat(out, b.average);
@@ -76,7 +77,7 @@ std::string fullStatsCsv(const Stat& stat, bool batting)
     out.reserve(out.size() + stat.pitchers.size() * 160);
     for (const PITCHER_STATS& p : stat.pitchers) {
         out += '\n';
-        out += csvField(textOf(p.name));
+        out += csvField(fieldUtf8(p.name));
         for (int32_t value :
              {p.gamesStarted, p.completeGames, p.saves, p.battersFaced, p.hits, p.singles, p.doubles, p.triples,
               p.homeRuns, p.runs, p.walks, p.hitBatters, p.balks, p.wildPitches, p.strikeouts, p.wins, p.losses})
