@@ -72,7 +72,27 @@ keys Tab Tab space
 open=$(window '^Open Visiting Team File'); focus "$open"; typed "$PWD/Owls.tem"; keys Return
 focus "$game"
 shot "$game" game-information.png
+# Edit Team, then Start: the game is saved and the Current Batter panel opens.
+keys Tab Tab space
+save=$(window '^Save Game'); focus "$save"; typed "$PWD/opener"; keys Return
+panel=$(window '^[ 0-9][0-9] - ')
+focus "$panel"
+# Ball, strike, a single; the pointer waits on the diamond for where the ball went: deep right-centre.
+keys b k o
+onbase=$(window '^On Base$'); focus "$onbase"; keys alt+s
+window '^Where was ball hit' > /dev/null
+xdotool mousemove_relative --sync -- 70 -80 click 1
+sleep 0.4
+focus "$panel"
+keys v
+xdotool mousemove 5 5
+shot "$panel" current-batter-panel.png
+# The next batter at two balls and a strike, the runner on first.
+keys v x b b k u
+# The whole screen: the panel is a window of its own beside the main window.
+shot root main-window-scoring.png
 keys Escape
+question=$(window '^Tallyvane$'); focus "$question"; keys alt+n
 
 focus "$main"
 keys alt+o

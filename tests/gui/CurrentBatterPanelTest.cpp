@@ -185,6 +185,11 @@ void CurrentBatterPanelTest::everyControlHasItsLabelAndLetter()
         QCOMPARE(b->text(), QString::fromLatin1(e.text));
     }
     QVERIFY(s.panel->button(104) && s.panel->button(105));
+    // The check boxes take their letters alone too.
+    QVERIFY(QTest::qWaitForWindowActive(s.panel.get()));
+    QTest::keyClick(s.panel.get(), 'v');
+    QTest::keyClick(s.panel.get(), 'u');
+    QVERIFY(s.panel->showFielders() && s.panel->showRunners());
     // The caption shows the batter: "%2d - %s".
     const PLAYER& batter = s.atBat().batter;
     QCOMPARE(s.panel->windowTitle(),

@@ -19,7 +19,7 @@ namespace tallyvane {
 
 class ScorerDialogs;
 class ScoringSession;
-class Settings;
+struct Settings;
 
 class GameDocument : public QObject
 {

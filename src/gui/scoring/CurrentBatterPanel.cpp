@@ -248,6 +248,10 @@ CurrentBatterPanel::CurrentBatterPanel(GameDocument& document, QWidget* mainWind
     checks->addStretch();
     connect(m_fielders, &QCheckBox::toggled, m_picture, qOverload<>(&QWidget::update));
     connect(m_runners, &QCheckBox::toggled, m_picture, qOverload<>(&QWidget::update));
+    for (const auto& [key, box] : {std::pair{'V', m_fielders}, std::pair{'U', m_runners}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, box, &QCheckBox::toggle);
+    }
 
     auto* grid = new QGridLayout;
     grid->setSpacing(3);
@@ -351,10 +355,14 @@ void CurrentBatterPanel::showBesideMainWindow()
 {
     adjustSize();
     if (QWidget* main = parentWidget()) {
+        // Beside the main window when the screen has room, else over its right edge (the scorecard's far end).
         const QRect frame = main->frameGeometry();
-        QPoint at(frame.right() - width() - 24, frame.top() + 60);
-        if (const QScreen* screen = main->screen())
-            at.setX(std::max(screen->availableGeometry().left(), at.x()));
+        QPoint at(frame.right() + 8, frame.top());
+        if (const QScreen* screen = main->screen()) {
+            const QRect free = screen->availableGeometry();
+            if (at.x() + frameGeometry().width() > free.right())
+                at = QPoint(std::max(free.left(), frame.right() - frameGeometry().width() - 24), frame.top() + 60);
+        }
         move(at);
     }
     show();
