@@ -438,6 +438,15 @@ void CurrentBatterPanelTest::saveAndReloadWhileScoring()
     window.client()->runCommand(cmd::GameSaveAs);
     QCOMPARE(doc.filePath(), f.path("copy.gam"));
     QVERIFY(QFile::exists(f.path("copy.gam")));
+
+    // A reload that cannot read the file says so and keeps the game as it is.
+    doc.strike();
+    QVERIFY(QFile::remove(f.path("copy.gam")));
+    window.client()->runCommand(cmd::ReloadGame);
+    QCOMPARE(doc.workingAtBat().strikes, 1);
+    QVERIFY(doc.scoring());
+    QCOMPARE(MessageBox::shownMessages().size(), std::size_t(1));
+    QCOMPARE(MessageBox::shownMessages().back().caption, std::string("Cannot Reload"));
     doc.close();
 }
 
