@@ -99,7 +99,9 @@ Json fileToJson(const std::string& path)
 {
     const FileKind kind = kindOf(path);
     const bool text = kind == FileKind::Settings || kind == FileKind::Layout;
-    const std::string data = readFile(path, text ? kMaxTextFileBytes : kMaxDocumentBytes);
+    const std::string data = readFile(path, text                     ? kMaxTextFileBytes
+                                            : kind == FileKind::Game ? kMaxGameFileBytes
+                                                                     : kMaxDocumentBytes);
     switch (kind) {
     case FileKind::Team: {
         Team team; // empty path: the reader takes the stored one
@@ -183,14 +185,17 @@ void checkReadsBack(FileKind kind, const std::string& data, const std::string& i
         result = readTeamBytes(bytesOf(data), team, out);
     } else if (kind == FileKind::Game) {
         auto game = std::make_unique<Game>();
-        result = readGameBytes(bytesOf(data), *game, out);
+        result = data.size() > kMaxGameFileBytes
+                     ? FileResult::failure(out + ": too large to be a game file (" + std::to_string(data.size()) +
+                                           " bytes, at most " + std::to_string(kMaxGameFileBytes) + ")")
+                     : readGameBytes(bytesOf(data), *game, out);
     } else if (kind == FileKind::Schedule) {
         Schedule schedule;
         result = readScheduleBytes(bytesOf(data), schedule, out);
     }
     if (!result)
-        throw CommandError(in + ": not written to " + out + ", which could not be read back: " +
-                           readerFault(result.error, out));
+        throw CommandError(in + ": not written to " + out +
+                           ", which could not be read back: " + readerFault(result.error, out));
 }
 
 Command addJsonCommand(CLI::App& app, Streams& io)

@@ -139,6 +139,9 @@ TEST(SaveSafety, ReportsAreNotForcedToDiskButDocumentsAre)
 
 TEST(SaveSafety, ABatchOfBoxScoresKeepsItsMemoryFlat)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer holds freed memory back, so peak memory says nothing here";
+#endif
     ScratchDir dir;
     Game game = simulatedGame();
     ASSERT_TRUE(SaveGame(game, (dir / "game.gam").string()));

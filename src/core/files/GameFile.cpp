@@ -188,7 +188,7 @@ std::string gameBytes(const Game& game)
 FileResult LoadGame(Game& game, const std::string& path)
 {
     std::string data;
-    if (FileResult r = readWholeFile(path, data); !r)
+    if (FileResult r = readWholeFile(path, data, kMaxGameFileBytes); !r)
         return r;
     const auto* begin = reinterpret_cast<const uint8_t*>(data.data());
     Game loaded = scratchCopyOf(game);
@@ -203,6 +203,10 @@ FileResult SaveGame(Game& game, const std::string& path)
 {
     setText(game.filePath, path);
     const std::string data = gameBytes(game);
+    if (data.size() > kMaxGameFileBytes)
+        return FileResult::failure(path + ": not saved, the game is too large for a game file (" +
+                                   std::to_string(data.size()) + " bytes, at most " +
+                                   std::to_string(kMaxGameFileBytes) + ")");
     // What the reader would refuse is never written: the old file stays, and the message says what is wrong.
     const auto scratch = std::make_unique<Game>();
     if (FileResult r = readGameBytes({reinterpret_cast<const uint8_t*>(data.data()), data.size()}, *scratch, path); !r)

@@ -19,7 +19,8 @@ inline constexpr std::size_t kEmptyHalfInningSize = 28;
 // Loads a game file; on success the game's path is the given path and isNew is cleared. On failure the game is
 // left exactly as it was.
 FileResult LoadGame(Game& game, const std::string& path);
-// Sets the game's path and writes it safely: a failed save leaves the previous file as it was.
+// Sets the game's path and writes it safely: a failed save leaves the previous file as it was. A game that its
+// reader would refuse (a value out of range, more than a game file may hold) is not written at all.
 FileResult SaveGame(Game& game, const std::string& path);
 // ClearGame followed by LoadGame of the game's own path.
 FileResult ReloadGame(Game& game);

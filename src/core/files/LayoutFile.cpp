@@ -106,7 +106,7 @@ std::string layoutText(const std::vector<ColumnLayout>& entries)
 void ReadLayoutFile(std::vector<ColumnLayout>& entries, const std::string& path)
 {
     std::string text;
-    if (readWholeFile(path, text))
+    if (readWholeFile(path, text, kMaxTextFileBytes))
         readLayoutText(entries, text);
 }
 

@@ -222,9 +222,11 @@ private:
         if (m_target.existed) {
             // The creation mask may have dropped bits the old file had; the owner goes back where allowed.
             ::fchmod(file.get(), m_target.old.st_mode & 07777);
-            if (m_target.old.st_uid != ::geteuid() || m_target.old.st_gid != ::getegid())
-                if (::fchown(file.get(), m_target.old.st_uid, m_target.old.st_gid) != 0) [[maybe_unused]]
-                    const int ignored = ::fchown(file.get(), static_cast<uid_t>(-1), m_target.old.st_gid);
+            if ((m_target.old.st_uid != ::geteuid() || m_target.old.st_gid != ::getegid()) &&
+                ::fchown(file.get(), m_target.old.st_uid, m_target.old.st_gid) != 0) {
+                // Not ours to give away (another user's file we may write): keep at least its group.
+                [[maybe_unused]] const int ignored = ::fchown(file.get(), static_cast<uid_t>(-1), m_target.old.st_gid);
+            }
         }
         std::size_t done = 0;
         while (done < m_data.size()) {

@@ -39,7 +39,10 @@ void allowUnnamedTemporaryFiles(bool allow);
 
 // Upper bounds on what a reader takes in, per kind of file: far above any real file, low enough that a wrong file
 // is refused before it is read.
-inline constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 30; // game, team and schedule files
+inline constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 30; // team and schedule files, JSON
+// A game file: room for about 26,000 at-bats, where a long real game holds a few hundred. The bound also keeps
+// the statistics' 32-bit sums over 1000 games (at most 25 counted entries per at-bat) from overflowing.
+inline constexpr std::size_t kMaxGameFileBytes = std::size_t{64} << 20;
 inline constexpr std::size_t kMaxTextFileBytes = std::size_t{1} << 20; // settings, layouts, JSON descriptions
 
 // Reads a whole regular file of at most maxBytes. Anything else (a directory, a device such as /dev/zero, a FIFO)

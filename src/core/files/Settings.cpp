@@ -303,7 +303,7 @@ void ReadSettings(Settings& settings, const std::string& dir, CredentialStore* s
 {
     settings.htmlFontFaceName = "Fixed Width";
     std::string text;
-    if (!readWholeFile(dir + "/" + kSettingsFileName, text))
+    if (!readWholeFile(dir + "/" + kSettingsFileName, text, kMaxTextFileBytes))
         return;
     readSettingsText(settings, text, store);
 }

@@ -25,7 +25,8 @@ FileResult LoadTeam(Team& team, const std::string& path, Prompter* prompter = nu
 // Setting a team: clears it and loads it from a team file, keeping only its inGame flag (a game's copy loads
 // without personal information). On failure the team is left exactly as it was.
 FileResult SetTeam(Team& team, const std::string& path, Prompter* prompter = nullptr);
-// Stores path in the team and writes it safely (beside, then renamed over the old file).
+// Stores path in the team and writes it safely (beside, then renamed over the old file); a team its reader would
+// refuse is not written.
 FileResult SaveTeam(Team& team, const std::string& path);
 
 // Team block inside a team or game file, read over team (callers pass a scratch copy: a failure leaves it half

@@ -29,7 +29,7 @@ public:
                     grow(std::max(size, m_capacity * 2));
                 return m_data.get();
             },
-            m_size);
+            m_size, kMaxGameFileBytes);
     }
 
     std::span<const uint8_t> bytes() const { return {m_data.get(), m_size}; }
