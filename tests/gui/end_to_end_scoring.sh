@@ -2,7 +2,8 @@
 # The real program under a private Xvfb display, scored with the keyboard alone: Game > New with two teams, Start,
 # then the top of the first inning in the Current Batter panel (a ball, a strike and a single; a ground out 6-3 with
 # the runner moving up; a strike-out; a single with the runner going to third, then a double steal; a strike-out),
-# Stop Game with save, Exit. The saved game is then read back with tallyvane-cli json.
+# Stop Game with save, Exit. The saved game is then read back with tallyvane-cli json. Screenshots taken when the
+# panel opens and after the half inning show that the scorecard pane has drawn the half inning's cells.
 # usage: end_to_end_scoring.sh path/to/tallyvane path/to/tallyvane-cli
 set -eu
 program=$(readlink -f "$1")
@@ -58,6 +59,26 @@ gone() {
     done
 }
 focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
+# The screen to a file, with the main window's origin noted (no window manager: it stays put).
+shot() {
+    sleep 0.5
+    timeout 20 /usr/bin/import -window root "$1.png" || fail "no screenshot $1"
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    echo "$X $Y $WIDTH" > "$1.origin"
+}
+# Pixels that differ between the two screenshots inside a cell of the at-bats pane's first column, rows first to
+# last (0-based), inset so that a pixel or two of layout drift does not matter. At 100% a cell is 50 x 48 below a
+# 17-pixel heading; the pane begins after the lineup pane's 35% of the window.
+cellsDiffer() {
+    read -r X Y WIDTH < "$1.origin"
+    left=$((X + WIDTH * 35 / 100 + 10))
+    top=$((Y + 36 + 48 * $3 + 8))
+    height=$((48 * ($4 - $3) + 32))
+    crop="30x$height+$left+$top"
+    /usr/bin/convert "$1.png" -crop "$crop" +repage "$1-cells.png"
+    /usr/bin/convert "$2.png" -crop "$crop" +repage "$2-cells.png"
+    timeout 20 /usr/bin/compare -metric AE -fuzz 5% "$1-cells.png" "$2-cells.png" null: 2>&1 | awk '{ printf "%d", $1 }' || true
+}
 keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
 typed() { xdotool type --delay 30 "$1"; sleep 0.2; }
 # A dialog opened by the panel: wait for it, answer with keys, wait until it has gone.
@@ -105,6 +126,7 @@ keys Return
 panel=$(window '^ 1 - Owls 1$') || fail "Start opened no Current Batter panel"
 window '^Owls \(Visitors\)$' > /dev/null || fail "the main window does not name the side at bat"
 focus "$panel"
+shot blank
 # 1: ball, strike, single.
 keys b k o
 answer '^On Base$' alt+s
@@ -135,6 +157,14 @@ window '^ 5 - Owls 5$' > /dev/null || fail "no fifth batter"
 # 5: three strikes: the third out.
 keys k k k
 answer 'Strike Out Looking' alt+n
+# The half inning is on the scorecard: the cell of the last batter (the current one), and those of batters 2 to 4,
+# which are not highlighted, so that their pixels can only come from the drawn at-bats.
+shot half1
+last=$(cellsDiffer blank half1 4 4)
+earlier=$(cellsDiffer blank half1 1 3)
+echo "scorecard pixels changed: last batter $last, batters 2-4 $earlier" >> steps.log
+[ "${last:-0}" -gt 150 ] 2>/dev/null || fail "the last batter's cell looks blank ($last pixels changed)"
+[ "${earlier:-0}" -gt 150 ] 2>/dev/null || fail "the cells of batters 2 to 4 look blank ($earlier pixels changed)"
 # Stop Game: save, no pitchers.
 keys Escape
 answer '^Tallyvane$' alt+y
@@ -152,6 +182,8 @@ done
 wait "$pid" || fail "exit status $?"
 DRIVE
 chmod +x drive.sh
+# A private settings file: the scorecard at 100%, whatever the user's zoom.
+export XDG_CONFIG_HOME="$work/config"
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./drive.sh "$program" || { cat steps.log >&2; exit 1; }
 
 fail() { echo "end-to-end scoring: $*" >&2; exit 1; }

@@ -67,8 +67,8 @@ ScorecardSplitter::ScorecardSplitter(ShellContext& shell, QWidget* parent)
     m_lineup->setDocument(&m_document);
     m_atBats->setDocument(&m_document);
     // The floating scoreboard and inning statistics show and hide themselves with the game.
-    new ScoreboardWindow(m_document, this);
-    new InningStatsWindow(m_document, m_shell.settings, this);
+    m_scoreboard = new ScoreboardWindow(m_document, this);
+    m_inningStats = new InningStatsWindow(m_document, m_shell.settings, this);
     buildCommands();
     m_shell.readSettings();
     // Auto Save starts off in every run, whatever the settings file held.
@@ -371,6 +371,8 @@ void ScorecardSplitter::startScoring(Game game, bool justCreated)
     m_captionHalf = -1;
     m_document.open(std::move(game), *m_dialogs);
     m_panel->showBesideMainWindow();
+    // Placed after the panel, so that they never cover it.
+    ScoreboardWindow::placeFloatingPair(m_scoreboard, m_inningStats, window(), m_panel);
     emit statusText(tr("Scoring %1").arg(m_document.filePath()));
     emit commandStateChanged();
 }

@@ -24,6 +24,8 @@ class ShellContext;
 class LineupPane;
 class AtBatsPane;
 class CurrentBatterPanel;
+class ScoreboardWindow;
+class InningStatsWindow;
 class ScorerDialogs;
 
 class ScorecardSplitter : public QSplitter
@@ -114,6 +116,8 @@ private:
     QPointer<CurrentBatterPanel> m_panel;
     LineupPane* m_lineup;
     AtBatsPane* m_atBats;
+    ScoreboardWindow* m_scoreboard = nullptr;
+    InningStatsWindow* m_inningStats = nullptr;
     std::unique_ptr<QPrinter> m_printer;
     bool m_split = false;
     int m_captionHalf = -1;

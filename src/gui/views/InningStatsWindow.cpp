@@ -49,7 +49,6 @@ void InningStatsWindow::documentChanged(int what)
         m_open = true;
         m_told.clear();
         show();
-        ScoreboardWindow::placeAtBottomRight(this, 1);
     }
     if (what & GameDocument::Closed) {
         m_open = false;

@@ -2,6 +2,7 @@
 
 #include "common/GameDocument.h"
 #include "render/DiagramText.h"
+#include "render/FloatingPlacement.h"
 #include "stats/ScoreboardCounts.h"
 
 #include <QGuiApplication>
@@ -35,16 +36,23 @@ ScoreboardWindow::ScoreboardWindow(GameDocument& document, QWidget* parent)
             [this](GameDocument::Changes what) { documentChanged(static_cast<int>(what)); });
 }
 
-void ScoreboardWindow::placeAtBottomRight(QWidget* window, int widthsFromRight)
+void ScoreboardWindow::placeFloatingPair(QWidget* scoreboard, QWidget* inningStats, const QWidget* mainWindow,
+                                         const QWidget* panel)
 {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen =
+        mainWindow && mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect desktop = screen->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    const int frameWidth = frame.width() > 0 ? frame.width() : window->width();
-    const int frameHeight = frame.height() > 0 ? frame.height() : window->height();
-    window->move(desktop.right() + 1 - frameWidth * (widthsFromRight + 1), desktop.bottom() + 1 - frameHeight);
+    // Before the window manager has framed a window its frame is its client area; move() places the frame.
+    const auto frameSize = [](const QWidget* window) {
+        return window->frameGeometry().size().expandedTo(window->size());
+    };
+    const QRect mainFrame = mainWindow ? mainWindow->frameGeometry() : QRect();
+    const QRect panelFrame = panel && panel->isVisible() ? panel->frameGeometry() : QRect();
+    const FloatingPlacement placed = placeFloatingWindows(screen->availableGeometry(), mainFrame, panelFrame,
+                                                          frameSize(scoreboard), frameSize(inningStats));
+    scoreboard->move(placed.scoreboard);
+    inningStats->move(placed.inningStats);
 }
 
 void ScoreboardWindow::documentChanged(int what)
@@ -52,7 +60,6 @@ void ScoreboardWindow::documentChanged(int what)
     if (what & GameDocument::Opened) {
         m_open = true;
         show();
-        placeAtBottomRight(this, 0);
     }
     if (what & GameDocument::Closed) {
         m_open = false;

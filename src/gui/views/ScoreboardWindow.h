@@ -1,7 +1,7 @@
 #pragma once
 
 // The floating scoreboard: the line score with the situation and a line about the current batter or runner. It
-// observes the game document: shown at the bottom right of the desktop when scoring starts, repainted on every
+// observes the game document: shown when scoring starts (its owner places it), repainted on every
 // change, hidden when scoring stops. The user may close or minimize it.
 
 #include <QWidget>
@@ -18,8 +18,10 @@ public:
 
     // The client size of both floating windows (the scoreboard picture's).
     static QSize clientSize() { return QSize(266, 152); }
-    // Puts a window's frame with its bottom-right corner offset windows-widths left of the desktop's.
-    static void placeAtBottomRight(QWidget* window, int widthsFromRight);
+    // Places the scoreboard and the inning statistics window at the bottom right of the desktop of the main window,
+    // or where they leave the Current Batter panel (null when none is shown) uncovered.
+    static void placeFloatingPair(QWidget* scoreboard, QWidget* inningStats, const QWidget* mainWindow,
+                                  const QWidget* panel);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
