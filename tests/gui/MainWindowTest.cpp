@@ -19,6 +19,8 @@
 #include "shell/MainWindow.h"
 #include "shell/ScorecardSplitter.h"
 #include "shell/TeamEdit.h"
+#include "views/InningStatsWindow.h"
+#include "views/ScoreboardWindow.h"
 
 #include <QAction>
 #include <QFile>
@@ -26,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTextBrowser>
 
@@ -370,6 +373,17 @@ void MainWindowTest::gameNewWithStartOpensTheCurrentBatterPanel()
     QCOMPARE(scored.innings[0].top.battingLineup.size(), std::size_t(9));
     QCOMPARE(std::string(textOf(window.client()->document().workingAtBat().batter.name)), std::string("V1"));
     QCOMPARE(window.windowTitle(), QStringLiteral("V (Visitors)"));
+    // The scoreboard and the inning statistics are shown, on the screen, and never over the panel.
+    const QRect panelFrame = window.client()->panel()->frameGeometry();
+    const QRect screen = window.screen()->availableGeometry();
+    const QWidget* floating[] = {window.client()->findChild<ScoreboardWindow*>(),
+                                 window.client()->findChild<InningStatsWindow*>()};
+    for (const QWidget* w : floating) {
+        QVERIFY(w && w->isVisible());
+        QVERIFY2(!w->frameGeometry().intersects(panelFrame), qPrintable(w->objectName()));
+        QVERIFY2(screen.contains(w->frameGeometry()), qPrintable(w->objectName()));
+    }
+    QVERIFY(!floating[0]->frameGeometry().intersects(floating[1]->frameGeometry()));
     window.client()->document().close();
     QVERIFY(!window.client()->gameInProgress());
 }

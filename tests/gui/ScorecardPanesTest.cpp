@@ -18,6 +18,7 @@
 
 #include <QHBoxLayout>
 #include <QScrollBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
@@ -340,7 +341,10 @@ void ScorecardPanesTest::floatingWindowsFollowTheGame()
     const LineScore score = lineScoreOf(document.game());
     document.strike();
     QCOMPARE(scoreboard.windowTitle(), QStringLiteral("V: %1 H: %2").arg(score.visitorTotal).arg(score.homeTotal));
-    // Side by side at the bottom right, the statistics to the left of the scoreboard.
+    // Placed by their owner: with no panel, side by side at the bottom right, the statistics left of the scoreboard.
+    ScoreboardWindow::placeFloatingPair(&scoreboard, &stats, nullptr, nullptr);
+    const QRect desktop = scoreboard.screen()->availableGeometry();
+    QCOMPARE(scoreboard.frameGeometry().bottomRight(), desktop.bottomRight());
     QVERIFY(stats.frameGeometry().right() <= scoreboard.frameGeometry().left());
     QCOMPARE(stats.frameGeometry().bottom(), scoreboard.frameGeometry().bottom());
     const QImage before = scoreboard.grab().toImage();
