@@ -353,7 +353,8 @@ void TeamEditorTest::exportAppendsOrOverwritesOnlyWhenAsked()
     MessageBox::setNextAnswer(Answer::Yes);
     FileDialog::setNextFileName(csv, 1);
     d.saveOrExport();
-    QVERIFY(fileBytes(csv).startsWith("Hawks\n"));
+    // A fresh CSV starts with the UTF-8 byte order mark so spreadsheets read the names right.
+    QVERIFY(fileBytes(csv).startsWith("\xEF\xBB\xBFHawks\n"));
 
     // An existing team file is overwritten only on Yes; each question comes after sound 501.
     const QString tem = f.path(QStringLiteral("t.tem"));
