@@ -2,7 +2,9 @@
 // mouse alone: the panel's commands of a simulator game pressed as keys or clicked as buttons, every question
 // answered by the real result dialogs through their test hooks, then Stop Game with save. The reopened file must
 // hold the game the core scored from the same commands and answers, and its box score (the report and the real
-// `tallyvane-cli boxscore`) must show the runs, hits and errors that were scored.
+// `tallyvane-cli boxscore`) must show the runs, hits and errors that were scored. A core session replaying the same
+// answers runs in step, so a fault names the first command at which the window's game parts from it. Pitch data has
+// no editor in the window yet: the recorded pitches are dropped on both sides.
 
 #include "GuiTestSupport.h"
 
@@ -330,6 +332,8 @@ void NineInningGameTest::scoredFromThePanelReopensWithItsBoxScore()
     const Game scored = SimulateGame(kSeed, f.shell->settings, corePath.toStdString(), nullptr, &script);
     // The simulator records pitch data, hit locations and the next-half prompts; the window scores with its settings.
     f.shell->settings = script.settings;
+    // Hit locations are clicked on the diamond: a scorer at the keyboard alone turns their recording off.
+    f.shell->settings.recordHitToData = !keyboard;
     f.shell->settings.soundIsOn = false;
     const int innings = inningsPlayed(scored);
     QVERIFY(innings >= 9);
@@ -369,10 +373,15 @@ void NineInningGameTest::scoredFromThePanelReopensWithItsBoxScore()
         const auto code = static_cast<SimCommand>(c[i]);
         if (code == SimCommand::StopGame)
             break;
+        if (code == SimCommand::Click && keyboard)
+            continue;
         ++pressed[code];
         if (code == SimCommand::GoToAtBat) {
-            // Done on the scorecard (a double-click there), not on the panel.
-            document.goToAtBat(c[i + 1]);
+            // Another batter of this half (a runner to move): Previous and Next At Bat walk there.
+            for (int steps = 0; document.game().currentAtBat != c[i + 1] && steps < 30; ++steps)
+                press(document.game().currentAtBat > c[i + 1] ? CurrentBatterPanel::PreviousAtBat
+                                                              : CurrentBatterPanel::NextAtBat);
+            QCOMPARE(document.game().currentAtBat, c[i + 1]);
         } else if (code == SimCommand::Click) {
             const QPointF p = panelTransform(picture->rect())
                                   .map(QPointF(c[i + 1], c[i + 2]) + QPointF(0.5, 0.5) + panelDiamondRect().topLeft());
