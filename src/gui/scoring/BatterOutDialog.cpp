@@ -1,19 +1,8 @@
 #include "scoring/BatterOutDialog.h"
 
 #include "model/Vocabulary.h"
-#include "scoring/NextAnswers.h"
 
 namespace tallyvane {
-
-namespace {
-
-NextAnswers<int>& nextAnswers()
-{
-    static NextAnswers<int> answers;
-    return answers;
-}
-
-} // namespace
 
 const std::vector<RadioChoice>& BatterOutDialog::choices()
 {
@@ -47,26 +36,8 @@ const std::vector<RadioChoice>& BatterOutDialog::choices()
 }
 
 BatterOutDialog::BatterOutDialog(QWidget* parent)
-    : RadioChoiceDialog(QStringLiteral("Batter Out"), choices(), QStringLiteral("Cancel"), parent)
+    : ScriptableRadioDialog(QStringLiteral("Batter Out"), choices(), QStringLiteral("Cancel"), parent)
 {
-}
-
-int BatterOutDialog::ask(QWidget* parent)
-{
-    if (int answer = 0; nextAnswers().take(answer))
-        return answer;
-    BatterOutDialog dialog(parent);
-    return dialog.run();
-}
-
-void BatterOutDialog::setNextAnswer(int value)
-{
-    nextAnswers().push(value);
-}
-
-void BatterOutDialog::clearNextAnswers()
-{
-    nextAnswers().clear();
 }
 
 } // namespace tallyvane

@@ -1,19 +1,8 @@
 #include "scoring/ErrorTypeDialog.h"
 
 #include "model/Vocabulary.h"
-#include "scoring/NextAnswers.h"
 
 namespace tallyvane {
-
-namespace {
-
-NextAnswers<int>& nextAnswers()
-{
-    static NextAnswers<int> answers;
-    return answers;
-}
-
-} // namespace
 
 const std::vector<RadioChoice>& ErrorTypeDialog::choices()
 {
@@ -26,26 +15,8 @@ const std::vector<RadioChoice>& ErrorTypeDialog::choices()
 }
 
 ErrorTypeDialog::ErrorTypeDialog(QWidget* parent)
-    : RadioChoiceDialog(QStringLiteral("Error Type"), choices(), QStringLiteral("&Cancel"), parent)
+    : ScriptableRadioDialog(QStringLiteral("Error Type"), choices(), QStringLiteral("&Cancel"), parent)
 {
-}
-
-int ErrorTypeDialog::ask(QWidget* parent)
-{
-    if (int answer = 0; nextAnswers().take(answer))
-        return answer;
-    ErrorTypeDialog dialog(parent);
-    return dialog.run();
-}
-
-void ErrorTypeDialog::setNextAnswer(int value)
-{
-    nextAnswers().push(value);
-}
-
-void ErrorTypeDialog::clearNextAnswers()
-{
-    nextAnswers().clear();
 }
 
 } // namespace tallyvane

@@ -6,19 +6,13 @@
 
 namespace tallyvane {
 
-class ErrorTypeDialog : public RadioChoiceDialog
+class ErrorTypeDialog : public ScriptableRadioDialog<ErrorTypeDialog>
 {
     Q_OBJECT
 public:
     explicit ErrorTypeDialog(QWidget* parent = nullptr);
 
     static const std::vector<RadioChoice>& choices();
-    // The choice, from the next queued test answer when there is one, else from the dialog shown modally.
-    static int ask(QWidget* parent);
-
-    // Test hook: the next ask() returns this value without a window.
-    static void setNextAnswer(int value);
-    static void clearNextAnswers();
 };
 
 } // namespace tallyvane

@@ -1,19 +1,8 @@
 #include "scoring/OnBaseDialog.h"
 
 #include "model/Vocabulary.h"
-#include "scoring/NextAnswers.h"
 
 namespace tallyvane {
-
-namespace {
-
-NextAnswers<int>& nextAnswers()
-{
-    static NextAnswers<int> answers;
-    return answers;
-}
-
-} // namespace
 
 const std::vector<RadioChoice>& OnBaseDialog::choices()
 {
@@ -43,26 +32,8 @@ const std::vector<RadioChoice>& OnBaseDialog::choices()
 }
 
 OnBaseDialog::OnBaseDialog(QWidget* parent)
-    : RadioChoiceDialog(QStringLiteral("On Base"), choices(), QStringLiteral("Cancel"), parent)
+    : ScriptableRadioDialog(QStringLiteral("On Base"), choices(), QStringLiteral("Cancel"), parent)
 {
-}
-
-int OnBaseDialog::ask(QWidget* parent)
-{
-    if (int answer = 0; nextAnswers().take(answer))
-        return answer;
-    OnBaseDialog dialog(parent);
-    return dialog.run();
-}
-
-void OnBaseDialog::setNextAnswer(int value)
-{
-    nextAnswers().push(value);
-}
-
-void OnBaseDialog::clearNextAnswers()
-{
-    nextAnswers().clear();
 }
 
 } // namespace tallyvane

@@ -4,6 +4,7 @@
 // (there is no OK), or with 0 by Cancel. The result dialogs of scoring are tables of such choices.
 
 #include "scoring/ChoiceDialog.h"
+#include "scoring/NextAnswers.h"
 
 #include <vector>
 
@@ -39,6 +40,33 @@ private:
     int m_choice = 0;
     std::vector<QRadioButton*> m_buttons;
     QPushButton* m_cancel;
+};
+
+// A radio dialog with its own queue of test answers: ask() takes the next queued answer when there is one, else
+// shows the dialog modally, so a GUI test can drive a whole scoring sequence without a modal loop.
+template <class Dialog>
+class ScriptableRadioDialog : public RadioChoiceDialog
+{
+public:
+    using RadioChoiceDialog::RadioChoiceDialog;
+
+    static int ask(QWidget* parent)
+    {
+        if (int answer = 0; queue().take(answer))
+            return answer;
+        Dialog dialog(parent);
+        return dialog.run();
+    }
+    // Test hook: the next ask() returns this value without a window.
+    static void setNextAnswer(int value) { queue().push(value); }
+    static void clearNextAnswers() { queue().clear(); }
+
+private:
+    static NextAnswers<int>& queue()
+    {
+        static NextAnswers<int> answers;
+        return answers;
+    }
 };
 
 } // namespace tallyvane

@@ -1,19 +1,8 @@
 #include "scoring/RunnerAdvanceDialog.h"
 
 #include "model/Vocabulary.h"
-#include "scoring/NextAnswers.h"
 
 namespace tallyvane {
-
-namespace {
-
-NextAnswers<int>& nextAnswers()
-{
-    static NextAnswers<int> answers;
-    return answers;
-}
-
-} // namespace
 
 const std::vector<RadioChoice>& RunnerAdvanceDialog::choices()
 {
@@ -37,26 +26,8 @@ const std::vector<RadioChoice>& RunnerAdvanceDialog::choices()
 }
 
 RunnerAdvanceDialog::RunnerAdvanceDialog(QWidget* parent)
-    : RadioChoiceDialog(QStringLiteral("Runner Advance"), choices(), QStringLiteral("Cancel"), parent)
+    : ScriptableRadioDialog(QStringLiteral("Runner Advance"), choices(), QStringLiteral("Cancel"), parent)
 {
-}
-
-int RunnerAdvanceDialog::ask(QWidget* parent)
-{
-    if (int answer = 0; nextAnswers().take(answer))
-        return answer;
-    RunnerAdvanceDialog dialog(parent);
-    return dialog.run();
-}
-
-void RunnerAdvanceDialog::setNextAnswer(int value)
-{
-    nextAnswers().push(value);
-}
-
-void RunnerAdvanceDialog::clearNextAnswers()
-{
-    nextAnswers().clear();
 }
 
 } // namespace tallyvane

@@ -1,19 +1,8 @@
 #include "scoring/RunnerOutDialog.h"
 
 #include "model/Vocabulary.h"
-#include "scoring/NextAnswers.h"
 
 namespace tallyvane {
-
-namespace {
-
-NextAnswers<int>& nextAnswers()
-{
-    static NextAnswers<int> answers;
-    return answers;
-}
-
-} // namespace
 
 const std::vector<RadioChoice>& RunnerOutDialog::choices()
 {
@@ -38,26 +27,8 @@ const std::vector<RadioChoice>& RunnerOutDialog::choices()
 }
 
 RunnerOutDialog::RunnerOutDialog(QWidget* parent)
-    : RadioChoiceDialog(QStringLiteral("Runner Out"), choices(), QStringLiteral("Cancel"), parent)
+    : ScriptableRadioDialog(QStringLiteral("Runner Out"), choices(), QStringLiteral("Cancel"), parent)
 {
-}
-
-int RunnerOutDialog::ask(QWidget* parent)
-{
-    if (int answer = 0; nextAnswers().take(answer))
-        return answer;
-    RunnerOutDialog dialog(parent);
-    return dialog.run();
-}
-
-void RunnerOutDialog::setNextAnswer(int value)
-{
-    nextAnswers().push(value);
-}
-
-void RunnerOutDialog::clearNextAnswers()
-{
-    nextAnswers().clear();
 }
 
 } // namespace tallyvane
