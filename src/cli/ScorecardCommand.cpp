@@ -148,7 +148,8 @@ void writeScorecard(const std::string& gamePath, bool homeTeam, const std::strin
     if (bytes.isEmpty())
         throw std::runtime_error(outPath + ": the picture could not be drawn");
     const std::string_view data(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (const FileResult result = writeFileSafely(outPath, data); !result)
+    // A picture is regenerated output: replaced in one step, not forced to disk.
+    if (const FileResult result = writeFileSafely(outPath, data, Durability::Atomic); !result)
         throw std::runtime_error(result.error.find(outPath) == std::string::npos ? outPath + ": " + result.error
                                                                                  : result.error);
 }
