@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config clang-format
     qt6-base-dev qt6-svg-dev qtkeychain-qt6-dev libcurl4-openssl-dev libasound2-dev
     nlohmann-json3-dev libcli11-dev libbenchmark-dev libgtest-dev clang libclang-rt-14-dev
-    xvfb xauth poppler-utils imagemagick python3 python3-pyftpdlib gnome-keyring dbus-daemon dbus-x11 xdotool ccache
+    xvfb xauth poppler-utils imagemagick python3 python3-pyftpdlib gnome-keyring dbus-daemon dbus-x11 xdotool ccache strace
     fonts-liberation2
 )
 

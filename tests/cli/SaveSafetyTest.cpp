@@ -109,8 +109,10 @@ int flushesOf(const std::vector<std::string>& args, const fs::path& dir)
 {
     if (std::system("command -v strace >/dev/null 2>&1") != 0)
         return -1;
-    std::vector<std::string> traced = {"strace",   "-f", "-qq", "-o", "trace.txt", "-e", "trace=fsync,fdatasync,syncfs",
-                                       TV_CLI_PATH};
+    // The leak checker of a sanitizer build cannot run under a tracer.
+    std::vector<std::string> traced = {
+        "env", "ASAN_OPTIONS=detect_leaks=0",  "strace",   "-f", "-qq", "-o", "trace.txt",
+        "-e",  "trace=fsync,fdatasync,syncfs", TV_CLI_PATH};
     traced.insert(traced.end(), args.begin(), args.end());
     const CliResult result = runProgram(traced, dir);
     EXPECT_EQ(result.status, 0) << result.err;
