@@ -192,42 +192,6 @@ std::string stateOf(const Game& game, const AT_BAT& ab)
         .toStdString();
 }
 
-void applyToCore(ScoringSession& session, SimCommand code, int a, int b)
-{
-    switch (code) {
-    case SimCommand::Strike:
-        return session.strike();
-    case SimCommand::Ball:
-        return session.ball();
-    case SimCommand::Foul:
-        return session.foul();
-    case SimCommand::OnBase:
-        return session.onBase();
-    case SimCommand::Out:
-        return session.out();
-    case SimCommand::Advance:
-        return session.advance();
-    case SimCommand::NextAtBat:
-        return session.nextAtBat();
-    case SimCommand::NextInning:
-        return session.nextInning();
-    case SimCommand::GoToAtBat:
-        return session.goToAtBat(a);
-    case SimCommand::Click:
-        return session.click(a, b);
-    case SimCommand::ClearLast:
-        return session.clearLast();
-    case SimCommand::AwardRbi:
-        return session.awardRbi();
-    case SimCommand::EarnedRun:
-        return session.earnedRun();
-    case SimCommand::PreviousInning:
-        return session.previousInning();
-    case SimCommand::StopGame:
-        return;
-    }
-}
-
 int panelControl(SimCommand code)
 {
     switch (code) {
@@ -392,7 +356,7 @@ void NineInningGameTest::scoredFromThePanelReopensWithItsBoxScore()
         }
         QVERIFY2(!dialogs.ranOut, qPrintable(QStringLiteral("answers ran out at command %1").arg(i / 3)));
         QVERIFY(document.scoring());
-        applyToCore(core, code, c[i + 1], c[i + 2]);
+        applySimCommand(core, code, c[i + 1], c[i + 2]);
         const std::string window = stateOf(document.game(), document.workingAtBat());
         const std::string expected = stateOf(core.game(), core.atBat());
         QVERIFY2(window == expected,

@@ -150,43 +150,6 @@ const char* commandName(SimCommand code)
     return "?";
 }
 
-void applyCommand(ScoringSession& session, SimCommand code, int a, int b)
-{
-    switch (code) {
-    case SimCommand::Strike:
-        return session.strike();
-    case SimCommand::Ball:
-        return session.ball();
-    case SimCommand::Foul:
-        return session.foul();
-    case SimCommand::OnBase:
-        return session.onBase();
-    case SimCommand::Out:
-        return session.out();
-    case SimCommand::Advance:
-        return session.advance();
-    case SimCommand::NextAtBat:
-        return session.nextAtBat();
-    case SimCommand::NextInning:
-        return session.nextInning();
-    case SimCommand::GoToAtBat:
-        return session.goToAtBat(a);
-    case SimCommand::Click:
-        return session.click(a, b);
-    case SimCommand::StopGame:
-        session.stopGame();
-        return;
-    case SimCommand::ClearLast:
-        return session.clearLast();
-    case SimCommand::AwardRbi:
-        return session.awardRbi();
-    case SimCommand::EarnedRun:
-        return session.earnedRun();
-    case SimCommand::PreviousInning:
-        return session.previousInning();
-    }
-}
-
 // A pitch as the pitch editor would add it; the random parts are given.
 void addSimulatedPitch(AT_BAT& atBat, bool wasStrike, bool inPlay, int kind, int x, int y, int tenths)
 {
@@ -507,7 +470,7 @@ private:
         m_command = commandName(code);
         if (m_script)
             m_script->commands.insert(m_script->commands.end(), {static_cast<int32_t>(code), a, b});
-        applyCommand(*m_session, code, a, b);
+        applySimCommand(*m_session, code, a, b);
         if (m_stats)
             ++m_stats->commands;
         if (!m_scorer.unexpected().empty()) {
@@ -913,9 +876,46 @@ Game ReplayGame(const SimulationScript& script)
         const auto code = static_cast<SimCommand>(c[i]);
         if (code == SimCommand::StopGame)
             session.storeAtBat(); // the simulator stores before stopping without a save
-        applyCommand(session, code, c[i + 1], c[i + 2]);
+        applySimCommand(session, code, c[i + 1], c[i + 2]);
     }
     return std::move(session.game());
+}
+
+void applySimCommand(ScoringSession& session, SimCommand code, int a, int b)
+{
+    switch (code) {
+    case SimCommand::Strike:
+        return session.strike();
+    case SimCommand::Ball:
+        return session.ball();
+    case SimCommand::Foul:
+        return session.foul();
+    case SimCommand::OnBase:
+        return session.onBase();
+    case SimCommand::Out:
+        return session.out();
+    case SimCommand::Advance:
+        return session.advance();
+    case SimCommand::NextAtBat:
+        return session.nextAtBat();
+    case SimCommand::NextInning:
+        return session.nextInning();
+    case SimCommand::GoToAtBat:
+        return session.goToAtBat(a);
+    case SimCommand::Click:
+        return session.click(a, b);
+    case SimCommand::StopGame:
+        session.stopGame();
+        return;
+    case SimCommand::ClearLast:
+        return session.clearLast();
+    case SimCommand::AwardRbi:
+        return session.awardRbi();
+    case SimCommand::EarnedRun:
+        return session.earnedRun();
+    case SimCommand::PreviousInning:
+        return session.previousInning();
+    }
 }
 
 } // namespace tallyvane

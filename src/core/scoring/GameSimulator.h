@@ -61,6 +61,11 @@ enum class SimCommand : int32_t
     PreviousInning
 };
 
+class ScoringSession;
+
+// Runs one recorded command on a session (the replay of a script, in the simulator and in tests).
+void applySimCommand(ScoringSession& session, SimCommand code, int a, int b);
+
 // A simulated game as the commands and the scorer's answers that scored it, for replaying it without the random
 // scorer and the checks (benchmarks, tests).
 struct SimulationScript
