@@ -47,11 +47,11 @@ Json gameToJson(const Game& game);
 // Header and teams start from the plain record defaults (no date of today), so a fixture builds the same each day.
 Game gameFromJson(const Json& json);
 
-// Keyed by the labels of the settings file. The password is never shown (always "") and is ignored when read.
 // The 8 header bytes as numbers and the events; the schedule's path is not part of the file.
 Json scheduleToJson(const Schedule& schedule);
 Schedule scheduleFromJson(const Json& json);
 
+// Keyed by the labels of the settings file. The password is never shown (always "") and is ignored when read.
 Json settingsToJson(const Settings& settings);
 Settings settingsFromJson(const Json& json);
 

@@ -1,7 +1,6 @@
 #include "SimulateCommand.h"
 
 #include "files/GameFile.h"
-#include "model/Innings.h"
 #include "scoring/GameSimulator.h"
 
 #include <chrono>
@@ -54,8 +53,6 @@ void runSimulate(const SimulateOptions& options, std::ostream& out)
         }
         if (path.empty())
             continue;
-        RecomputeAllTotals(game);
-        RecomputeScore(game);
         if (const FileResult result = SaveGame(game, path); !result)
             throw std::runtime_error("game " + std::to_string(k) + " of " + std::to_string(options.games) +
                                      " not saved: " + result.error);

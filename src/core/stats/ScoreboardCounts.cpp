@@ -1,5 +1,6 @@
 #include "stats/ScoreboardCounts.h"
 
+#include "model/TextCodec.h"
 #include "model/Vocabulary.h"
 
 #include <algorithm>
@@ -42,11 +43,6 @@ std::vector<const AT_BAT*> atBatsOf(const Game& game, int inning, bool top, cons
             list.push_back(&working);
     }
     return list;
-}
-
-std::string numberOf(const PLAYER& player)
-{
-    return player.uniform == -1 ? "00" : std::to_string(player.uniform);
 }
 
 void addCounts(HalfCounts& counts, const AT_BAT& ab)
@@ -188,14 +184,14 @@ std::string situationLine(const Game& game, const AT_BAT& working)
 
 std::string batterLine(const AT_BAT& ab)
 {
-    const std::string runner = numberOf(ab.runner);
-    const std::string batter = numberOf(ab.batter);
+    const std::string runner = uniformText(ab.runner.uniform);
+    const std::string batter = uniformText(ab.batter.uniform);
     const bool runningFor = ab.runner.uniform != ab.batter.uniform;
-    const std::string name(textOf(ab.runner.name));
+    const std::string name = fieldUtf8(ab.runner.name);
     if (ab.isOut)
         return "#" + runner + " " + name + " is out";
     if (!ab.reachedBase)
-        return "Up to Bat: #" + batter + " " + std::string(textOf(ab.batter.name));
+        return "Up to Bat: #" + batter + " " + fieldUtf8(ab.batter.name);
     if (ab.scored || ab.base >= 4)
         return runningFor ? "#" + runner + " running for #" + batter + ", scored"
                           : "#" + runner + " " + name + " scored";
@@ -235,6 +231,8 @@ PitcherCounts currentPitcherCounts(const Game& game, const AT_BAT& working, cons
     for (int i = 0; i < kMaxInnings; ++i)
         for (const AT_BAT* ab : atBatsOf(game, i, top, working))
             countPitcher(counts, *ab, settings);
+    // Matched on the stored bytes above; shown as text.
+    counts.pitcher = decodeText(counts.pitcher);
     return counts;
 }
 

@@ -818,11 +818,8 @@ void runScheduleCommand(const ScheduleCommandHost& host, bool newSchedule)
             return;
         if (selected >= 0 && selected < static_cast<int>(schedule.count())) {
             SCHEDULE_EVENT& event = schedule.events[static_cast<std::size_t>(selected)];
-            if (gamePath.size() < sizeof(event.gameFile)) {
-                setText(event.gameFile, gamePath);
-                if (!schedulePath.empty())
-                    saveScheduleReporting(parent, schedule, schedulePath);
-            }
+            if (storePath(parent, event.gameFile, gamePath) && !schedulePath.empty())
+                saveScheduleReporting(parent, schedule, schedulePath);
         }
         if (answer == cmd::ResultStartGame && host.startScoring)
             host.startScoring(game, true);

@@ -180,3 +180,19 @@ TEST(ScoreboardCounts, ARelieverIsCreditedFromTheActionAfterTheStartersLast)
 }
 
 } // namespace
+
+// Names stored in Windows-1252, as the older program wrote them, reach the windows as text.
+TEST(ScoreboardCounts, NamesAreShownThroughTheTextCodec)
+{
+    auto game = std::make_unique<Game>();
+    Settings settings;
+    AT_BAT working = emptyAtBat();
+    working.batter = working.runner = named("N\xFA\xF1"
+                                            "ez",
+                                            7);
+    working.pitchers[0].pitcher = named("\xD8"
+                                        "degaard",
+                                        30);
+    EXPECT_EQ(batterLine(working), "Up to Bat: #7 Núñez");
+    EXPECT_EQ(currentPitcherCounts(*game, working, settings).pitcher, "Ødegaard");
+}
