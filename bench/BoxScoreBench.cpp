@@ -153,7 +153,7 @@ void BM_RefreshWhileScoring(benchmark::State& state)
     BoxScoreReport report;
     std::string page;
     for (auto _ : state) {
-        report.build(game, settings, &working);
+        report.build(WithWorkingAtBat(game, working), settings);
         page.clear();
         WriteBoxScorePage(page, report, BoxScoreForm::Html, settings, live, kWritten);
         benchmark::DoNotOptimize(page.data());

@@ -27,7 +27,7 @@ std::vector<AT_BAT> atBats()
     groundOut.strikes = 2;
     groundOut.balls = 3;
     groundOut.isOut = 1;
-    groundOut.outKind = out::GroundOut;
+    groundOut.outKind = OutKind::GroundOut;
     groundOut.outNumber = 2;
     groundOut.outFielderCount = 3;
     groundOut.outFielders[0].position = pos::ShortStop;
@@ -38,7 +38,7 @@ std::vector<AT_BAT> atBats()
 
     AT_BAT homeRun = emptyAtBat();
     homeRun.reachedBase = 1;
-    homeRun.onBaseKind = onbase::HomeRun;
+    homeRun.onBaseKind = OnBaseKind::HomeRun;
     homeRun.base = 4;
     homeRun.rbi = 2;
     homeRun.scored = 1;
@@ -48,11 +48,11 @@ std::vector<AT_BAT> atBats()
 
     AT_BAT caught = emptyAtBat();
     caught.reachedBase = 1;
-    caught.onBaseKind = onbase::BaseOnBalls;
+    caught.onBaseKind = OnBaseKind::BaseOnBalls;
     caught.base = 2;
-    caught.advanceKinds[0] = advance::StolenBase;
+    caught.advanceKinds[0] = AdvanceKind::StolenBase;
     caught.isOut = 1;
-    caught.outKind = out::CaughtStealing;
+    caught.outKind = OutKind::CaughtStealing;
     caught.outNumber = 3;
     caught.outFielderCount = 2;
     caught.outFielders[0].position = pos::Catcher;

@@ -5,6 +5,7 @@
 // of the club "Home" written to a scratch directory. With "--write-games DIR
 // [COUNT]" the program only writes the synthetic games (for stats_vs_cat.sh) and exits.
 
+#include "model/PlayState.h"
 #include "../tests/support/SyntheticGame.h"
 
 #include "files/GameFile.h"
@@ -169,10 +170,11 @@ void BM_RefreshGameInMemory(benchmark::State& state)
     for (Stat* s : {&own, &opponents})
         setText(s->teamName, kClub);
     for (auto _ : state) {
+        const Game withWorking = WithWorkingAtBat(game, working);
         ClearStats(own, settings);
-        ComputeStats(own, game, &working, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+        ComputeStats(own, withWorking, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
         ClearStats(opponents, settings);
-        ComputeStats(opponents, game, &working, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Opponents);
+        ComputeStats(opponents, withWorking, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Opponents);
         ClearStats(combined, settings);
         MergeStats(opponents, combined);
         MergeStats(own, combined);
@@ -193,7 +195,7 @@ void BM_BoxScoreStatsOfOneGame(benchmark::State& state)
     for (auto _ : state) {
         for (Stat* s : {&visitors, &home}) {
             ClearStats(*s, settings);
-            ComputeStats(*s, game, nullptr, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+            ComputeStats(*s, game, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
         }
         benchmark::DoNotOptimize(home.batters.data());
     }

@@ -487,11 +487,11 @@ Json atBatToJson(const AT_BAT& ab)
     j["balls"] = +ab.balls;
     j["pitchCount"] = +ab.pitchCount;
     j["reachedBase"] = +ab.reachedBase;
-    j["onBaseKind"] = +ab.onBaseKind;
+    j["onBaseKind"] = code(ab.onBaseKind);
     j["base"] = +ab.base;
     j["rbi"] = +ab.rbi;
     j["isOut"] = +ab.isOut;
-    j["outKind"] = +ab.outKind;
+    j["outKind"] = code(ab.outKind);
     j["scored"] = +ab.scored;
     j["earned"] = +ab.earned;
     j["outNumber"] = +ab.outNumber;
@@ -533,7 +533,7 @@ void atBatFromJson(const Json& json, const std::string& path, AT_BAT& ab)
     if (auto v = r.byte("reachedBase"))
         ab.reachedBase = *v;
     if (auto v = r.int32("onBaseKind"))
-        ab.onBaseKind = *v;
+        ab.onBaseKind = OnBaseKind{*v};
     if (auto v = r.int32("base"))
         ab.base = *v;
     if (auto v = r.int32("rbi"))
@@ -541,7 +541,7 @@ void atBatFromJson(const Json& json, const std::string& path, AT_BAT& ab)
     if (auto v = r.byte("isOut"))
         ab.isOut = *v;
     if (auto v = r.int32("outKind"))
-        ab.outKind = *v;
+        ab.outKind = OutKind{*v};
     if (auto v = r.byte("scored"))
         ab.scored = *v;
     if (auto v = r.byte("earned"))
@@ -561,8 +561,8 @@ void atBatFromJson(const Json& json, const std::string& path, AT_BAT& ab)
     r.list("errorFielders", 4, [&](const Json& item, const std::string& itemPath, std::size_t i) {
         fielderFromJson(item, itemPath, ab.errorFielders[i]);
     });
-    r.int32List("errorKinds", 4, [&](std::size_t i, int32_t v) { ab.errorKinds[i] = v; });
-    r.int32List("advanceKinds", 3, [&](std::size_t i, int32_t v) { ab.advanceKinds[i] = v; });
+    r.int32List("errorKinds", 4, [&](std::size_t i, int32_t v) { ab.errorKinds[i] = ErrorKind{v}; });
+    r.int32List("advanceKinds", 3, [&](std::size_t i, int32_t v) { ab.advanceKinds[i] = AdvanceKind{v}; });
     if (auto v = r.int32("hitX"))
         ab.hitX = *v;
     if (auto v = r.int32("hitY"))

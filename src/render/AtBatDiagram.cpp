@@ -31,18 +31,18 @@ const QColor kScoredFill(64, 64, 64);
 bool isBattedBallOnBase(int kind)
 {
     switch (kind) {
-    case onbase::Single:
-    case onbase::Double:
-    case onbase::Triple:
-    case onbase::HomeRun:
-    case onbase::FieldersChoice:
-    case onbase::ReachedOnError:
-    case onbase::AssistWithError:
-    case onbase::SacrificeWithError:
-    case onbase::Bunt:
-    case onbase::InsideParkHR:
-    case onbase::GroundRuleDouble:
-    case onbase::SacrificeFC:
+    case OnBaseKind::Single:
+    case OnBaseKind::Double:
+    case OnBaseKind::Triple:
+    case OnBaseKind::HomeRun:
+    case OnBaseKind::FieldersChoice:
+    case OnBaseKind::ReachedOnError:
+    case OnBaseKind::AssistWithError:
+    case OnBaseKind::SacrificeWithError:
+    case OnBaseKind::Bunt:
+    case OnBaseKind::InsideParkHR:
+    case OnBaseKind::GroundRuleDouble:
+    case OnBaseKind::SacrificeFC:
         return true;
     default:
         return false;
@@ -52,18 +52,18 @@ bool isBattedBallOnBase(int kind)
 bool isBattedBallOut(int kind)
 {
     switch (kind) {
-    case out::GroundOut:
-    case out::FliedOut:
-    case out::FouledOut:
-    case out::DoublePlay:
-    case out::TriplePlay:
-    case out::SacrificeFly:
-    case out::SacrificeBunt:
-    case out::LineDrive:
-    case out::Sacrifice:
-    case out::GroundedIntoDP:
-    case out::InfieldFly:
-    case out::BuntOut:
+    case OutKind::GroundOut:
+    case OutKind::FliedOut:
+    case OutKind::FouledOut:
+    case OutKind::DoublePlay:
+    case OutKind::TriplePlay:
+    case OutKind::SacrificeFly:
+    case OutKind::SacrificeBunt:
+    case OutKind::LineDrive:
+    case OutKind::Sacrifice:
+    case OutKind::GroundedIntoDP:
+    case OutKind::InfieldFly:
+    case OutKind::BuntOut:
         return true;
     default:
         return false;
@@ -72,7 +72,7 @@ bool isBattedBallOut(int kind)
 
 bool isStrikeOut(int kind)
 {
-    return kind == out::StrikeOutSwinging || kind == out::StrikeOutLooking;
+    return kind == OutKind::StrikeOutSwinging || kind == OutKind::StrikeOutLooking;
 }
 
 QString qs(const std::string& text)
@@ -378,7 +378,7 @@ private:
     void outMarks()
     {
         switch (m_ab.outKind) {
-        case out::StrikeOutSwinging: {
+        case OutKind::StrikeOutSwinging: {
             const DiagramText k(m_style.fontFamily, m_l.kHeight, m_l.kWeight);
             const double top = m_l.variant == DiagramVariant::Print ? m_l.target.top() + 0.2 * m_l.target.height()
                                                                     : topLine() + k.height() / 2;
@@ -386,7 +386,7 @@ private:
             k.drawCentred(m_p, centreX(), top, QStringLiteral("K"));
             return;
         }
-        case out::StrikeOutLooking:
+        case OutKind::StrikeOutLooking:
             if (m_l.variant == DiagramVariant::Print) {
                 line(QPointF(100, 52), QPointF(100, 110), m_l.reversedKPen);
                 line(QPointF(100, 88), QPointF(65, 52), m_l.reversedKPen);

@@ -39,10 +39,10 @@ Game smallGame(const char* visitors, const char* home)
     single.batter = single.runner = a;
     single.pitchers[0].pitcher = single.outPitcher = q;
     single.reachedBase = 1;
-    single.onBaseKind = onbase::Single;
+    single.onBaseKind = OnBaseKind::Single;
     single.base = 4;
     single.scored = single.earned = 1;
-    single.advanceKinds[0] = single.advanceKinds[1] = single.advanceKinds[2] = advance::BattedForward;
+    single.advanceKinds[0] = single.advanceKinds[1] = single.advanceKinds[2] = AdvanceKind::BattedForward;
     single.lastAction = 3;
     single.actions[0] = action::OnBase;
     single.actions[1] = single.actions[2] = single.actions[3] = action::Advance;
@@ -50,7 +50,7 @@ Game smallGame(const char* visitors, const char* home)
     homer.batter = homer.runner = b;
     homer.pitchers[0].pitcher = homer.outPitcher = q;
     homer.reachedBase = 1;
-    homer.onBaseKind = onbase::HomeRun;
+    homer.onBaseKind = OnBaseKind::HomeRun;
     homer.base = 4;
     homer.scored = homer.earned = 1;
     homer.rbi = 2;

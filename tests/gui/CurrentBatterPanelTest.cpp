@@ -202,15 +202,15 @@ void CurrentBatterPanelTest::resultButtonsAskTheirDialogs()
     Scoring s(f);
     QVERIFY(QTest::qWaitForWindowExposed(s.panel.get()));
     // A single: the batter is on first.
-    s.scorer.script({onBaseChoice(onbase::Single)});
+    s.scorer.script({onBaseChoice(OnBaseKind::Single)});
     QTest::keyClick(s.panel.get(), 'o');
     QTRY_VERIFY(s.atBat().reachedBase);
     QCOMPARE(s.atBat().base, 1);
-    QCOMPARE(int(s.atBat().onBaseKind), int(onbase::Single));
+    QCOMPARE(int(s.atBat().onBaseKind), int(OnBaseKind::Single));
     QTest::keyClick(s.panel.get(), 'x');
     QTRY_COMPARE(s.document->game().currentAtBat, 1);
     // A ground out with fielders, the runner moving up to second on it.
-    s.scorer.script({batterOutChoice(out::GroundOut), fielders({6, 3}), goesTo(2)});
+    s.scorer.script({batterOutChoice(OutKind::GroundOut), fielders({6, 3}), goesTo(2)});
     QTest::keyClick(s.panel.get(), 't');
     QTRY_VERIFY(s.atBat().isOut);
     QCOMPARE(s.atBat().outFielderCount, 2);
@@ -249,7 +249,7 @@ void CurrentBatterPanelTest::hitLocationClickIsStoredInDiamondPixels()
     f.shell->settings.recordHitToData = true; // read live: no copy in the session
     s.panel->resize(520, 560);
     QVERIFY(QTest::qWaitForWindowExposed(s.panel.get()));
-    s.scorer.script({onBaseChoice(onbase::Double)});
+    s.scorer.script({onBaseChoice(OnBaseKind::Double)});
     s.panel->runControl(CurrentBatterPanel::OnBase);
     QVERIFY(s.document->awaitingHitLocation());
     QCOMPARE(s.panel->windowTitle(), QStringLiteral("Where was ball hit?"));
@@ -328,7 +328,7 @@ void CurrentBatterPanelTest::oneSignalPerCommandAndNoneForARefusal()
     QCOMPARE(spy.size(), 1);
     QVERIFY(spy.at(0).at(0).value<GameDocument::Changes>() & GameDocument::Position);
     // On Base for a batter already on base is refused: a warning, no change, no signal.
-    s.scorer.script({onBaseChoice(onbase::Single)});
+    s.scorer.script({onBaseChoice(OnBaseKind::Single)});
     s.document->onBase();
     spy.clear();
     s.document->onBase();

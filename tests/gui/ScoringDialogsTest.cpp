@@ -297,7 +297,7 @@ void ScoringDialogsTest::acceleratorsAreUniqueAndLabelsExact()
         return std::string(c.label) == "Bunt Foul with &2 Strikes";
     });
     QVERIFY(bunt != out.end());
-    QCOMPARE(bunt->value, out::StrikeOutSwinging);
+    QCOMPARE(bunt->value, OutKind::StrikeOutSwinging);
     // The framed groups.
     int dropped = 0, previously = 0;
     for (const RadioChoice& c : OnBaseDialog::choices())
@@ -566,21 +566,21 @@ void ScoringDialogsTest::hooksAnswerWithoutAWindow()
         d->reject();
     });
     ScoringDialogs dialogs(nullptr);
-    OnBaseDialog::setNextAnswer(onbase::Double);
-    BatterOutDialog::setNextAnswer(out::FliedOut);
-    RunnerOutDialog::setNextAnswer(out::PickedOff);
-    RunnerAdvanceDialog::setNextAnswer(advance::Balk);
-    ErrorTypeDialog::setNextAnswer(errorkind::Bobble);
+    OnBaseDialog::setNextAnswer(OnBaseKind::Double);
+    BatterOutDialog::setNextAnswer(OutKind::FliedOut);
+    RunnerOutDialog::setNextAnswer(OutKind::PickedOff);
+    RunnerAdvanceDialog::setNextAnswer(AdvanceKind::Balk);
+    ErrorTypeDialog::setNextAnswer(ErrorKind::Bobble);
     RunnerDestinationDialog::setNextAnswer(kHighBaseOut);
     FieldersDialog::setNextAnswer({8});
     MultipleOutDialog::setNextAnswer(std::nullopt);
     MultipleOutDialog::setNextAnswer(std::vector<int>{0});
     const AT_BAT ab;
-    QCOMPARE(dialogs.chooseOnBase(ab), onbase::Double);
-    QCOMPARE(dialogs.chooseBatterOut(ab), out::FliedOut);
-    QCOMPARE(dialogs.chooseRunnerOut(ab), out::PickedOff);
-    QCOMPARE(dialogs.chooseRunnerAdvance(ab), advance::Balk);
-    QCOMPARE(dialogs.chooseErrorType(), errorkind::Bobble);
+    QCOMPARE(dialogs.chooseOnBase(ab), OnBaseKind::Double);
+    QCOMPARE(dialogs.chooseBatterOut(ab), OutKind::FliedOut);
+    QCOMPARE(dialogs.chooseRunnerOut(ab), OutKind::PickedOff);
+    QCOMPARE(dialogs.chooseRunnerAdvance(ab), AdvanceKind::Balk);
+    QCOMPARE(dialogs.chooseErrorType(), ErrorKind::Bobble);
     QCOMPARE(dialogs.runnerDestination(prompt(1)), kHighBaseOut);
     QCOMPARE(dialogs.enterFielders(FieldersMode::Normal, kNineFielders), (std::vector<int>{8}));
     QVERIFY(!dialogs.chooseOutRunners("c", {"a"}).has_value());
@@ -630,7 +630,7 @@ void ScoringDialogsTest::scoringSequenceByKeyPresses()
     drive(&f.context, steps, seen);
     session.onBase();
     QVERIFY2(steps->empty(), qPrintable(seen->join(QLatin1Char('|'))));
-    QCOMPARE(int{session.atBat().onBaseKind}, onbase::Single);
+    QCOMPARE(int{session.atBat().onBaseKind}, OnBaseKind::Single);
     QCOMPARE(int{session.atBat().base}, 1);
     QCOMPARE(int{session.atBat().pitchCount}, 1);
     session.nextAtBat();
@@ -646,7 +646,7 @@ void ScoringDialogsTest::scoringSequenceByKeyPresses()
 
     const AT_BAT& baker = session.game().currentHalf().atBats.at(1);
     QVERIFY(baker.isOut);
-    QCOMPARE(int{baker.outKind}, out::GroundOut);
+    QCOMPARE(int{baker.outKind}, OutKind::GroundOut);
     QCOMPARE(int{baker.outNumber}, 1);
     QCOMPARE(int{baker.outFielderCount}, 2);
     QCOMPARE(int{baker.outFielders[0].position}, pos::ShortStop);
@@ -655,7 +655,7 @@ void ScoringDialogsTest::scoringSequenceByKeyPresses()
     QCOMPARE(QString::fromLatin1(textOf(baker.outFielders[1].name)), QStringLiteral("Lopez"));
     const AT_BAT& avery = session.game().currentHalf().atBats.at(0);
     QCOMPARE(int{avery.base}, 2);
-    QCOMPARE(int{avery.advanceKinds[0]}, advance::BattedForward);
+    QCOMPARE(int{avery.advanceKinds[0]}, AdvanceKind::BattedForward);
     QVERIFY(!avery.isOut);
     // Sounds: the single; the fielders prompt, one per fielder, the out number.
     QCOMPARE(f.sounds(), (std::vector<int>{504, 501, 501, 501, 501}));
@@ -674,12 +674,12 @@ void ScoringDialogsTest::scoringSequenceByKeyPresses()
     QVERIFY2(steps->empty(), qPrintable(seen->join(QLatin1Char('|'))));
     QCOMPARE(seen->mid(4), (QStringList{"On Base", "Charge Error to ?", "Error Type", "Avery Goes To ?", "Runner Out",
                                         "Enter Fielders"}));
-    QCOMPARE(int{session.atBat().onBaseKind}, onbase::ReachedOnError);
+    QCOMPARE(int{session.atBat().onBaseKind}, OnBaseKind::ReachedOnError);
     QCOMPARE(int{session.atBat().errorFielders[0].position}, pos::ShortStop);
-    QCOMPARE(int{session.atBat().errorKinds[0]}, errorkind::Throwing);
+    QCOMPARE(int{session.atBat().errorKinds[0]}, ErrorKind::Throwing);
     QCOMPARE(int{session.atBat().outFielderCount}, 0);
     QVERIFY(avery.isOut);
-    QCOMPARE(int{avery.outKind}, out::TagOut);
+    QCOMPARE(int{avery.outKind}, OutKind::TagOut);
     QCOMPARE(int{avery.outFielderCount}, 2);
     QCOMPARE(int{avery.outFielders[1].position}, pos::Third);
 }
@@ -695,13 +695,13 @@ void ScoringDialogsTest::multipleOutReaskedThroughTheSession()
     ScoringSession session(game(), settings, dialogs);
     // Three singles load the bases (each runner up one base); then a double play.
     for (int i = 0; i < 3; ++i) {
-        OnBaseDialog::setNextAnswer(onbase::Single);
+        OnBaseDialog::setNextAnswer(OnBaseKind::Single);
         for (int r = 0; r < i; ++r)
             RunnerDestinationDialog::setNextAnswer(i - r + 1);
         session.onBase();
         session.nextAtBat();
     }
-    BatterOutDialog::setNextAnswer(out::DoublePlay);
+    BatterOutDialog::setNextAnswer(OutKind::DoublePlay);
     FieldersDialog::setNextAnswer({6, 4, 3});
     // An empty OK from a hook is asked again, as the dialog itself would stay open.
     MultipleOutDialog::setNextAnswer(std::vector<int>{});
@@ -711,7 +711,7 @@ void ScoringDialogsTest::multipleOutReaskedThroughTheSession()
     session.out();
     const auto& list = session.game().currentHalf().atBats;
     QVERIFY(list.at(2).isOut);
-    QCOMPARE(int{list.at(2).outKind}, out::ForceOut);
+    QCOMPARE(int{list.at(2).outKind}, OutKind::ForceOut);
     QVERIFY(list.at(0).scored);
     QCOMPARE(int{list.at(1).base}, 3);
     QCOMPARE(int{session.game().currentHalf().atBats.at(3).outNumber}, 2);

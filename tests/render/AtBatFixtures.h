@@ -46,7 +46,7 @@ inline AT_BAT single()
     ab.balls = 2;
     setActions(ab, {action::Strike, action::Ball, action::Ball, action::OnBase});
     ab.reachedBase = 1;
-    ab.onBaseKind = onbase::Single;
+    ab.onBaseKind = OnBaseKind::Single;
     ab.base = 1;
     ab.hitX = 124;
     ab.hitY = 52;
@@ -60,12 +60,12 @@ inline AT_BAT doubleWithError()
     ab.balls = 1;
     setActions(ab, {action::Ball, action::OnBase, action::Advance});
     ab.reachedBase = 1;
-    ab.onBaseKind = onbase::Double;
+    ab.onBaseKind = OnBaseKind::Double;
     ab.base = 3;
-    ab.advanceKinds[0] = advance::BattedForward;
-    ab.advanceKinds[1] = advance::Error;
+    ab.advanceKinds[0] = AdvanceKind::BattedForward;
+    ab.advanceKinds[1] = AdvanceKind::Error;
     ab.errorFielders[2].position = pos::LeftField;
-    ab.errorKinds[2] = errorkind::Throwing;
+    ab.errorKinds[2] = ErrorKind::Throwing;
     ab.hitX = 30;
     ab.hitY = 40;
     return ab;
@@ -79,7 +79,7 @@ inline AT_BAT strikeOutSwinging()
     ab.balls = 1;
     setActions(ab, {action::Strike, action::Ball, action::Foul, action::Strike, action::Out});
     ab.isOut = 1;
-    ab.outKind = out::StrikeOutSwinging;
+    ab.outKind = OutKind::StrikeOutSwinging;
     ab.outNumber = 1;
     setOutFielders(ab, {pos::Catcher});
     return ab;
@@ -93,7 +93,7 @@ inline AT_BAT calledThirdStrike()
     setActions(ab,
                {action::Ball, action::Ball, action::Strike, action::Ball, action::Strike, action::Strike, action::Out});
     ab.isOut = 1;
-    ab.outKind = out::StrikeOutLooking;
+    ab.outKind = OutKind::StrikeOutLooking;
     ab.outNumber = 2;
     setOutFielders(ab, {pos::Catcher});
     return ab;
@@ -105,9 +105,9 @@ inline AT_BAT homeRunWithRbis()
     ab.strikes = 2;
     setActions(ab, {action::Strike, action::Foul, action::OnBase, action::Rbi, action::Rbi, action::Rbi});
     ab.reachedBase = 1;
-    ab.onBaseKind = onbase::HomeRun;
+    ab.onBaseKind = OnBaseKind::HomeRun;
     ab.base = 4;
-    ab.advanceKinds[0] = ab.advanceKinds[1] = ab.advanceKinds[2] = advance::AdditionalBase;
+    ab.advanceKinds[0] = ab.advanceKinds[1] = ab.advanceKinds[2] = AdvanceKind::AdditionalBase;
     ab.rbi = 3;
     ab.scored = 1;
     ab.earned = 1;
@@ -124,11 +124,11 @@ inline AT_BAT runnerOutAtThird()
     setActions(ab,
                {action::Ball, action::Ball, action::Ball, action::Ball, action::OnBase, action::Advance, action::Out});
     ab.reachedBase = 1;
-    ab.onBaseKind = onbase::BaseOnBalls;
+    ab.onBaseKind = OnBaseKind::BaseOnBalls;
     ab.base = 2;
-    ab.advanceKinds[0] = advance::StolenBase;
+    ab.advanceKinds[0] = AdvanceKind::StolenBase;
     ab.isOut = 1;
-    ab.outKind = out::CaughtStealing;
+    ab.outKind = OutKind::CaughtStealing;
     ab.outNumber = 3;
     setOutFielders(ab, {pos::Catcher, pos::Third});
     return ab;
@@ -142,7 +142,7 @@ inline AT_BAT hitLineGroundOut()
     ab.balls = 1;
     setActions(ab, {action::Strike, action::Ball, action::Out});
     ab.isOut = 1;
-    ab.outKind = out::GroundOut;
+    ab.outKind = OutKind::GroundOut;
     ab.outNumber = 2;
     setOutFielders(ab, {pos::ShortStop, pos::Second, pos::First});
     ab.hitX = 58;

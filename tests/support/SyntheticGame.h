@@ -110,7 +110,7 @@ private:
     }
 
     // Moves the runner of at-bat ab one base with the given advance kind; true when he scored.
-    static bool advanceRunner(AT_BAT& ab, int kind)
+    static bool advanceRunner(AT_BAT& ab, AdvanceKind kind)
     {
         if (ab.base < 1 || ab.base > 3)
             return false;
@@ -149,7 +149,7 @@ private:
                     const int roll = pick(4);
                     if (roll == 0 && outs < 2) {
                         r.isOut = 1;
-                        r.outKind = out::CaughtStealing;
+                        r.outKind = OutKind::CaughtStealing;
                         r.outPitcher = pitcherOf(field);
                         r.outFielders[0] = fielderOf(field, 2);
                         r.outFielders[1] = fielderOf(field, 6);
@@ -161,9 +161,9 @@ private:
                                                  return list[i].base == r.base + 1;
                                              });
                         if (!blocked)
-                            advanceRunner(r, roll == 1   ? advance::StolenBase
-                                             : roll == 2 ? advance::WildPitch
-                                                         : advance::PassedBall);
+                            advanceRunner(r, roll == 1   ? AdvanceKind::StolenBase
+                                             : roll == 2 ? AdvanceKind::WildPitch
+                                                         : AdvanceKind::PassedBall);
                     }
                 }
             }
@@ -188,7 +188,7 @@ private:
                     append(ab, action::Ball);
                     if (++balls == 4) {
                         ab.reachedBase = 1;
-                        ab.onBaseKind = onbase::BaseOnBalls;
+                        ab.onBaseKind = OnBaseKind::BaseOnBalls;
                         ab.base = 1;
                         append(ab, action::OnBase);
                         force(list, runners, ab);
@@ -198,7 +198,7 @@ private:
                     append(ab, action::Strike);
                     if (++strikes == 3) {
                         ab.isOut = 1;
-                        ab.outKind = chance(0.3) ? out::StrikeOutLooking : out::StrikeOutSwinging;
+                        ab.outKind = chance(0.3) ? OutKind::StrikeOutLooking : OutKind::StrikeOutSwinging;
                         ab.outPitcher = pitcherOf(field);
                         ab.outFielders[0] = fielderOf(field, 2);
                         ab.outFielderCount = 1;
@@ -240,7 +240,7 @@ private:
             AT_BAT& r = list[i];
             if (occupied[r.base]) {
                 occupied[r.base] = false;
-                if (advanceRunner(r, advance::ForcedByWalk)) {
+                if (advanceRunner(r, AdvanceKind::ForcedByWalk)) {
                     ++batter.rbi;
                     append(batter, action::Rbi);
                 } else {
@@ -261,24 +261,24 @@ private:
         ab.hitY = 20 + pick(90);
         int bases = 0;
         if (roll < 22) {
-            ab.onBaseKind = chance(0.05) ? onbase::Bunt : onbase::Single;
+            ab.onBaseKind = chance(0.05) ? OnBaseKind::Bunt : OnBaseKind::Single;
             bases = 1;
         } else if (roll < 28) {
-            ab.onBaseKind = chance(0.1) ? onbase::GroundRuleDouble : onbase::Double;
+            ab.onBaseKind = chance(0.1) ? OnBaseKind::GroundRuleDouble : OnBaseKind::Double;
             bases = 2;
         } else if (roll < 29) {
-            ab.onBaseKind = onbase::Triple;
+            ab.onBaseKind = OnBaseKind::Triple;
             bases = 3;
         } else if (roll < 32) {
-            ab.onBaseKind = onbase::HomeRun;
+            ab.onBaseKind = OnBaseKind::HomeRun;
             bases = 4;
         } else if (roll < 35) {
-            ab.onBaseKind = onbase::ReachedOnError;
+            ab.onBaseKind = OnBaseKind::ReachedOnError;
             bases = 1;
             ab.errorFielders[0] = fielderOf(field, 3 + pick(4));
-            ab.errorKinds[0] = 1 + pick(3);
+            ab.errorKinds[0] = ErrorKind{1 + pick(3)};
         } else if (roll < 37) {
-            ab.onBaseKind = onbase::HitByPitch;
+            ab.onBaseKind = OnBaseKind::HitByPitch;
             bases = 1;
         }
         if (bases > 0) {
@@ -287,15 +287,15 @@ private:
             if (bases == 4)
                 ab.scored = ab.earned = 1;
             for (int p = 0; p + 1 < bases && p < 3; ++p)
-                ab.advanceKinds[p] = advance::BattedForward;
+                ab.advanceKinds[p] = AdvanceKind::BattedForward;
             append(ab, action::OnBase);
             // Runners move up as far as the batter did.
             for (std::size_t i : runners) {
                 AT_BAT& r = list[i];
                 for (int k = 0; k < bases && !r.scored; ++k)
-                    if (advanceRunner(r, ab.onBaseKind == onbase::HitByPitch ? advance::ForcedByWalk
-                                                                             : advance::BattedForward) &&
-                        ab.onBaseKind != onbase::ReachedOnError) {
+                    if (advanceRunner(r, ab.onBaseKind == OnBaseKind::HitByPitch ? AdvanceKind::ForcedByWalk
+                                                                                 : AdvanceKind::BattedForward) &&
+                        ab.onBaseKind != OnBaseKind::ReachedOnError) {
                         ++ab.rbi;
                         append(ab, action::Rbi);
                     }
@@ -312,7 +312,7 @@ private:
         append(ab, action::Out);
         if (roll < 60) {
             const int first = 4 + pick(3);
-            ab.outKind = out::GroundOut;
+            ab.outKind = OutKind::GroundOut;
             ab.outFielders[0] = fielderOf(field, first);
             ab.outFielders[1] = fielderOf(field, 3);
             ab.outFielderCount = 2;
@@ -320,18 +320,18 @@ private:
             if (outs < 3 && !runners.empty() && chance(0.3)) {
                 AT_BAT& r = list[runners.front()];
                 r.isOut = 1;
-                r.outKind = out::ForceOut;
+                r.outKind = OutKind::ForceOut;
                 r.outPitcher = pitcherOf(field);
                 append(r, action::Out);
                 r.outNumber = ++outs;
-                ab.outKind = out::GroundedIntoDP;
+                ab.outKind = OutKind::GroundedIntoDP;
                 ab.outFielders[0] = fielderOf(field, 6);
                 ab.outFielders[1] = fielderOf(field, 4);
                 ab.outFielders[2] = fielderOf(field, 3);
                 ab.outFielderCount = 3;
             }
         } else {
-            ab.outKind = out::FliedOut;
+            ab.outKind = OutKind::FliedOut;
             ab.outFielders[0] = fielderOf(field, 7 + pick(3));
             ab.outFielderCount = 1;
             ab.outNumber = ++outs;
@@ -339,8 +339,8 @@ private:
                 for (std::size_t i : runners) {
                     AT_BAT& r = list[i];
                     if (r.base == 3 && !r.isOut && chance(0.6)) {
-                        ab.outKind = out::SacrificeFly;
-                        advanceRunner(r, advance::BattedForward);
+                        ab.outKind = OutKind::SacrificeFly;
+                        advanceRunner(r, AdvanceKind::BattedForward);
                         ++ab.rbi;
                         append(ab, action::Rbi);
                     }

@@ -15,7 +15,7 @@ bool isEmptyAtBat(const AT_BAT& atBat)
 bool errorCounts(const AT_BAT& atBat, int path)
 {
     const char first = atBat.errorFielders[path].name[0];
-    return first != 0 && first != ' ' && atBat.errorKinds[path] != errorkind::PassedBall;
+    return first != 0 && first != ' ' && atBat.errorKinds[path] != ErrorKind::PassedBall;
 }
 
 } // namespace
@@ -46,19 +46,47 @@ void TrimEmptyAtBats(HALF_INNING& half, bool freeIfAllEmpty)
     half.atBats.resize(keep);
 }
 
-void HalfTotals(HALF_INNING& half)
+HalfTotalCounts CountHalfTotals(const HALF_INNING& half)
 {
-    half.runs = half.hits = half.errors = half.leftOnBase = 0;
+    HalfTotalCounts counts;
     for (const AT_BAT& ab : half.atBats) {
         if (ab.scored)
-            ++half.runs;
+            ++counts.runs;
         if (OnBaseIsHit(ab.onBaseKind))
-            ++half.hits;
+            ++counts.hits;
         for (int path = 0; path < 4; ++path)
             if (errorCounts(ab, path))
-                ++half.errors;
+                ++counts.errors;
         if (ab.reachedBase && !ab.isOut && !ab.scored)
-            ++half.leftOnBase;
+            ++counts.leftOnBase;
+    }
+    return counts;
+}
+
+void HalfTotals(HALF_INNING& half)
+{
+    const HalfTotalCounts counts = CountHalfTotals(half);
+    half.runs = counts.runs;
+    half.hits = counts.hits;
+    half.errors = counts.errors;
+    half.leftOnBase = counts.leftOnBase;
+}
+
+bool HasUnchargedPassedBall(const AT_BAT& atBat)
+{
+    for (int path = 1; path <= 3; ++path)
+        if (atBat.advanceKinds[path - 1] == AdvanceKind::PassedBall && atBat.errorKinds[path] != ErrorKind::PassedBall)
+            return true;
+    return false;
+}
+
+void ChargePassedBalls(AT_BAT& atBat, std::string_view catcherName)
+{
+    for (int path = 1; path <= 3; ++path) {
+        if (atBat.advanceKinds[path - 1] != AdvanceKind::PassedBall || atBat.errorKinds[path] == ErrorKind::PassedBall)
+            continue;
+        atBat.errorKinds[path] = ErrorKind::PassedBall;
+        setText(atBat.errorFielders[path].name, catcherName);
     }
 }
 

@@ -14,6 +14,19 @@ void DeleteAtBat(HALF_INNING& half, std::size_t index);
 void TrimEmptyAtBats(HALF_INNING& half, bool freeIfAllEmpty);
 
 void HalfTotals(HALF_INNING& half);
+// The totals of a half as HalfTotals would store them, leaving the half as it is.
+struct HalfTotalCounts
+{
+    int32_t runs = 0;
+    int32_t hits = 0;
+    int32_t errors = 0;
+    int32_t leftOnBase = 0;
+};
+HalfTotalCounts CountHalfTotals(const HALF_INNING& half);
+
+// A runner's advance on a passed ball with no passed-ball error on its path yet: the catcher is charged with one.
+bool HasUnchargedPassedBall(const AT_BAT& atBat);
+void ChargePassedBalls(AT_BAT& atBat, std::string_view catcherName);
 void RecomputeAllTotals(Game& game);
 void RecomputeScore(Game& game);
 

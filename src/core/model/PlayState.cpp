@@ -68,6 +68,14 @@ void StoreAtBat(Game& game, const AT_BAT& atBat, int inning, bool topHalf, int i
         list.push_back(atBat);
 }
 
+Game WithWorkingAtBat(const Game& game, const AT_BAT& workingAtBat)
+{
+    Game copy = game;
+    if (copy.currentInning >= 0 && copy.currentInning < kMaxInnings)
+        StoreAtBat(copy, workingAtBat, copy.currentInning, copy.topHalf != 0, copy.currentAtBat);
+    return copy;
+}
+
 AT_BAT FetchAtBat(const Game& game, int inning, bool topHalf, int index, int battingSpot)
 {
     if (!validInning(inning))

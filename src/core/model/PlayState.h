@@ -11,6 +11,9 @@ namespace tallyvane {
 
 // Overwrites the at-bat at index, or appends it when index is at or past the end.
 void StoreAtBat(Game& game, const AT_BAT& atBat, int inning, bool topHalf, int index);
+// The game being scored as the reports see it: a copy with the panel's working at-bat stored at the current
+// position of play. Reports and statistics only read games, so this step is their caller's.
+Game WithWorkingAtBat(const Game& game, const AT_BAT& workingAtBat);
 // A copy of the at-bat at index, or a fresh one for the player holding battingSpot when past the end.
 AT_BAT FetchAtBat(const Game& game, int inning, bool topHalf, int index, int battingSpot);
 int OutsInHalf(const Game& game);

@@ -4,6 +4,8 @@
 // and offset here is part of the file formats: the structs are packed and checked with static_asserts.
 // Integers are little-endian on disk; the build refuses a big-endian host rather than translate every field.
 
+#include "model/ResultCodes.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -151,11 +153,11 @@ struct AT_BAT
     int32_t balls = 0;
     int32_t pitchCount = 0;
     uint8_t reachedBase = 0;
-    int32_t onBaseKind = 0;
+    OnBaseKind onBaseKind = OnBaseKind::None;
     int32_t base = 0;
     int32_t rbi = 0;
     uint8_t isOut = 0;
-    int32_t outKind = 0;
+    OutKind outKind = OutKind::None;
     uint8_t scored = 0;
     uint8_t earned = 0;
     int32_t outNumber = 0;
@@ -164,8 +166,8 @@ struct AT_BAT
     int32_t playFielderCount = 0;
     FIELDER_ENTRY playFielders[kMaxFielders]{};
     FIELDER_ENTRY errorFielders[4]{}; // per base path: 0 home to first ... 3 third to home
-    int32_t errorKinds[4]{};
-    int32_t advanceKinds[3]{}; // first to second, second to third, third to home
+    ErrorKind errorKinds[4]{};
+    AdvanceKind advanceKinds[3]{}; // first to second, second to third, third to home
     int32_t hitX = 83;
     int32_t hitY = 117;
     int32_t lastAction = -1;

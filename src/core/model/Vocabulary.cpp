@@ -1,6 +1,7 @@
 #include "model/Vocabulary.h"
 
 #include <array>
+#include <ostream>
 #include <string_view>
 
 namespace tallyvane {
@@ -217,50 +218,50 @@ int PositionFromName(const std::string& text)
     return pos::Pitcher;
 }
 
-std::string ErrorKindName(int kind)
+std::string ErrorKindName(ErrorKind kind)
 {
-    return inTable(kErrorKindNames, kind) ? std::string(kErrorKindNames[kind]) : std::string();
+    return inTable(kErrorKindNames, code(kind)) ? std::string(kErrorKindNames[code(kind)]) : std::string();
 }
 
-std::string OnBaseName(int kind)
+std::string OnBaseName(OnBaseKind kind)
 {
-    return std::string(onBaseEntry(kind).name);
+    return std::string(onBaseEntry(code(kind)).name);
 }
 
-std::string OnBaseEntryLabel(int kind)
+std::string OnBaseEntryLabel(OnBaseKind kind)
 {
-    return std::string(onBaseEntry(kind).label);
+    return std::string(onBaseEntry(code(kind)).label);
 }
 
-int OnBaseBaseReached(int kind)
+int OnBaseBaseReached(OnBaseKind kind)
 {
-    return onBaseEntry(kind).baseReached;
+    return onBaseEntry(code(kind)).baseReached;
 }
 
-bool OnBaseIsHit(int kind)
+bool OnBaseIsHit(OnBaseKind kind)
 {
     switch (kind) {
-    case onbase::Single:
-    case onbase::Double:
-    case onbase::Triple:
-    case onbase::HomeRun:
-    case onbase::Bunt:
-    case onbase::InsideParkHR:
-    case onbase::GroundRuleDouble:
+    case OnBaseKind::Single:
+    case OnBaseKind::Double:
+    case OnBaseKind::Triple:
+    case OnBaseKind::HomeRun:
+    case OnBaseKind::Bunt:
+    case OnBaseKind::InsideParkHR:
+    case OnBaseKind::GroundRuleDouble:
         return true;
     default:
         return false;
     }
 }
 
-std::string OutName(int kind)
+std::string OutName(OutKind kind)
 {
-    return std::string(outEntry(kind).name);
+    return std::string(outEntry(code(kind)).name);
 }
 
-std::string AdvanceName(int kind)
+std::string AdvanceName(AdvanceKind kind)
 {
-    return std::string(advanceEntry(kind).name);
+    return std::string(advanceEntry(code(kind)).name);
 }
 
 std::string PitchKindName(int kind)
@@ -280,7 +281,7 @@ std::string ActionName(const AT_BAT& atBat, int index)
     int bases = 0;
     for (int i = 0; i < index; ++i) {
         if (atBat.actions[i] == action::OnBase) // the tie-breaker placement counts as one base here
-            bases += atBat.onBaseKind == onbase::TieBreaker ? 1 : OnBaseBaseReached(atBat.onBaseKind);
+            bases += atBat.onBaseKind == OnBaseKind::TieBreaker ? 1 : OnBaseBaseReached(atBat.onBaseKind);
         else if (atBat.actions[i] == action::Advance)
             ++bases;
     }
@@ -293,7 +294,7 @@ std::string ActionName(const AT_BAT& atBat, int index)
     case action::Advance: {
         // Path 1 is first to second; a count outside the three paths (a damaged list) names as a plain advance.
         const int path = bases - 1;
-        const int32_t advanceKind = path >= 0 && path < 3 ? atBat.advanceKinds[path] : advance::None;
+        const AdvanceKind advanceKind = path >= 0 && path < 3 ? atBat.advanceKinds[path] : AdvanceKind::None;
         return AdvanceName(advanceKind);
     }
     default:
@@ -301,20 +302,20 @@ std::string ActionName(const AT_BAT& atBat, int index)
     }
 }
 
-std::string OutAbbrev(int kind)
+std::string OutAbbrev(OutKind kind)
 {
-    return std::string(outEntry(kind).abbrev);
+    return std::string(outEntry(code(kind)).abbrev);
 }
 
-std::string OnBaseAbbrev(int kind, int fielder)
+std::string OnBaseAbbrev(OnBaseKind kind, int fielder)
 {
-    const OnBaseEntry& entry = onBaseEntry(kind);
+    const OnBaseEntry& entry = onBaseEntry(code(kind));
     return withFielder(entry.abbrev, entry.fallbackAbbrev, fielder);
 }
 
-std::string AdvanceAbbrev(int kind, int fielder)
+std::string AdvanceAbbrev(AdvanceKind kind, int fielder)
 {
-    const AdvanceEntry& entry = advanceEntry(kind);
+    const AdvanceEntry& entry = advanceEntry(code(kind));
     return withFielder(entry.abbrev, entry.fallbackAbbrev, fielder);
 }
 
@@ -340,6 +341,26 @@ std::string OrdinalSuffix(int number)
 std::string PluralSuffix(int count)
 {
     return count == 1 ? std::string() : std::string("s");
+}
+
+std::ostream& operator<<(std::ostream& out, OnBaseKind kind)
+{
+    return out << code(kind);
+}
+
+std::ostream& operator<<(std::ostream& out, OutKind kind)
+{
+    return out << code(kind);
+}
+
+std::ostream& operator<<(std::ostream& out, AdvanceKind kind)
+{
+    return out << code(kind);
+}
+
+std::ostream& operator<<(std::ostream& out, ErrorKind kind)
+{
+    return out << code(kind);
 }
 
 } // namespace tallyvane

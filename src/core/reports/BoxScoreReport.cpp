@@ -93,7 +93,7 @@ std::string lastPitcherName(const AT_BAT& atBat)
 
 } // namespace
 
-void BoxScoreReport::build(Game& game, const Settings& settings, const AT_BAT* workingAtBat)
+void BoxScoreReport::build(const Game& game, const Settings& settings)
 {
     m_lines.clear();
     m_inningCount = 0;
@@ -107,12 +107,10 @@ void BoxScoreReport::build(Game& game, const Settings& settings, const AT_BAT* w
     m_visitorsLine = ClubLine{name(game.visitors.name), {}, 0, 0, 0};
     m_homeLine = ClubLine{name(game.home.name), {}, 0, 0, 0};
 
-    if (workingAtBat && game.currentInning >= 0 && game.currentInning < kMaxInnings)
-        StoreAtBat(game, *workingAtBat, game.currentInning, game.topHalf != 0, game.currentAtBat);
     // A game without plays still shows its teams, lineups and zeros rather than an empty page.
 
-    ComputeStats(m_visitorsStat, game, nullptr, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
-    ComputeStats(m_homeStat, game, nullptr, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+    ComputeStats(m_visitorsStat, game, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+    ComputeStats(m_homeStat, game, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
 
     while (m_inningCount < kMaxInnings &&
            (!game.innings[m_inningCount].top.atBats.empty() || !game.innings[m_inningCount].bottom.atBats.empty()))
@@ -120,13 +118,12 @@ void BoxScoreReport::build(Game& game, const Settings& settings, const AT_BAT* w
     // Totals of every half shown are recomputed so that the line score, the LOB figures and the play-by-play
     // agree with the at-bats even when the stored totals are stale (the half being scored, a foreign file).
     for (int i = 0; i < m_inningCount; ++i) {
-        INNING& inning = game.innings[i];
-        HalfTotals(inning.top);
-        HalfTotals(inning.bottom);
-        m_visitorsLine.runsByInning.push_back(inning.top.runs);
-        m_homeLine.runsByInning.push_back(inning.bottom.runs);
-        m_visitorRuns += inning.top.runs;
-        m_homeRuns += inning.bottom.runs;
+        const int top = CountHalfTotals(game.innings[i].top).runs;
+        const int bottom = CountHalfTotals(game.innings[i].bottom).runs;
+        m_visitorsLine.runsByInning.push_back(top);
+        m_homeLine.runsByInning.push_back(bottom);
+        m_visitorRuns += top;
+        m_homeRuns += bottom;
     }
     m_visitorsLine.runs = m_visitorRuns;
     m_homeLine.runs = m_homeRuns;
@@ -235,13 +232,13 @@ void BoxScoreReport::writeFirstParagraph(const Game& game)
     for (int i = 0; i < m_inningCount; ++i) {
         const INNING& inning = game.innings[i];
         for (const AT_BAT& atBat : inning.top.atBats)
-            if (atBat.outKind == out::DoublePlay || atBat.outKind == out::GroundedIntoDP)
+            if (isOneOf(atBat.outKind, {OutKind::DoublePlay, OutKind::GroundedIntoDP}))
                 ++homeDP;
         for (const AT_BAT& atBat : inning.bottom.atBats)
-            if (atBat.outKind == out::DoublePlay || atBat.outKind == out::GroundedIntoDP)
+            if (isOneOf(atBat.outKind, {OutKind::DoublePlay, OutKind::GroundedIntoDP}))
                 ++visitorsDP;
-        visitorsLOB += inning.top.leftOnBase;
-        homeLOB += inning.bottom.leftOnBase;
+        visitorsLOB += CountHalfTotals(inning.top).leftOnBase;
+        homeLOB += CountHalfTotals(inning.bottom).leftOnBase;
     }
     if (visitorsDP > 0 || homeDP > 0) {
         const bool visitorsAhead = visitorsDP >= homeDP;
@@ -335,7 +332,7 @@ void BoxScoreReport::writeSecondParagraph(const Game& game)
     for (int i = 0; i < m_inningCount; ++i) {
         for (const HALF_INNING* half : {&game.innings[i].top, &game.innings[i].bottom}) {
             for (const AT_BAT& atBat : half->atBats) {
-                if (atBat.onBaseKind != onbase::HitByPitch)
+                if (atBat.onBaseKind != OnBaseKind::HitByPitch)
                     continue;
                 if (!hitBatters.empty())
                     hitBatters += ", ";

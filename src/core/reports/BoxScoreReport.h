@@ -24,10 +24,10 @@ enum class BoxScoreForm
 class BoxScoreReport
 {
 public:
-    // Builds everything from the game. For a game being scored, pass the panel's working at-bat: it is stored into
-    // the game at the current position of play first. The half-inning totals of the innings shown are recomputed
-    // in the game, and the statistics engine may charge a passed ball there (see ComputeStats).
-    void build(Game& game, const Settings& settings, const AT_BAT* workingAtBat = nullptr);
+    // Builds everything from the game, which is only read. For a game being scored, pass
+    // WithWorkingAtBat(game, workingAtBat) (model/PlayState.h). The half-inning totals shown are counted from the
+    // at-bats, whatever the stored totals say.
+    void build(const Game& game, const Settings& settings);
 
     const std::vector<std::string>& lines() const { return m_lines; }
     int inningCount() const { return m_inningCount; }

@@ -6,6 +6,7 @@
 #include "reports/HtmlStyle.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tallyvane {
 
@@ -32,108 +33,108 @@ std::string homeRunPhrase(int rbi, const char* kind, const char* grandSlam)
     }
 }
 
-OnBasePhrase onBasePhrase(int kind, int rbi)
+OnBasePhrase onBasePhrase(OnBaseKind kind, int rbi)
 {
     switch (kind) {
-    case onbase::Single:
+    case OnBaseKind::Single:
         return {" singled", 1};
-    case onbase::Double:
+    case OnBaseKind::Double:
         return {" doubled", 2};
-    case onbase::Triple:
+    case OnBaseKind::Triple:
         return {" tripled", 3};
-    case onbase::HomeRun:
+    case OnBaseKind::HomeRun:
         return {homeRunPhrase(rbi, "", "grand slam"), 4};
-    case onbase::BaseOnBalls:
+    case OnBaseKind::BaseOnBalls:
         return {" walked", 1};
-    case onbase::IntentionalWalk:
+    case OnBaseKind::IntentionalWalk:
         return {" intentionally walked", 1};
-    case onbase::HitByPitch:
+    case OnBaseKind::HitByPitch:
         return {" hit by pitch", 1};
-    case onbase::AwardedBase:
+    case OnBaseKind::AwardedBase:
         return {" awarded first base", 1};
-    case onbase::Interference:
+    case OnBaseKind::Interference:
         return {" reached on interference", 1};
-    case onbase::FieldersChoice:
+    case OnBaseKind::FieldersChoice:
         return {" reached on fielder's choice", 1};
-    case onbase::ReachedOnError:
-    case onbase::AssistWithError:
-    case onbase::SacrificeWithError:
+    case OnBaseKind::ReachedOnError:
+    case OnBaseKind::AssistWithError:
+    case OnBaseKind::SacrificeWithError:
         return {" reached on error", 1};
-    case onbase::DroppedThirdStrikeWP:
-    case onbase::DroppedThirdStrikePB:
+    case OnBaseKind::DroppedThirdStrikeWP:
+    case OnBaseKind::DroppedThirdStrikePB:
         return {" reached on dropped 3rd strike", 1};
-    case onbase::InsideParkHR:
+    case OnBaseKind::InsideParkHR:
         return {homeRunPhrase(rbi, "inside park ", "inside park grand slam"), 4};
-    case onbase::GroundRuleDouble:
+    case OnBaseKind::GroundRuleDouble:
         return {" ground rule doubled", 2};
-    case onbase::TieBreaker:
+    case OnBaseKind::TieBreaker:
         return {" tie breaker rule, awarded second base", 1};
-    case onbase::SacrificeFC:
+    case OnBaseKind::SacrificeFC:
         return {" reached on sacrifice fielder's choice", 1};
     default:
         return {" reached first base", 1};
     }
 }
 
-// The next path's kind that makes this path's phrase fold into it; -1 for kinds that never fold.
-int foldsInto(int kind)
+// The next path's kind that makes this path's phrase fold into it; none for kinds that never fold.
+std::optional<AdvanceKind> foldsInto(AdvanceKind kind)
 {
     switch (kind) {
-    case advance::BattedForward:
-        return advance::BattedForward;
-    case advance::WildPitch:
-    case advance::PrevWildPitch:
-        return advance::PrevWildPitch;
-    case advance::PassedBall:
-    case advance::PrevPassedBall:
-        return advance::PrevPassedBall;
-    case advance::Error:
-    case advance::PrevError:
-    case advance::AssistWithError:
-        return advance::PrevError;
-    case advance::PrevBalk:
-        return advance::PrevBalk;
+    case AdvanceKind::BattedForward:
+        return AdvanceKind::BattedForward;
+    case AdvanceKind::WildPitch:
+    case AdvanceKind::PrevWildPitch:
+        return AdvanceKind::PrevWildPitch;
+    case AdvanceKind::PassedBall:
+    case AdvanceKind::PrevPassedBall:
+        return AdvanceKind::PrevPassedBall;
+    case AdvanceKind::Error:
+    case AdvanceKind::PrevError:
+    case AdvanceKind::AssistWithError:
+        return AdvanceKind::PrevError;
+    case AdvanceKind::PrevBalk:
+        return AdvanceKind::PrevBalk;
     default:
-        return -1;
+        return std::nullopt;
     }
 }
 
-std::string advancePhrase(int kind, int path)
+std::string advancePhrase(AdvanceKind kind, int path)
 {
     static const char* const kReached[3] = {"2nd", "3rd", "home"};
     const char* base = kReached[path];
     switch (kind) {
-    case advance::StolenBase:
+    case AdvanceKind::StolenBase:
         return formatText(", stole %s", base);
-    case advance::BattedForward:
+    case AdvanceKind::BattedForward:
         return formatText(", batted forward to %s", base);
-    case advance::AwardedBase:
+    case AdvanceKind::AwardedBase:
         return formatText(", awarded %s", base);
-    case advance::WildPitch:
-    case advance::PrevWildPitch:
+    case AdvanceKind::WildPitch:
+    case AdvanceKind::PrevWildPitch:
         return formatText(", advanced to %s on wild pitch", base);
-    case advance::PassedBall:
-    case advance::PrevPassedBall:
+    case AdvanceKind::PassedBall:
+    case AdvanceKind::PrevPassedBall:
         return formatText(", advanced to %s on passed ball", base);
-    case advance::Balk:
-    case advance::PrevBalk:
+    case AdvanceKind::Balk:
+    case AdvanceKind::PrevBalk:
         return formatText(", advanced to %s on balk", base);
-    case advance::Error:
-    case advance::PrevError:
-    case advance::AssistWithError:
+    case AdvanceKind::Error:
+    case AdvanceKind::PrevError:
+    case AdvanceKind::AssistWithError:
         return formatText(", advanced to %s on error", base);
-    case advance::ForcedByWalk:
+    case AdvanceKind::ForcedByWalk:
         return path == 2 ? formatText(", walked %s", base) : formatText(", walked forward to %s", base);
-    case advance::AdditionalBase:
+    case AdvanceKind::AdditionalBase:
         return formatText(", additional base to %s", base);
-    case advance::FieldersChoice:
+    case AdvanceKind::FieldersChoice:
         return formatText(", advanced on FC to %s", base);
     default:
         return {};
     }
 }
 
-const char* outPhrase(int kind)
+const char* outPhrase(OutKind outKind)
 {
     static const char* const kPhrases[] = {
         "",
@@ -174,6 +175,7 @@ const char* outPhrase(int kind)
         ", tagged out after over running base",
     };
     constexpr int count = static_cast<int>(sizeof kPhrases / sizeof kPhrases[0]);
+    const int kind = code(outKind);
     return kind > 0 && kind < count ? kPhrases[kind] : "";
 }
 
@@ -198,7 +200,7 @@ const NOTE* firstNote(const Game& game, int inning, int atBat, bool top)
     return nullptr;
 }
 
-void writeHalf(Game& game, int inning, bool top, std::vector<std::string>& lines)
+void writeHalf(const Game& game, int inning, bool top, std::vector<std::string>& lines)
 {
     const HALF_INNING& half = game.half(inning, top);
     for (std::size_t j = 0; j < half.atBats.size(); ++j) {
@@ -208,7 +210,9 @@ void writeHalf(Game& game, int inning, bool top, std::vector<std::string>& lines
         if (const NOTE* note = firstNote(game, inning, static_cast<int>(j), top); note && !textIsEmpty(note->text))
             AddWrappedLines(lines, fieldUtf8(note->text), 86);
     }
-    const int runs = half.runs, hits = half.hits, errors = half.errors, lob = half.leftOnBase;
+    // Counted from the at-bats: the stored totals of a half being scored or of a foreign file may be stale.
+    const HalfTotalCounts totals = CountHalfTotals(half);
+    const int runs = totals.runs, hits = totals.hits, errors = totals.errors, lob = totals.leftOnBase;
     lines.push_back(formatText("%d run%s, %d hit%s, %d error%s, %d LOB.", runs, PluralSuffix(runs).c_str(), hits,
                                PluralSuffix(hits).c_str(), errors, PluralSuffix(errors).c_str(), lob));
 }
@@ -237,10 +241,10 @@ std::string DescribeAtBat(const AT_BAT& atBat)
     // Clamped before any arithmetic: a base outside 0 to 4 in memory describes no path outside the three.
     const int lastPath = std::clamp(base, 0, 4) - 2;
     for (int path = startBase - 1; path <= lastPath; ++path) {
-        const int kind = atBat.advanceKinds[path];
+        const AdvanceKind kind = atBat.advanceKinds[path];
         if (path < 2) {
-            const int foldKind = foldsInto(kind);
-            if (foldKind >= 0 && atBat.advanceKinds[path + 1] == foldKind)
+            const std::optional<AdvanceKind> foldKind = foldsInto(kind);
+            if (foldKind && atBat.advanceKinds[path + 1] == *foldKind)
                 continue;
         }
         sentence += advancePhrase(kind, path);
@@ -253,7 +257,7 @@ std::string DescribeAtBat(const AT_BAT& atBat)
     return sentence;
 }
 
-void WritePlayByPlay(Game& game, int inningCount, std::vector<std::string>& lines)
+void WritePlayByPlay(const Game& game, int inningCount, std::vector<std::string>& lines)
 {
     if (game.innings[0].top.atBats.empty())
         return;
@@ -262,8 +266,6 @@ void WritePlayByPlay(Game& game, int inningCount, std::vector<std::string>& line
     const std::string home = fieldUtf8(game.home.name);
     for (int inning = 0; inning < count; ++inning) {
         const int n = inning + 1;
-        HalfTotals(game.innings[inning].top);
-        HalfTotals(game.innings[inning].bottom);
         lines.push_back(formatText("%s - Top of the %d%s:", visitors.c_str(), n, OrdinalSuffix(n).c_str()));
         writeHalf(game, inning, true, lines);
         lines.emplace_back();

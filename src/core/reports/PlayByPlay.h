@@ -18,7 +18,7 @@ std::string DescribeAtBat(const AT_BAT& atBat);
 // Appends the play-by-play of innings 1 to inningCount: per half a heading, a sentence and the first note of each
 // at-bat, and a summary line. Recomputes the half-inning totals of those innings. Nothing when the top of the
 // first inning has no at-bats.
-void WritePlayByPlay(Game& game, int inningCount, std::vector<std::string>& lines);
+void WritePlayByPlay(const Game& game, int inningCount, std::vector<std::string>& lines);
 
 // Appends the text as lines of at most width characters, cut at blanks; a carriage-return/line-feed pair met
 // while cutting ends a line. A text that fits, or a width above 200, is appended whole.

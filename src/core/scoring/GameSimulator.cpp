@@ -178,13 +178,13 @@ public:
         return next() ? Answer::Yes : Answer::No;
     }
     void playSound(int) override {}
-    int chooseOnBase(const AT_BAT&) override { return next(); }
-    int chooseBatterOut(const AT_BAT&) override { return next(); }
-    int chooseRunnerOut(const AT_BAT&) override { return next(); }
-    int chooseRunnerAdvance(const AT_BAT&) override { return next(); }
+    OnBaseKind chooseOnBase(const AT_BAT&) override { return OnBaseKind{next()}; }
+    OutKind chooseBatterOut(const AT_BAT&) override { return OutKind{next()}; }
+    OutKind chooseRunnerOut(const AT_BAT&) override { return OutKind{next()}; }
+    AdvanceKind chooseRunnerAdvance(const AT_BAT&) override { return AdvanceKind{next()}; }
     int runnerDestination(const RunnerPrompt&) override { return next(); }
     std::vector<int> enterFielders(FieldersMode, const std::vector<int>&) override { return list(); }
-    int chooseErrorType() override { return next(); }
+    ErrorKind chooseErrorType() override { return ErrorKind{next()}; }
     std::optional<std::vector<int>> chooseOutRunners(const std::string&, const std::vector<std::string>&) override
     {
         return list();
@@ -224,7 +224,11 @@ public:
 
     void attach(ScoringSession* session) { m_session = session; }
     void record(std::vector<int32_t>* answers) { m_answers = answers; }
-    void planChoice(int choice) { m_plan = choice; }
+    template <typename Kind>
+    void planChoice(Kind choice)
+    {
+        m_plan = code(choice);
+    }
     void planFielders(std::vector<int> fielders) { m_fielders = std::move(fielders); }
     void setSacrificeFly(bool on) { m_sacrificeFly = on; }
     void setSaveAnswer(bool save) { m_save = save; }
@@ -252,17 +256,19 @@ public:
     }
     void playSound(int) override {}
 
-    int chooseOnBase(const AT_BAT&) override { return rec(takePlan()); }
-    int chooseBatterOut(const AT_BAT&) override { return rec(takePlan()); }
-    int chooseRunnerOut(const AT_BAT&) override
+    OnBaseKind chooseOnBase(const AT_BAT&) override { return OnBaseKind{rec(takePlan())}; }
+    OutKind chooseBatterOut(const AT_BAT&) override { return OutKind{rec(takePlan())}; }
+    OutKind chooseRunnerOut(const AT_BAT&) override
     {
         const int plan = takePlan();
         if (plan)
-            return rec(plan);
-        static constexpr int kinds[] = {13, 14, 14, 15, 18, 16, 17, 20};
-        return rec(kinds[m_rng.below(8)]);
+            return OutKind{rec(plan)};
+        using enum OutKind;
+        static constexpr OutKind kinds[] = {ForceOut,  TagOut,        TagOut,      CaughtStealing,
+                                            PickedOff, LeftBaseEarly, DidNotTagUp, MissedBase};
+        return OutKind{rec(code(kinds[m_rng.below(8)]))};
     }
-    int chooseRunnerAdvance(const AT_BAT&) override { return rec(takePlan()); }
+    AdvanceKind chooseRunnerAdvance(const AT_BAT&) override { return AdvanceKind{rec(takePlan())}; }
 
     int runnerDestination(const RunnerPrompt& prompt) override { return rec(destination(prompt)); }
 
@@ -325,7 +331,7 @@ public:
         }
         return {any()};
     }
-    int chooseErrorType() override { return rec(m_rng.chance(10) ? 0 : 1 + m_rng.below(3)); }
+    ErrorKind chooseErrorType() override { return ErrorKind{rec(m_rng.chance(10) ? 0 : 1 + m_rng.below(3))}; }
 
     std::optional<std::vector<int>> chooseOutRunners(const std::string& caption,
                                                      const std::vector<std::string>& lines) override
@@ -618,10 +624,10 @@ private:
             const int roll = m_rng.below(1000);
             const bool twoStrikes = ab.strikes >= m_settings.strikesPerOut - 1;
             if (roll < 8) {
-                m_scorer.planChoice(onbase::HitByPitch);
+                m_scorer.planChoice(OnBaseKind::HitByPitch);
                 command(SimCommand::OnBase);
             } else if (roll < 11 && ab.strikes == 0 && ab.balls == 0) {
-                m_scorer.planChoice(onbase::IntentionalWalk);
+                m_scorer.planChoice(OnBaseKind::IntentionalWalk);
                 command(SimCommand::OnBase);
             } else if (roll < 380) {
                 command(SimCommand::Ball);
@@ -652,11 +658,12 @@ private:
         // With first base open (or two out) the batter may run.
         if (!b.first || b.outs == m_settings.outsPerInning - 1) {
             if (m_rng.chance(60)) {
-                m_scorer.planChoice(m_rng.chance(50) ? onbase::DroppedThirdStrikeWP : onbase::DroppedThirdStrikePB);
+                m_scorer.planChoice(m_rng.chance(50) ? OnBaseKind::DroppedThirdStrikeWP
+                                                     : OnBaseKind::DroppedThirdStrikePB);
                 command(SimCommand::OnBase);
                 return;
             }
-            m_scorer.planChoice(out::DroppedThirdStrike);
+            m_scorer.planChoice(OutKind::DroppedThirdStrike);
             m_scorer.planFielders({2, 3});
             command(SimCommand::Out);
             return;
@@ -670,12 +677,12 @@ private:
         const int outsLeft = m_settings.outsPerInning - b.outs;
         const int roll = m_rng.below(1000);
         if (roll < 360) {
-            static constexpr std::pair<int, int> hits[] = {
-                {640, onbase::Single},           {820, onbase::Double}, {850, onbase::Triple},
-                {950, onbase::HomeRun},          {975, onbase::Bunt},   {985, onbase::InsideParkHR},
-                {1000, onbase::GroundRuleDouble}};
+            static constexpr std::pair<int, OnBaseKind> hits[] = {
+                {640, OnBaseKind::Single},           {820, OnBaseKind::Double}, {850, OnBaseKind::Triple},
+                {950, OnBaseKind::HomeRun},          {975, OnBaseKind::Bunt},   {985, OnBaseKind::InsideParkHR},
+                {1000, OnBaseKind::GroundRuleDouble}};
             const int pick = m_rng.below(1000);
-            int kind = onbase::Single;
+            OnBaseKind kind = OnBaseKind::Single;
             for (const auto& [limit, k] : hits)
                 if (pick < limit) {
                     kind = k;
@@ -686,40 +693,40 @@ private:
             return;
         }
         if (roll < 400) {
-            int kind = onbase::ReachedOnError;
+            OnBaseKind kind = OnBaseKind::ReachedOnError;
             const int pick = m_rng.below(100);
             if (b.count > 0 && pick < 35)
-                kind = onbase::FieldersChoice;
+                kind = OnBaseKind::FieldersChoice;
             else if (b.count > 0 && pick < 42)
-                kind = onbase::SacrificeFC;
+                kind = OnBaseKind::SacrificeFC;
             else if (pick < 52)
-                kind = onbase::AssistWithError;
+                kind = OnBaseKind::AssistWithError;
             else if (pick < 58)
-                kind = onbase::SacrificeWithError;
+                kind = OnBaseKind::SacrificeWithError;
             m_scorer.planChoice(kind);
             command(SimCommand::OnBase);
             return;
         }
-        int kind = out::GroundOut;
+        OutKind kind = OutKind::GroundOut;
         std::vector<int> by;
         const int pick = m_rng.below(1000);
         if (b.first && b.second && b.outs == 0 && pick < 4) {
-            kind = out::TriplePlay;
+            kind = OutKind::TriplePlay;
             by = {5, 4, 3};
         } else if (b.first && outsLeft >= 2 && pick < 130) {
-            kind = m_rng.chance(50) ? out::DoublePlay : out::GroundedIntoDP;
+            kind = m_rng.chance(50) ? OutKind::DoublePlay : OutKind::GroundedIntoDP;
             by = {6, 4, 3};
         } else if (b.third && outsLeft >= 2 && pick < 230) {
-            kind = out::SacrificeFly;
+            kind = OutKind::SacrificeFly;
             by = {8};
         } else if (b.count > 0 && outsLeft >= 2 && pick < 270) {
-            kind = out::SacrificeBunt;
+            kind = OutKind::SacrificeBunt;
             by = {1, 3};
         } else {
-            static constexpr std::pair<int, int> outs[] = {
-                {450, out::GroundOut}, {780, out::FliedOut},     {870, out::FouledOut},
-                {950, out::LineDrive}, {965, out::InfieldFly},   {985, out::BuntOut},
-                {990, out::CalledOut}, {995, out::Interference}, {1000, out::ThrownBat}};
+            static constexpr std::pair<int, OutKind> outs[] = {
+                {450, OutKind::GroundOut}, {780, OutKind::FliedOut},     {870, OutKind::FouledOut},
+                {950, OutKind::LineDrive}, {965, OutKind::InfieldFly},   {985, OutKind::BuntOut},
+                {990, OutKind::CalledOut}, {995, OutKind::Interference}, {1000, OutKind::ThrownBat}};
             const int p = m_rng.below(1000);
             for (const auto& [limit, k] : outs)
                 if (p < limit) {
@@ -727,19 +734,19 @@ private:
                     break;
                 }
             switch (kind) {
-            case out::GroundOut:
+            case OutKind::GroundOut:
                 by = {3 + m_rng.below(4), 3};
                 break;
-            case out::FliedOut:
+            case OutKind::FliedOut:
                 by = {7 + m_rng.below(3)};
                 break;
-            case out::FouledOut:
+            case OutKind::FouledOut:
                 by = {m_rng.chance(50) ? 2 : 5};
                 break;
-            case out::LineDrive:
+            case OutKind::LineDrive:
                 by = {4 + m_rng.below(3)};
                 break;
-            case out::BuntOut:
+            case OutKind::BuntOut:
                 by = {1, 3};
                 break;
             default:
@@ -749,7 +756,7 @@ private:
         }
         m_scorer.planChoice(kind);
         m_scorer.planFielders(by);
-        m_scorer.setSacrificeFly(kind == out::SacrificeFly);
+        m_scorer.setSacrificeFly(kind == OutKind::SacrificeFly);
         command(SimCommand::Out);
         m_scorer.setSacrificeFly(false);
     }
@@ -777,18 +784,18 @@ private:
         command(SimCommand::GoToAtBat, runner);
         const int roll = m_rng.below(100);
         if (roll < 22) {
-            m_scorer.planChoice(roll < 14 ? out::CaughtStealing : out::PickedOff);
+            m_scorer.planChoice(roll < 14 ? OutKind::CaughtStealing : OutKind::PickedOff);
             m_scorer.planFielders(roll < 14 ? std::vector<int>{2, 6} : std::vector<int>{1, 3});
             command(SimCommand::Out);
         } else {
-            static constexpr std::pair<int, int> moves[] = {
-                {45, advance::StolenBase},     {62, advance::WildPitch},     {70, advance::PassedBall},
-                {74, advance::Balk},           {78, advance::Error},         {80, advance::AssistWithError},
-                {83, advance::AwardedBase},    {86, advance::PrevWildPitch}, {88, advance::PrevPassedBall},
-                {90, advance::PrevBalk},       {92, advance::PrevError},     {95, advance::AdditionalBase},
-                {100, advance::FieldersChoice}};
+            static constexpr std::pair<int, AdvanceKind> moves[] = {
+                {45, AdvanceKind::StolenBase},     {62, AdvanceKind::WildPitch},     {70, AdvanceKind::PassedBall},
+                {74, AdvanceKind::Balk},           {78, AdvanceKind::Error},         {80, AdvanceKind::AssistWithError},
+                {83, AdvanceKind::AwardedBase},    {86, AdvanceKind::PrevWildPitch}, {88, AdvanceKind::PrevPassedBall},
+                {90, AdvanceKind::PrevBalk},       {92, AdvanceKind::PrevError},     {95, AdvanceKind::AdditionalBase},
+                {100, AdvanceKind::FieldersChoice}};
             const int pick = m_rng.below(100);
-            int kind = advance::StolenBase;
+            AdvanceKind kind = AdvanceKind::StolenBase;
             for (const auto& [limit, k] : moves)
                 if (pick < limit) {
                     kind = k;

@@ -52,22 +52,23 @@ inline constexpr int kHighBaseOut = 111; // the Out button of the destination pr
 class ScorerDialogs : public Prompter
 {
 public:
-    // On Base dialog: the OnBaseKind chosen (1 to 20), 0 for Cancel.
-    virtual int chooseOnBase(const AT_BAT& batter) = 0;
-    // Batter Out dialog: the OutKind chosen, 0 for Cancel. "Bunt Foul with 2 Strikes" answers 1, as it records.
-    virtual int chooseBatterOut(const AT_BAT& batter) = 0;
-    // Runner Out dialog: the OutKind chosen, 0 for Cancel.
-    virtual int chooseRunnerOut(const AT_BAT& runner) = 0;
-    // Runner Advance dialog: the AdvanceKind chosen, 0 for Cancel.
-    virtual int chooseRunnerAdvance(const AT_BAT& runner) = 0;
+    // On Base dialog: the kind chosen, None for Cancel.
+    virtual OnBaseKind chooseOnBase(const AT_BAT& batter) = 0;
+    // Batter Out dialog: the kind chosen, None for Cancel. "Bunt Foul with 2 Strikes" answers StrikeOutSwinging,
+    // as it records.
+    virtual OutKind chooseBatterOut(const AT_BAT& batter) = 0;
+    // Runner Out dialog: the kind chosen, None for Cancel.
+    virtual OutKind chooseRunnerOut(const AT_BAT& runner) = 0;
+    // Runner Advance dialog: the kind chosen, None for Cancel.
+    virtual AdvanceKind chooseRunnerAdvance(const AT_BAT& runner) = 0;
     // Runner destination: a base 1 to 4 clicked, kHighBaseOut, or 0 when closed without a choice (he stays).
     // A base behind the runner is ignored and the question is asked again.
     virtual int runnerDestination(const RunnerPrompt& prompt) = 0;
     // Fielders dialog: the positions clicked, in order, after the scorer's own Clear All / Clear Last. Only the
     // positions shown can be clicked; the core applies the limits of the mode.
     virtual std::vector<int> enterFielders(FieldersMode mode, const std::vector<int>& positionsShown) = 0;
-    // Error type dialog: 1 fielding, 2 throwing, 3 bobble; 0 for Cancel.
-    virtual int chooseErrorType() = 0;
+    // Error type dialog: fielding, throwing or bobble; None for Cancel.
+    virtual ErrorKind chooseErrorType() = 0;
     // Multiple-out dialog: the lines selected ("%s from %d%s base"); nullopt for Cancel. OK with nothing
     // selected keeps the dialog open: the question is asked again.
     virtual std::optional<std::vector<int>> chooseOutRunners(const std::string& caption,

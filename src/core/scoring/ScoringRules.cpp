@@ -33,23 +33,16 @@ bool errorCharged(const FIELDER_ENTRY& fielder)
 
 bool runIsEarned(const AT_BAT& atBat)
 {
-    switch (atBat.onBaseKind) {
-    case onbase::Interference:
-    case onbase::ReachedOnError:
-    case onbase::AssistWithError:
-    case onbase::SacrificeWithError:
-    case onbase::DroppedThirdStrikePB:
+    const OnBaseKind reached = atBat.onBaseKind;
+    if (reached == OnBaseKind::Interference || isReachedOnError(reached) || reached == OnBaseKind::DroppedThirdStrikePB)
         return false;
-    default:
-        break;
-    }
     for (int path = 1; path <= 3; ++path)
         if (errorCharged(atBat.errorFielders[path]))
             return false;
     for (int path = 0; path < 3; ++path) {
-        const int32_t kind = atBat.advanceKinds[path]; // a copy: the record is packed
-        if (kind == advance::PassedBall || kind == advance::PrevError || kind == advance::PrevPassedBall ||
-            kind == advance::PrevBalk)
+        const AdvanceKind kind = atBat.advanceKinds[path]; // a copy: the record is packed
+        if (isOneOf(kind, {AdvanceKind::PassedBall, AdvanceKind::PrevError, AdvanceKind::PrevPassedBall,
+                           AdvanceKind::PrevBalk}))
             return false;
     }
     return true;
@@ -61,13 +54,13 @@ void scoreRun(AT_BAT& atBat)
     atBat.earned = runIsEarned(atBat) ? 1 : 0;
 }
 
-void moveRunnerTo(AT_BAT& atBat, int base, int defaultKind)
+void moveRunnerTo(AT_BAT& atBat, int base, AdvanceKind defaultKind)
 {
     if (base > 4)
         base = 4;
     for (int next = atBat.base + 1; next <= base; ++next) {
         appendAction(atBat, action::Advance);
-        if (next >= 2 && atBat.advanceKinds[next - 2] == 0)
+        if (next >= 2 && atBat.advanceKinds[next - 2] == AdvanceKind::None)
             atBat.advanceKinds[next - 2] = defaultKind;
     }
     if (base > atBat.base)

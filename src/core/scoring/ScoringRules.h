@@ -24,7 +24,7 @@ bool runIsEarned(const AT_BAT& atBat);
 
 // Moves a runner up to base (above his own): one advance entry per base gained, the default kind on each path
 // gained that has none. Reaching home sets scored only; the caller decides about the earned flag.
-void moveRunnerTo(AT_BAT& atBat, int base, int defaultKind);
+void moveRunnerTo(AT_BAT& atBat, int base, AdvanceKind defaultKind);
 
 // Empty the fielders list and the assist list (entries and count).
 void clearOutFielders(AT_BAT& atBat);

@@ -17,11 +17,6 @@ namespace tallyvane {
 
 namespace {
 
-bool isOneOf(int value, std::initializer_list<int> set)
-{
-    return std::find(set.begin(), set.end(), value) != set.end();
-}
-
 PLAYER emptyPitcher()
 {
     return emptyAtBat().outPitcher;
@@ -32,10 +27,10 @@ void clearPaths(AT_BAT& ab)
 {
     for (int path = 0; path < 4; ++path) {
         ab.errorFielders[path] = FIELDER_ENTRY{};
-        ab.errorKinds[path] = 0;
+        ab.errorKinds[path] = ErrorKind::None;
     }
     for (int path = 0; path < 3; ++path)
-        ab.advanceKinds[path] = 0;
+        ab.advanceKinds[path] = AdvanceKind::None;
 }
 
 } // namespace
@@ -182,7 +177,7 @@ void ScoringSession::strikeCommand()
     m_atBat.isOut = 1;
     m_atBat.outPitcher = FielderAtPosition(m_game.currentHalf(), pos::Pitcher);
     const bool looking = ask("Did Batter Strike Out Looking?", "Strike Out Looking?") == Answer::Yes;
-    m_atBat.outKind = looking ? out::StrikeOutLooking : out::StrikeOutSwinging;
+    m_atBat.outKind = looking ? OutKind::StrikeOutLooking : OutKind::StrikeOutSwinging;
     clearOutFielders(m_atBat);
     m_atBat.outFielders[0].position = pos::Catcher;
     setText(m_atBat.outFielders[0].name, textOf(FielderAtPosition(m_game.currentHalf(), pos::Catcher).name));
@@ -218,7 +213,7 @@ void ScoringSession::ball()
         return;
     }
     m_atBat.reachedBase = 1;
-    m_atBat.onBaseKind = onbase::BaseOnBalls;
+    m_atBat.onBaseKind = OnBaseKind::BaseOnBalls;
     m_atBat.base = 1;
     appendAction(m_atBat, action::OnBase);
     play(sound::Walk);
@@ -237,8 +232,8 @@ void ScoringSession::walkForcing()
     if (last.base != 1 || last.isOut)
         return;
     auto forceUp = [&](AT_BAT& runner) {
-        moveRunnerTo(runner, runner.base + 1, advance::ForcedByWalk);
-        runner.advanceKinds[runner.base - 2] = advance::ForcedByWalk;
+        moveRunnerTo(runner, runner.base + 1, AdvanceKind::ForcedByWalk);
+        runner.advanceKinds[runner.base - 2] = AdvanceKind::ForcedByWalk;
         if (runner.scored) {
             scoreRun(runner);
             ++m_atBat.rbi;
@@ -283,20 +278,21 @@ void ScoringSession::onBase()
         refresh();
         return;
     }
-    const int kind = m_atBat.onBaseKind;
-    if (kind == onbase::DroppedThirdStrikeWP || kind == onbase::DroppedThirdStrikePB) {
+    const OnBaseKind kind = m_atBat.onBaseKind;
+    if (isDroppedThirdStrike(kind)) {
         const int missing = m_settings.strikesPerOut - 1 - countActions(m_atBat, action::Strike);
         for (int i = 0; i < missing; ++i)
             appendAction(m_atBat, action::Strike);
     }
-    if (isOneOf(kind, {1, 2, 3, 4, 10, 11, 12, 13, 16, 17, 18, 20})) {
+    if (isPutInPlay(kind)) {
         startHitLocationCapture();
         pitchPrompt(false, true);
         nextHalfPrompt();
         return;
     }
-    const bool droppedThird = kind == onbase::DroppedThirdStrikeWP || kind == onbase::DroppedThirdStrikePB;
-    pitchPrompt(droppedThird, !isOneOf(kind, {5, 6, 7, 8, 14, 15}));
+    const bool droppedThird = isDroppedThirdStrike(kind);
+    pitchPrompt(droppedThird,
+                !(isWalk(kind) || droppedThird || kind == OnBaseKind::HitByPitch || kind == OnBaseKind::AwardedBase));
     refresh();
     nextHalfPrompt();
 }
@@ -325,25 +321,25 @@ void ScoringSession::out()
     }
     if (!batterOutDialog())
         return;
-    const int kind = m_atBat.outKind;
+    const OutKind kind = m_atBat.outKind;
     raiseOutNumber();
-    if (isOneOf(kind, {1, 2, 11, 12})) {
-        const int wanted = m_settings.strikesPerOut - (kind == 11 || kind == 12 ? 1 : 0);
+    if (endsOnStrikes(kind)) {
+        const int wanted = m_settings.strikesPerOut - (isStrikeOut(kind) ? 0 : 1);
         const int missing = wanted - countActions(m_atBat, action::Strike);
         for (int i = 0; i < missing; ++i)
             appendAction(m_atBat, action::Strike);
     }
     appendAction(m_atBat, action::Out);
     pitchPrompt(true, false);
-    if (isOneOf(kind, {out::DoublePlay, out::TriplePlay, out::GroundedIntoDP})) {
+    if (isMultipleOut(kind)) {
         const std::vector<int> runners = runnersOnBaseExceptCurrent();
         if (!runners.empty()) {
             multipleOut(kind, runners);
-            if (kind != out::TriplePlay)
+            if (kind != OutKind::TriplePlay)
                 runnersAfterDoublePlay();
         }
     }
-    if (isOneOf(kind, {3, 4, 5, 6, 7, 8, 9, 25, 30, 31, 32, 34}))
+    if (isPutInPlay(kind))
         startHitLocationCapture();
     // The out number is settled before the next-half prompt, which may leave the half.
     storeAtBat();
@@ -407,7 +403,9 @@ void ScoringSession::clearAll()
         ab.actions[i] = 0;
     ab.lastAction = -1;
     ab.reachedBase = ab.isOut = ab.scored = ab.earned = 0;
-    ab.rbi = ab.outNumber = ab.outKind = ab.onBaseKind = ab.base = 0;
+    ab.rbi = ab.outNumber = ab.base = 0;
+    ab.outKind = OutKind::None;
+    ab.onBaseKind = OnBaseKind::None;
     ab.outPitcher = emptyPitcher();
     clearOutFielders(ab);
     clearAssists(ab);
@@ -435,10 +433,10 @@ void ScoringSession::clearLast()
 
     auto less = [](int32_t count) { return count > 0 ? count - 1 : 0; };
     auto undoStrike = [&] {
-        if (ab.outKind == out::StrikeOutSwinging || ab.outKind == out::StrikeOutLooking) {
+        if (isStrikeOut(ab.outKind)) {
             ab.isOut = 0;
             ab.outNumber = 0;
-            ab.outKind = 0;
+            ab.outKind = OutKind::None;
             ab.outPitcher = emptyPitcher();
             clearOutFielders(ab); // the catcher credited with the strike-out
         }
@@ -452,9 +450,9 @@ void ScoringSession::clearLast()
         RemoveLastPitch(ab);
         break;
     case action::Ball:
-        if (ab.onBaseKind == onbase::BaseOnBalls) {
+        if (ab.onBaseKind == OnBaseKind::BaseOnBalls) {
             ab.reachedBase = 0;
-            ab.onBaseKind = 0;
+            ab.onBaseKind = OnBaseKind::None;
             ab.base = 0;
         }
         ab.balls = less(ab.balls);
@@ -470,10 +468,10 @@ void ScoringSession::clearLast()
         break;
     case action::OnBase:
         ab.pitchCount = std::max(0, ab.pitchCount - 2);
-        if (ab.onBaseKind == onbase::BaseOnBalls || ab.onBaseKind == onbase::IntentionalWalk)
+        if (isWalk(ab.onBaseKind))
             ab.balls = less(ab.balls);
         ab.reachedBase = 0;
-        ab.onBaseKind = 0;
+        ab.onBaseKind = OnBaseKind::None;
         ab.base = 0;
         ab.scored = 0;
         ab.rbi = 0;
@@ -487,7 +485,7 @@ void ScoringSession::clearLast()
         if (ab.reachedBase) {
             clearOutFielders(ab); // the fielders of the runner's out
         } else {
-            if (ab.outKind == out::StrikeOutSwinging || ab.outKind == out::StrikeOutLooking)
+            if (isStrikeOut(ab.outKind))
                 ab.strikes = less(ab.strikes);
             ab.pitchCount = less(ab.pitchCount);
             clearOutFielders(ab);
@@ -495,14 +493,14 @@ void ScoringSession::clearLast()
         }
         ab.isOut = 0;
         ab.outNumber = 0;
-        ab.outKind = 0;
+        ab.outKind = OutKind::None;
         ab.outPitcher = emptyPitcher();
         break;
     case action::Advance:
         if (ab.base >= 2 && ab.base <= 4) {
-            ab.advanceKinds[ab.base - 2] = 0;
+            ab.advanceKinds[ab.base - 2] = AdvanceKind::None;
             ab.errorFielders[ab.base - 1] = FIELDER_ENTRY{};
-            ab.errorKinds[ab.base - 1] = 0;
+            ab.errorKinds[ab.base - 1] = ErrorKind::None;
             --ab.base;
         }
         ab.scored = 0;

@@ -100,17 +100,17 @@ private:
     bool batterOutDialog();
     bool runnerOutDialog(AT_BAT& runner);
     bool runnerAdvanceDialog();
-    void multipleOut(int outKind, const std::vector<int>& runners);
+    void multipleOut(OutKind outKind, const std::vector<int>& runners);
     void runnersAfterDoublePlay();
     bool enterFielders(AT_BAT& atBat, FieldersMode mode);
     bool chargeError(AT_BAT& atBat, int path);
     void chooseErrorType(AT_BAT& atBat, int path);
-    void multipleOutWarnings(int outKind);
+    void multipleOutWarnings(OutKind outKind);
 
     std::vector<int> runnerList(bool soundOnWarning);
     // Asks each runner of the list where he went. A run scored is credited to the working at-bat when
     // creditRbi; scoring applies the earned-run rule.
-    void promptRunners(const std::vector<int>& runners, int defaultKind, bool creditRbi);
+    void promptRunners(const std::vector<int>& runners, AdvanceKind defaultKind, bool creditRbi);
     void forceRunners(const std::vector<int>& runners);
     void allRunnersScore(const std::vector<int>& runners);
     PLAYER fielderAt(int position) const;

@@ -15,25 +15,47 @@ namespace tallyvane {
 
 namespace {
 
-bool isOneOf(int value, std::initializer_list<int> set)
+// The kinds the Batter Out dialog offers.
+bool offeredBatterOut(OutKind kind)
 {
-    return std::find(set.begin(), set.end(), value) != set.end();
+    using enum OutKind;
+    return isOneOf(kind, {StrikeOutSwinging,
+                          StrikeOutLooking,
+                          GroundOut,
+                          FliedOut,
+                          FouledOut,
+                          DoublePlay,
+                          TriplePlay,
+                          SacrificeFly,
+                          SacrificeBunt,
+                          Interference,
+                          DroppedThirdStrike,
+                          LeftBasePath,
+                          MissedBase,
+                          IllegallyBattedBall,
+                          BattedOutOfTurn,
+                          HitByOwnBattedBall,
+                          LineDrive,
+                          CalledOut,
+                          Sacrifice,
+                          GroundedIntoDP,
+                          InfieldFly,
+                          ThrownBat,
+                          BuntOut});
 }
 
-// The OutKinds the Batter Out dialog offers.
-bool offeredBatterOut(int kind)
+bool offeredRunnerOut(OutKind kind)
 {
-    return isOneOf(kind, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 19, 20, 21, 22, 24, 25, 26, 30, 31, 32, 33, 34});
+    using enum OutKind;
+    return isOneOf(kind, {Interference, ForceOut, TagOut, CaughtStealing, LeftBaseEarly, DidNotTagUp, PickedOff,
+                          LeftBasePath, MissedBase, HitByFairBall, CalledOut, CircleViolation, LeadingOffViolation,
+                          HeadFirstSlide, OverRanBase});
 }
 
-bool offeredRunnerOut(int kind)
+bool offeredAdvance(AdvanceKind kind)
 {
-    return isOneOf(kind, {10, 13, 14, 15, 16, 17, 18, 19, 20, 23, 26, 27, 28, 29, 35});
-}
-
-bool offeredAdvance(int kind)
-{
-    return kind >= 1 && kind <= 15 && kind != advance::ForcedByWalk;
+    return code(kind) >= code(AdvanceKind::StolenBase) && code(kind) <= code(AdvanceKind::AssistWithError) &&
+           kind != AdvanceKind::ForcedByWalk;
 }
 
 } // namespace
@@ -119,9 +141,9 @@ bool ScoringSession::chargeError(AT_BAT& atBat, int path)
 
 void ScoringSession::chooseErrorType(AT_BAT& atBat, int path)
 {
-    atBat.errorKinds[path] = errorkind::None;
-    const int kind = m_ui.chooseErrorType();
-    if (kind >= errorkind::Fielding && kind <= errorkind::Bobble) {
+    atBat.errorKinds[path] = ErrorKind::None;
+    const ErrorKind kind = m_ui.chooseErrorType();
+    if (isOneOf(kind, {ErrorKind::Fielding, ErrorKind::Throwing, ErrorKind::Bobble})) {
         play(sound::Question);
         atBat.errorKinds[path] = kind;
     }
@@ -151,7 +173,7 @@ std::vector<int> ScoringSession::runnerList(bool soundOnWarning)
     return CollectRunners(m_game, m_game.currentAtBat, &gate, soundOnWarning);
 }
 
-void ScoringSession::promptRunners(const std::vector<int>& runners, int defaultKind, bool creditRbi)
+void ScoringSession::promptRunners(const std::vector<int>& runners, AdvanceKind defaultKind, bool creditRbi)
 {
     for (int index : runners) {
         AT_BAT& runner = m_game.currentHalf().atBats[static_cast<std::size_t>(index)];
@@ -197,8 +219,8 @@ void ScoringSession::forceRunners(const std::vector<int>& runners)
             break;
         AT_BAT& runner = list[static_cast<std::size_t>(*it)];
         moved.push_back(*it);
-        moveRunnerTo(runner, base + 1, advance::BattedForward);
-        runner.advanceKinds[base - 1] = advance::BattedForward;
+        moveRunnerTo(runner, base + 1, AdvanceKind::BattedForward);
+        runner.advanceKinds[base - 1] = AdvanceKind::BattedForward;
         if (runner.base == 4) {
             scoreRun(runner);
             ++m_atBat.rbi;
@@ -214,7 +236,7 @@ void ScoringSession::allRunnersScore(const std::vector<int>& runners)
         AT_BAT& runner = list[static_cast<std::size_t>(index)];
         if (runner.base >= 4)
             continue;
-        moveRunnerTo(runner, 4, advance::BattedForward);
+        moveRunnerTo(runner, 4, AdvanceKind::BattedForward);
         scoreRun(runner);
         ++m_atBat.rbi;
         appendAction(m_atBat, action::Rbi);
@@ -225,41 +247,41 @@ void ScoringSession::allRunnersScore(const std::vector<int>& runners)
 
 bool ScoringSession::onBaseDialog()
 {
-    const int kind = m_ui.chooseOnBase(m_atBat);
-    if (kind < onbase::Single || kind > onbase::SacrificeFC)
+    const OnBaseKind kind = m_ui.chooseOnBase(m_atBat);
+    if (code(kind) < code(OnBaseKind::Single) || code(kind) > code(OnBaseKind::SacrificeFC))
         return false;
     AT_BAT& ab = m_atBat;
     ab.onBaseKind = kind;
     ab.base = OnBaseBaseReached(kind);
     switch (kind) {
-    case onbase::BaseOnBalls:
-    case onbase::IntentionalWalk:
+    case OnBaseKind::BaseOnBalls:
+    case OnBaseKind::IntentionalWalk:
         ab.pitchCount += std::max(0, m_settings.ballsPerWalk - ab.balls);
         ab.balls = m_settings.ballsPerWalk;
         break;
-    case onbase::DroppedThirdStrikeWP:
-    case onbase::DroppedThirdStrikePB:
+    case OnBaseKind::DroppedThirdStrikeWP:
+    case OnBaseKind::DroppedThirdStrikePB:
         ab.pitchCount += std::max(0, m_settings.strikesPerOut - ab.strikes);
         ab.strikes = m_settings.strikesPerOut;
         break;
-    case onbase::HomeRun:
-    case onbase::InsideParkHR:
+    case OnBaseKind::HomeRun:
+    case OnBaseKind::InsideParkHR:
         ab.scored = 1;
         ab.earned = 1;
         ab.rbi = 1;
         break;
-    case onbase::ReachedOnError:
+    case OnBaseKind::ReachedOnError:
         chargeError(ab, 0);
         chooseErrorType(ab, 0);
         break;
-    case onbase::AssistWithError:
+    case OnBaseKind::AssistWithError:
         enterFielders(ab, FieldersMode::Assist);
         std::copy(std::begin(ab.outFielders), std::end(ab.outFielders), ab.playFielders);
         ab.playFielderCount = ab.outFielderCount;
         chargeError(ab, 0);
         chooseErrorType(ab, 0);
         break;
-    case onbase::SacrificeWithError:
+    case OnBaseKind::SacrificeWithError:
         if (chargeError(ab, 0)) {
             clearAssists(ab);
             ab.playFielders[0].position = ab.errorFielders[0].position;
@@ -272,10 +294,10 @@ bool ScoringSession::onBaseDialog()
     }
 
     // OK: the result is recorded.
-    if (!isOneOf(kind, {5, 6, 8, 9, 14, 15}))
+    if (resultCountsPitch(kind))
         ++ab.pitchCount;
     ab.reachedBase = 1;
-    if (kind == onbase::BaseOnBalls || kind == onbase::IntentionalWalk) {
+    if (isWalk(kind)) {
         const int missing = m_settings.ballsPerWalk - countActions(ab, action::Ball);
         for (int i = 0; i < missing; ++i)
             appendAction(ab, action::Ball);
@@ -283,31 +305,31 @@ bool ScoringSession::onBaseDialog()
     appendAction(ab, action::OnBase);
 
     switch (kind) {
-    case onbase::HomeRun:
+    case OnBaseKind::HomeRun:
         play(sound::FoulOrReached);
         play(sound::HomeRun);
         play(sound::HomeRunLast);
         break;
-    case onbase::InsideParkHR:
+    case OnBaseKind::InsideParkHR:
         play(sound::FoulOrReached);
         play(sound::HomeRunLast);
         break;
-    case onbase::BaseOnBalls:
-    case onbase::IntentionalWalk:
+    case OnBaseKind::BaseOnBalls:
+    case OnBaseKind::IntentionalWalk:
         play(sound::Walk);
         break;
-    case onbase::HitByPitch:
+    case OnBaseKind::HitByPitch:
         play(sound::FoulOrReached);
         play(sound::Walk);
         break;
-    case onbase::Single:
-    case onbase::Bunt:
-    case onbase::Double:
-    case onbase::GroundRuleDouble:
-    case onbase::Triple:
+    case OnBaseKind::Single:
+    case OnBaseKind::Bunt:
+    case OnBaseKind::Double:
+    case OnBaseKind::GroundRuleDouble:
+    case OnBaseKind::Triple:
         play(sound::FoulOrReached);
         break;
-    case onbase::ReachedOnError:
+    case OnBaseKind::ReachedOnError:
         break;
     default:
         play(sound::Question);
@@ -316,42 +338,42 @@ bool ScoringSession::onBaseDialog()
 
     const int reached = ab.base;
     for (int into = 2; into <= reached && into <= 4; ++into)
-        if (isOneOf(kind, {2, 18, 3, 4, 17}))
-            ab.advanceKinds[into - 2] = advance::BattedForward;
+        if (isExtraBaseHit(kind))
+            ab.advanceKinds[into - 2] = AdvanceKind::BattedForward;
 
     const std::vector<int> runners = runnerList(true);
-    if (isOneOf(kind, {5, 6, 7, 8, 9, 19})) {
+    if (forcesRunners(kind)) {
         forceRunners(runners);
-    } else if (isOneOf(kind, {3, 4, 17})) {
+    } else if (scoresEveryRunner(kind)) {
         allRunnersScore(runners);
     } else {
-        const int defaultKind = isOneOf(kind, {11, 12, 13})            ? advance::PrevError
-                                : kind == onbase::DroppedThirdStrikeWP ? advance::PrevWildPitch
-                                                                       : advance::BattedForward;
-        promptRunners(runners, defaultKind, isOneOf(kind, {1, 2, 3, 4, 10, 13, 16, 17, 18, 20}));
+        const AdvanceKind defaultKind = isReachedOnError(kind)                     ? AdvanceKind::PrevError
+                                        : kind == OnBaseKind::DroppedThirdStrikeWP ? AdvanceKind::PrevWildPitch
+                                                                                   : AdvanceKind::BattedForward;
+        promptRunners(runners, defaultKind, givesRbi(kind));
     }
     return true;
 }
 
 // ---- Batter Out ----
 
-void ScoringSession::multipleOutWarnings(int kind)
+void ScoringSession::multipleOutWarnings(OutKind kind)
 {
     const int outs = storedOutsExcept(m_game.currentAtBat);
     char text[128];
     std::snprintf(text, sizeof text, "Just to let you know, there are already %d players out.", outs);
     const char* noneOnBase = "Just to let you know, there aren't any other players on base.";
-    if (kind == out::DoublePlay) {
+    if (kind == OutKind::DoublePlay) {
         if (outs > m_settings.outsPerInning - 2)
             inform(text, "Warning");
         if (runnersOnBaseExceptCurrent().empty())
             inform(noneOnBase, "Warning");
-    } else if (kind == out::GroundedIntoDP) {
+    } else if (kind == OutKind::GroundedIntoDP) {
         if (outs > 1)
             inform(text, "Warning");
         if (runnerList(false).empty())
             inform(noneOnBase, "Warning");
-    } else if (kind == out::TriplePlay) {
+    } else if (kind == OutKind::TriplePlay) {
         if (outs > m_settings.outsPerInning - 3) {
             std::snprintf(text, sizeof text, "Just to let you know, there %s already %d %s out.",
                           outs == 1 ? "is" : "are", outs, outs == 1 ? "player" : "players");
@@ -364,7 +386,7 @@ void ScoringSession::multipleOutWarnings(int kind)
 
 bool ScoringSession::batterOutDialog()
 {
-    const int kind = m_ui.chooseBatterOut(m_atBat);
+    const OutKind kind = m_ui.chooseBatterOut(m_atBat);
     if (!offeredBatterOut(kind))
         return false;
     AT_BAT& ab = m_atBat;
@@ -384,26 +406,26 @@ bool ScoringSession::batterOutDialog()
         enterFielders(ab, FieldersMode::Normal);
     };
     switch (kind) {
-    case out::StrikeOutSwinging:
-    case out::StrikeOutLooking:
+    case OutKind::StrikeOutSwinging:
+    case OutKind::StrikeOutLooking:
         fillStrikes();
         catcher();
         break;
-    case out::Interference:
-    case out::IllegallyBattedBall:
-    case out::BattedOutOfTurn:
-    case out::HitByOwnBattedBall:
-    case out::ThrownBat:
-    case out::CalledOut:
+    case OutKind::Interference:
+    case OutKind::IllegallyBattedBall:
+    case OutKind::BattedOutOfTurn:
+    case OutKind::HitByOwnBattedBall:
+    case OutKind::ThrownBat:
+    case OutKind::CalledOut:
         catcher();
         break;
-    case out::DroppedThirdStrike:
+    case OutKind::DroppedThirdStrike:
         fielders();
         fillStrikes();
         break;
-    case out::DoublePlay:
-    case out::TriplePlay:
-    case out::GroundedIntoDP:
+    case OutKind::DoublePlay:
+    case OutKind::TriplePlay:
+    case OutKind::GroundedIntoDP:
         multipleOutWarnings(kind);
         fielders();
         break;
@@ -413,15 +435,15 @@ bool ScoringSession::batterOutDialog()
     }
 
     // OK: the out is recorded.
-    if (!isOneOf(kind, {1, 2, 10, 11, 12, 22, 26}))
+    if (resultCountsPitch(kind))
         ++ab.pitchCount;
     ab.isOut = 1;
     ab.outPitcher = fielderAt(pos::Pitcher);
 
-    if (isOneOf(kind, {3, 4, 5, 8, 9, 11, 19, 20, 25, 30, 32, 34})) {
+    if (runnersMayAdvance(kind)) {
         const int outs = storedOutsExcept(m_game.currentAtBat);
         if (ab.outNumber < m_settings.outsPerInning - 1 && outs + 1 < m_settings.outsPerInning)
-            promptRunners(runnerList(false), advance::BattedForward, isOneOf(kind, {3, 4, 5, 8, 9, 25, 30, 34}));
+            promptRunners(runnerList(false), AdvanceKind::BattedForward, givesRbi(kind));
     }
     return true;
 }
@@ -430,7 +452,7 @@ bool ScoringSession::batterOutDialog()
 
 bool ScoringSession::runnerOutDialog(AT_BAT& runner)
 {
-    const int kind = m_ui.chooseRunnerOut(runner);
+    const OutKind kind = m_ui.chooseRunnerOut(runner);
     if (!offeredRunnerOut(kind))
         return false;
     play(sound::Question);
@@ -450,19 +472,19 @@ bool ScoringSession::runnerAdvanceDialog()
 {
     AT_BAT work = m_atBat;
     const int path = work.base; // from his current base
-    work.advanceKinds[path - 1] = advance::None;
-    const int kind = m_ui.chooseRunnerAdvance(work);
+    work.advanceKinds[path - 1] = AdvanceKind::None;
+    const AdvanceKind kind = m_ui.chooseRunnerAdvance(work);
     if (!offeredAdvance(kind))
         return false; // Cancel records nothing
     play(sound::Question);
     work.advanceKinds[path - 1] = kind;
-    if (kind == advance::PassedBall) {
+    if (kind == AdvanceKind::PassedBall) {
         work.errorFielders[path] = FIELDER_ENTRY{};
         work.errorFielders[path].position = pos::Catcher;
         setText(work.errorFielders[path].name, textOf(fielderAt(pos::Catcher).name));
-    } else if (kind == advance::Error) {
+    } else if (kind == AdvanceKind::Error) {
         chargeError(work, path);
-    } else if (kind == advance::AssistWithError) {
+    } else if (kind == AdvanceKind::AssistWithError) {
         chargeError(work, path);
         chooseErrorType(work, path);
         enterFielders(work, FieldersMode::Assist);
@@ -472,47 +494,47 @@ bool ScoringSession::runnerAdvanceDialog()
     ++work.base;
     if (work.base == 4)
         scoreRun(work);
-    if (kind == advance::PassedBall)
-        work.errorKinds[path] = errorkind::PassedBall;
-    else if (kind == advance::Error)
+    if (kind == AdvanceKind::PassedBall)
+        work.errorKinds[path] = ErrorKind::PassedBall;
+    else if (kind == AdvanceKind::Error)
         chooseErrorType(work, path);
     m_atBat = work;
 
-    int othersKind = kind;
+    AdvanceKind othersKind = kind;
     switch (kind) {
-    case advance::PassedBall:
-        othersKind = advance::PrevPassedBall;
+    case AdvanceKind::PassedBall:
+        othersKind = AdvanceKind::PrevPassedBall;
         break;
-    case advance::WildPitch:
-        othersKind = advance::PrevWildPitch;
+    case AdvanceKind::WildPitch:
+        othersKind = AdvanceKind::PrevWildPitch;
         break;
-    case advance::Error:
-    case advance::AssistWithError:
-        othersKind = advance::PrevError;
+    case AdvanceKind::Error:
+    case AdvanceKind::AssistWithError:
+        othersKind = AdvanceKind::PrevError;
         break;
-    case advance::Balk:
-        othersKind = advance::PrevBalk;
+    case AdvanceKind::Balk:
+        othersKind = AdvanceKind::PrevBalk;
         break;
-    case advance::AwardedBase:
-        othersKind = advance::BattedForward;
+    case AdvanceKind::AwardedBase:
+        othersKind = AdvanceKind::BattedForward;
         break;
     default:
         break;
     }
-    promptRunners(runnerList(true), othersKind, isOneOf(m_atBat.onBaseKind, {1, 2, 3, 4, 10, 13, 16, 17, 18, 20}));
+    promptRunners(runnerList(true), othersKind, givesRbi(m_atBat.onBaseKind));
     return true;
 }
 
 // ---- double and triple plays ----
 
-void ScoringSession::multipleOut(int kind, const std::vector<int>& runners)
+void ScoringSession::multipleOut(OutKind kind, const std::vector<int>& runners)
 {
     auto& list = m_game.currentHalf().atBats;
     std::vector<int> taken;
-    const std::size_t most = kind == out::TriplePlay ? 2 : 1;
-    if (kind != out::TriplePlay && runners.size() == 1) {
+    const std::size_t most = kind == OutKind::TriplePlay ? 2 : 1;
+    if (kind != OutKind::TriplePlay && runners.size() == 1) {
         taken = {0};
-    } else if (kind == out::TriplePlay && runners.size() == 2) {
+    } else if (kind == OutKind::TriplePlay && runners.size() == 2) {
         taken = {0, 1};
     } else {
         std::vector<std::string> lines;
@@ -523,7 +545,7 @@ void ScoringSession::multipleOut(int kind, const std::vector<int>& runners)
                             " base");
         }
         const std::string caption =
-            kind == out::TriplePlay ? "Indicate other players that were out" : "Indicate other player that was out";
+            kind == OutKind::TriplePlay ? "Indicate other players that were out" : "Indicate other player that was out";
         for (;;) {
             const auto selected = m_ui.chooseOutRunners(caption, lines);
             if (!selected)
@@ -541,7 +563,7 @@ void ScoringSession::multipleOut(int kind, const std::vector<int>& runners)
         r.outNumber = std::min(number++, m_settings.outsPerInning);
         r.isOut = 1;
         r.outPitcher = fielderAt(pos::Pitcher);
-        r.outKind = r.base == 1 ? out::ForceOut : out::TagOut;
+        r.outKind = r.base == 1 ? OutKind::ForceOut : OutKind::TagOut;
         appendAction(r, action::Out);
     }
 }
@@ -564,7 +586,7 @@ void ScoringSession::runnersAfterDoublePlay()
             if (choice >= 1 && choice <= 4 && choice < runner.base)
                 continue;
             if (choice >= 2 && choice <= 4 && choice > runner.base) {
-                moveRunnerTo(runner, choice, advance::BattedForward);
+                moveRunnerTo(runner, choice, AdvanceKind::BattedForward);
                 if (choice == 4)
                     scoreRun(runner);
             }

@@ -53,29 +53,17 @@ void addCounts(HalfCounts& counts, const AT_BAT& ab)
         ++counts.hits;
     for (int path = 0; path < 4; ++path) {
         const char first = ab.errorFielders[path].name[0];
-        if (first != 0 && first != ' ' && ab.errorKinds[path] != errorkind::PassedBall)
+        if (first != 0 && first != ' ' && ab.errorKinds[path] != ErrorKind::PassedBall)
             ++counts.errors;
     }
     if (ab.reachedBase && !ab.isOut && ab.base < 4)
         ++counts.leftOnBase;
 }
 
-bool isOneOf(int value, std::initializer_list<int> set)
-{
-    return std::find(set.begin(), set.end(), value) != set.end();
-}
-
 // The last pitch of the at-bat went in play or ended it on strikes.
 bool endsOnStrikeOrInPlay(const AT_BAT& ab)
 {
-    using namespace onbase;
-    return isOneOf(ab.onBaseKind, {Single, Double, Triple, HomeRun, FieldersChoice, ReachedOnError, AssistWithError,
-                                   SacrificeWithError, DroppedThirdStrikeWP, DroppedThirdStrikePB, Bunt, InsideParkHR,
-                                   GroundRuleDouble, SacrificeFC}) ||
-           isOneOf(ab.outKind, {out::GroundOut, out::FliedOut, out::FouledOut, out::DoublePlay, out::TriplePlay,
-                                out::SacrificeFly, out::SacrificeBunt, out::DroppedThirdStrike,
-                                out::IllegallyBattedBall, out::HitByOwnBattedBall, out::LineDrive, out::Sacrifice,
-                                out::GroundedIntoDP, out::InfieldFly, out::ThrownBat, out::BuntOut});
+    return lastPitchInPlay(ab.onBaseKind, ab.outKind);
 }
 
 void countPitcher(PitcherCounts& counts, const AT_BAT& ab, const Settings& settings)
@@ -120,16 +108,14 @@ void countPitcher(PitcherCounts& counts, const AT_BAT& ab, const Settings& setti
                 if (endsOnStrikeOrInPlay(ab)) {
                     ++counts.pitches;
                     ++counts.strikes;
-                } else if (ab.onBaseKind == onbase::HitByPitch) {
+                } else if (ab.onBaseKind == OnBaseKind::HitByPitch) {
                     ++counts.pitches;
                     ++counts.balls;
                 }
-                if (a == action::Out &&
-                    isOneOf(ab.outKind, {out::StrikeOutSwinging, out::StrikeOutLooking, out::DroppedThirdStrike}))
+                if (a == action::Out && (isStrikeOut(ab.outKind) || ab.outKind == OutKind::DroppedThirdStrike))
                     strikeOut = true;
             }
-            if (a == action::OnBase &&
-                isOneOf(ab.onBaseKind, {onbase::DroppedThirdStrikeWP, onbase::DroppedThirdStrikePB}))
+            if (a == action::OnBase && isDroppedThirdStrike(ab.onBaseKind))
                 strikeOut = true;
         }
         counts.strikeOuts += strikeOut ? 1 : 0;

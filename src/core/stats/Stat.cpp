@@ -64,7 +64,7 @@ void analyseOneGame(Stat& stat, StatAccumulator& acc, int gameNumber, std::strin
     acc.creditDecisions(winning, saving, losing);
 }
 
-void analyseGameInMemory(Stat& stat, StatAccumulator& acc, int gameNumber, Game& game)
+void analyseGameInMemory(Stat& stat, StatAccumulator& acc, int gameNumber, const Game& game)
 {
     analyseOneGame(stat, acc, gameNumber, textOf(game.home.name), textOf(game.visitors.name), game.winningPitcher,
                    game.savingPitcher, game.losingPitcher, [&game](int m, StatHalf& top, StatHalf& bottom) {
@@ -361,7 +361,7 @@ void ComputeStats(Stat& stat, PitchingSplit pitchingSplit, BattingSplit battingS
     finishComputation(stat, acc);
 }
 
-void ComputeStats(Stat& stat, Game& game, PitchingSplit pitchingSplit, BattingSplit battingSplit, StatSide side)
+void ComputeStats(Stat& stat, const Game& game, PitchingSplit pitchingSplit, BattingSplit battingSplit, StatSide side)
 {
     stat.fileErrors.clear();
     StatAccumulator acc(stat, pitchingSplit, battingSplit, side);

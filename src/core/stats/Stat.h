@@ -8,18 +8,16 @@
 //     Stat visitorsStat;
 //     setText(visitorsStat.teamName, textOf(game.visitors.name)); // the club: the game's Team name
 //     ClearStats(visitorsStat, settings);                          // rules and innings per game from the settings
-//     ComputeStats(visitorsStat, game, workingAtBat, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+//     ComputeStats(visitorsStat, game, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
 //
-// workingAtBat is the Current Batter panel's at-bat while a game is being scored (stored into the game at the
-// current position of play first); for a game taken as it is (one loaded from its file) leave the argument out
-// (or pass nullptr). Afterwards batters.back() and pitchers.back() are always the TEAM TOTALS records (name
+// For the game being scored, pass WithWorkingAtBat(game, workingAtBat) (model/PlayState.h): a copy holding the
+// panel's at-bat. Afterwards batters.back() and pitchers.back() are always the TEAM TOTALS records (name
 // "TEAM TOTALS"; all zero when teamName is neither club of the game); the players come before them in order of
 // first appearance. H and E of the line score are batters.back().hits and .errors; a pitcher's innings pitched
 // are inningsPitched(p, stat); the box score's lists sort with SortStats (TEAM TOTALS stays last).
 //
-// ComputeStats writes into the game: a runner's advance on a passed ball with no passed-ball error on that path
-// gets one charged to the catcher (so the box score of a game shows it the same way every time). Pass a copy when
-// the game must stay as it is.
+// The game is only read: a runner's advance on a passed ball with no passed-ball error on that path is charged to
+// the catcher on a copy of that at-bat, the same way every time.
 
 #include "files/Settings.h"
 #include "model/Game.h"
@@ -189,11 +187,7 @@ void AddGameFile(Stat& stat, const std::string& path);
 // A file that cannot be read adds nothing and leaves a message in fileErrors.
 void ComputeStats(Stat& stat, PitchingSplit pitchingSplit, BattingSplit battingSplit, StatSide side);
 // The same over one game in memory taken as it is (a game loaded from its file), game number 1.
-void ComputeStats(Stat& stat, Game& game, PitchingSplit pitchingSplit, BattingSplit battingSplit, StatSide side);
-// The game being scored: the working at-bat (when given) is first stored into the game at the current position of
-// play (StoreAtBat), then as above.
-void ComputeStats(Stat& stat, Game& game, const AT_BAT* workingAtBat, PitchingSplit pitchingSplit,
-                  BattingSplit battingSplit, StatSide side);
+void ComputeStats(Stat& stat, const Game& game, PitchingSplit pitchingSplit, BattingSplit battingSplit, StatSide side);
 
 // Index of the record with that name, created at the end when missing; -1 for an empty name (nothing is counted).
 int FindOrAddBatter(Stat& stat, std::string_view name, int position);

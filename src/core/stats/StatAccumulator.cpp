@@ -1,5 +1,6 @@
 #include "stats/StatAccumulator.h"
 
+#include "model/Innings.h"
 #include "model/Vocabulary.h"
 
 #include <algorithm>
@@ -35,16 +36,16 @@ bool named(const PITCHER_SLOT& slot)
 }
 
 // The base an on-base kind puts the batter on.
-int baseOf(int32_t onBaseKind)
+int baseOf(OnBaseKind onBaseKind)
 {
     switch (onBaseKind) {
-    case onbase::Double:
-    case onbase::GroundRuleDouble:
+    case OnBaseKind::Double:
+    case OnBaseKind::GroundRuleDouble:
         return 2;
-    case onbase::Triple:
+    case OnBaseKind::Triple:
         return 3;
-    case onbase::HomeRun:
-    case onbase::InsideParkHR:
+    case OnBaseKind::HomeRun:
+    case OnBaseKind::InsideParkHR:
         return 4;
     default:
         return 1;
@@ -56,90 +57,33 @@ bool isOfficialAtBat(const AT_BAT& ab)
     if (!ab.reachedBase && !ab.isOut)
         return false;
     switch (ab.onBaseKind) {
-    case onbase::BaseOnBalls:
-    case onbase::IntentionalWalk:
-    case onbase::HitByPitch:
-    case onbase::Interference:
-    case onbase::SacrificeWithError:
-    case onbase::TieBreaker:
-    case onbase::SacrificeFC:
+    case OnBaseKind::BaseOnBalls:
+    case OnBaseKind::IntentionalWalk:
+    case OnBaseKind::HitByPitch:
+    case OnBaseKind::Interference:
+    case OnBaseKind::SacrificeWithError:
+    case OnBaseKind::TieBreaker:
+    case OnBaseKind::SacrificeFC:
         return false;
     default:
         break;
     }
-    const int32_t outKind = ab.outKind;
-    return outKind != out::SacrificeFly && outKind != out::SacrificeBunt && outKind != out::Sacrifice;
+    const OutKind outKind = ab.outKind;
+    return outKind != OutKind::SacrificeFly && outKind != OutKind::SacrificeBunt && outKind != OutKind::Sacrifice;
 }
 
 // Outs credited without a play: the lone fielder's putout counts as assisted.
-bool outWithoutPlay(int32_t outKind)
+bool outWithoutPlay(OutKind outKind)
 {
-    switch (outKind) {
-    case 1:
-    case 2:
-    case 10:
-    case 11:
-    case 12:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 26:
-    case 33:
-        return true;
-    default:
-        return false;
-    }
+    using enum OutKind;
+    return isOneOf(outKind,
+                   {StrikeOutSwinging, StrikeOutLooking, Interference, DroppedThirdStrike, BuntedFoul,
+                    IllegallyBattedBall, BattedOutOfTurn, HitByFairBall, HitByOwnBattedBall, CalledOut, ThrownBat});
 }
 
-// The ball was put in play or the third strike was missed.
-bool putInPlay(int32_t onBaseKind, int32_t outKind)
+bool isDoublePlay(OutKind outKind)
 {
-    switch (onBaseKind) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 20:
-        return true;
-    default:
-        break;
-    }
-    switch (outKind) {
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 11:
-    case 21:
-    case 24:
-    case 25:
-    case 30:
-    case 31:
-    case 32:
-    case 33:
-    case 34:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isDoublePlay(int32_t outKind)
-{
-    return outKind == out::DoublePlay || outKind == out::GroundedIntoDP;
+    return outKind == OutKind::DoublePlay || outKind == OutKind::GroundedIntoDP;
 }
 
 // The fielder who held a position at a moment (one-based inning, at-bat index): the first eligible active entry,
@@ -381,8 +325,18 @@ void StatAccumulator::inning(int m, const StatHalf& top, const StatHalf& bottom)
             battingRules(ab);
     }
     for (std::size_t i = 0; i < fielding.atBats.size(); ++i) {
-        pitchingRules(fielding.atBats[i], static_cast<int>(i), m, fielding);
-        fieldingRules(fielding.atBats[i]);
+        const AT_BAT& stored = fielding.atBats[i];
+        if (!HasUnchargedPassedBall(stored)) {
+            pitchingRules(stored, static_cast<int>(i), m, fielding);
+            fieldingRules(stored);
+            continue;
+        }
+        // The catcher is charged on a copy: statistics never change the game they read.
+        AT_BAT charged = stored;
+        const PLAYER* catcher = playerAtPositionAt(fielding.fielding, pos::Catcher, m + 1, static_cast<int>(i) + 1);
+        ChargePassedBalls(charged, catcher ? textOf(catcher->name) : std::string_view());
+        pitchingRules(charged, static_cast<int>(i), m, fielding);
+        fieldingRules(charged);
     }
     appearances(m, batting, fielding, !m_battingTop);
 }
@@ -404,63 +358,63 @@ void StatAccumulator::battingRules(const AT_BAT& ab)
     if (m_battingSplit == BattingSplit::VsLeftHanded && last.pitcher.throwsRight)
         return;
 
-    const int32_t onBase = ab.onBaseKind;
-    const int32_t outKind = ab.outKind;
+    const OnBaseKind onBase = ab.onBaseKind;
+    const OutKind outKind = ab.outKind;
     if (batterIndex >= 0) {
         BATTER_STATS& b = m_stat.batters[static_cast<std::size_t>(batterIndex)];
-        if (ab.lastAction >= 0 && onBase != onbase::TieBreaker)
+        if (ab.lastAction >= 0 && onBase != OnBaseKind::TieBreaker)
             ++b.plateAppearances;
-        if (onBase == onbase::FieldersChoice)
+        if (onBase == OnBaseKind::FieldersChoice)
             ++b.fieldersChoice;
         if (isOfficialAtBat(ab))
             ++b.officialAtBats;
         switch (onBase) {
-        case onbase::BaseOnBalls:
-        case onbase::IntentionalWalk:
+        case OnBaseKind::BaseOnBalls:
+        case OnBaseKind::IntentionalWalk:
             ++b.walks;
             break;
-        case onbase::Single:
-        case onbase::Bunt:
+        case OnBaseKind::Single:
+        case OnBaseKind::Bunt:
             ++b.singles;
             ++b.hits;
             break;
-        case onbase::Double:
-        case onbase::GroundRuleDouble:
+        case OnBaseKind::Double:
+        case OnBaseKind::GroundRuleDouble:
             ++b.doubles;
             ++b.hits;
             break;
-        case onbase::Triple:
+        case OnBaseKind::Triple:
             ++b.triples;
             ++b.hits;
             break;
-        case onbase::HomeRun:
-        case onbase::InsideParkHR:
+        case OnBaseKind::HomeRun:
+        case OnBaseKind::InsideParkHR:
             ++b.homeRuns;
             ++b.hits;
             break;
-        case onbase::HitByPitch:
+        case OnBaseKind::HitByPitch:
             ++b.hitByPitch;
             break;
-        case onbase::ReachedOnError:
-        case onbase::AssistWithError:
+        case OnBaseKind::ReachedOnError:
+        case OnBaseKind::AssistWithError:
             ++b.reachedOnError;
             break;
         default:
             break;
         }
-        const bool otherSacrifice =
-            onBase == onbase::SacrificeWithError || onBase == onbase::SacrificeFC || outKind == out::Sacrifice;
-        if (otherSacrifice || outKind == out::SacrificeFly || outKind == out::SacrificeBunt)
+        const bool otherSacrifice = onBase == OnBaseKind::SacrificeWithError || onBase == OnBaseKind::SacrificeFC ||
+                                    outKind == OutKind::Sacrifice;
+        if (otherSacrifice || outKind == OutKind::SacrificeFly || outKind == OutKind::SacrificeBunt)
             ++b.sacrifices;
         if (otherSacrifice)
             ++b.otherSacrifices;
-        if (outKind == out::SacrificeBunt)
+        if (outKind == OutKind::SacrificeBunt)
             ++b.sacrificeBunts;
-        if (outKind == out::SacrificeFly)
+        if (outKind == OutKind::SacrificeFly)
             ++b.sacrificeFlies;
-        if (outKind == out::StrikeOutSwinging || outKind == out::StrikeOutLooking ||
-            outKind == out::DroppedThirdStrike || onBase == onbase::DroppedThirdStrikeWP ||
-            onBase == onbase::DroppedThirdStrikePB)
+        if (outKind == OutKind::StrikeOutSwinging || outKind == OutKind::StrikeOutLooking ||
+            outKind == OutKind::DroppedThirdStrike || onBase == OnBaseKind::DroppedThirdStrikeWP ||
+            onBase == OnBaseKind::DroppedThirdStrikePB)
             ++b.strikeouts;
         b.rbi += ab.rbi;
     }
@@ -469,18 +423,18 @@ void StatAccumulator::battingRules(const AT_BAT& ab)
         // Paths 0 to base - 2: those he ran before the base he reached.
         const int32_t base = std::clamp<int32_t>(int32_t{ab.base}, 0, 4);
         for (int p = 0; p <= base - 2; ++p)
-            if (ab.advanceKinds[p] == advance::StolenBase) {
+            if (ab.advanceKinds[p] == AdvanceKind::StolenBase) {
                 ++r.stealAttempts;
                 ++r.stolenBases;
             }
-        if (outKind == out::CaughtStealing)
+        if (outKind == OutKind::CaughtStealing)
             ++r.stealAttempts;
         if (ab.scored)
             ++r.runs;
     }
 }
 
-void StatAccumulator::pitchingRules(AT_BAT& ab, int i, int m, const StatHalf& fielding)
+void StatAccumulator::pitchingRules(const AT_BAT& ab, int i, int m, const StatHalf& fielding)
 {
     const bool batsRight = ab.batter.batsRight != 0;
     if ((m_pitchingSplit == PitchingSplit::VsRightHanded && !batsRight) ||
@@ -488,12 +442,13 @@ void StatAccumulator::pitchingRules(AT_BAT& ab, int i, int m, const StatHalf& fi
         return;
 
     const int slots = named(ab.pitchers[2]) ? 3 : named(ab.pitchers[1]) ? 2 : 1;
-    const int32_t onBase = ab.onBaseKind;
-    const int32_t outKind = ab.outKind;
+    const OnBaseKind onBase = ab.onBaseKind;
+    const OutKind outKind = ab.outKind;
     const int32_t lastAction = std::clamp<int32_t>(int32_t{ab.lastAction}, -1, kMaxActions - 1);
     const bool finished = ab.reachedBase || ab.isOut;
     const bool official = isOfficialAtBat(ab);
-    const bool droppedThirdStrike = onBase == onbase::DroppedThirdStrikeWP || onBase == onbase::DroppedThirdStrikePB;
+    const bool droppedThirdStrike =
+        onBase == OnBaseKind::DroppedThirdStrikeWP || onBase == OnBaseKind::DroppedThirdStrikePB;
     const int strikesPerOut = m_stat.strikesPerOut;
     const int ballsPerWalk = m_stat.ballsPerWalk;
     int32_t actions[kMaxActions];
@@ -564,8 +519,9 @@ void StatAccumulator::pitchingRules(AT_BAT& ab, int i, int m, const StatHalf& fi
                 if (j < first)
                     continue;
                 if (strikes >= strikesPerOut ||
-                    (a == action::Out && (outKind == out::StrikeOutSwinging || outKind == out::StrikeOutLooking ||
-                                          outKind == out::DroppedThirdStrike)) ||
+                    (a == action::Out &&
+                     (outKind == OutKind::StrikeOutSwinging || outKind == OutKind::StrikeOutLooking ||
+                      outKind == OutKind::DroppedThirdStrike)) ||
                     (a == action::OnBase && droppedThirdStrike)) {
                     ++p().strikeouts;
                     if (!droppedThirdStrike) {
@@ -599,16 +555,11 @@ void StatAccumulator::pitchingRules(AT_BAT& ab, int i, int m, const StatHalf& fi
                     b += baseOf(onBase);
                 } else if (actions[j] == action::Advance) {
                     if (b >= 1 && b <= 3) {
-                        const int32_t kind = ab.advanceKinds[b - 1];
-                        if (kind == advance::Balk && j >= first) {
+                        const AdvanceKind kind = ab.advanceKinds[b - 1];
+                        if (kind == AdvanceKind::Balk && j >= first) {
                             ++p().balks;
-                        } else if (kind == advance::WildPitch && j >= first) {
+                        } else if (kind == AdvanceKind::WildPitch && j >= first) {
                             ++p().wildPitches;
-                        } else if (kind == advance::PassedBall && ab.errorKinds[b] != errorkind::PassedBall) {
-                            // Charged in the game itself, so the fielding rules (and every later look) count it.
-                            ab.errorKinds[b] = errorkind::PassedBall;
-                            const PLAYER* catcher = playerAtPositionAt(fielding.fielding, pos::Catcher, m + 1, i + 1);
-                            setText(ab.errorFielders[b].name, catcher ? textOf(catcher->name) : std::string_view());
                         }
                     }
                     b += 1;
@@ -619,8 +570,8 @@ void StatAccumulator::pitchingRules(AT_BAT& ab, int i, int m, const StatHalf& fi
         if (first < kMaxActions && actions[first] != action::None) {
             const int32_t a = actions[first];
             if (a == action::Ball ||
-                (a == action::OnBase &&
-                 (onBase == onbase::BaseOnBalls || onBase == onbase::IntentionalWalk || onBase == onbase::HitByPitch)))
+                (a == action::OnBase && (onBase == OnBaseKind::BaseOnBalls || onBase == OnBaseKind::IntentionalWalk ||
+                                         onBase == OnBaseKind::HitByPitch)))
                 ++p().firstPitchBalls;
             else
                 ++p().firstPitchStrikes;
@@ -637,40 +588,40 @@ void StatAccumulator::pitchingRules(AT_BAT& ab, int i, int m, const StatHalf& fi
                 ++p().totalBalls;
                 ++p().pitchCount;
             } else if (a == action::OnBase || a == action::Out) {
-                if (j == resultEntry && putInPlay(onBase, outKind)) {
+                if (j == resultEntry && lastPitchInPlay(onBase, outKind)) {
                     ++p().totalStrikes;
                     ++p().pitchCount;
                 }
                 if (a == action::OnBase) {
                     switch (onBase) {
-                    case onbase::HitByPitch:
+                    case OnBaseKind::HitByPitch:
                         ++p().totalBalls;
                         ++p().pitchCount;
                         ++p().hitBatters;
                         break;
-                    case onbase::Single:
-                    case onbase::Bunt:
+                    case OnBaseKind::Single:
+                    case OnBaseKind::Bunt:
                         ++p().singles;
                         ++p().hits;
                         break;
-                    case onbase::Double:
-                    case onbase::GroundRuleDouble:
+                    case OnBaseKind::Double:
+                    case OnBaseKind::GroundRuleDouble:
                         ++p().doubles;
                         ++p().hits;
                         break;
-                    case onbase::Triple:
+                    case OnBaseKind::Triple:
                         ++p().triples;
                         ++p().hits;
                         break;
-                    case onbase::HomeRun:
-                    case onbase::InsideParkHR:
+                    case OnBaseKind::HomeRun:
+                    case OnBaseKind::InsideParkHR:
                         ++p().homeRuns;
                         ++p().hits;
                         break;
-                    case onbase::DroppedThirdStrikeWP:
+                    case OnBaseKind::DroppedThirdStrikeWP:
                         ++p().wildPitches;
                         break;
-                    case onbase::DroppedThirdStrikePB: {
+                    case OnBaseKind::DroppedThirdStrikePB: {
                         const PLAYER* catcher = playerAtPositionAt(fielding.fielding, pos::Catcher, m + 1, i);
                         if (catcher) {
                             const int c = batter(textOf(catcher->name), pos::Catcher);
@@ -694,7 +645,7 @@ void StatAccumulator::pitchingRules(AT_BAT& ab, int i, int m, const StatHalf& fi
 
 void StatAccumulator::fieldingRules(const AT_BAT& ab)
 {
-    const int32_t outKind = ab.outKind;
+    const OutKind outKind = ab.outKind;
     const bool batterOut = ab.isOut != 0;
     auto rec = [&](int index) -> BATTER_STATS& { return m_stat.batters[static_cast<std::size_t>(index)]; };
 
@@ -718,7 +669,7 @@ void StatAccumulator::fieldingRules(const AT_BAT& ab)
             if (n == 1 && isDoublePlay(outKind)) {
                 f.putouts += 1;
                 f.putoutsUnassisted += 1;
-            } else if (n == 1 && outKind == out::TriplePlay) {
+            } else if (n == 1 && outKind == OutKind::TriplePlay) {
                 f.putouts += 2;
                 f.putoutsUnassisted += 2;
             }
@@ -730,7 +681,7 @@ void StatAccumulator::fieldingRules(const AT_BAT& ab)
                     ++f.putoutsUnassisted;
                 else
                     ++f.putoutsAssisted;
-            } else if (outKind == out::TriplePlay) {
+            } else if (outKind == OutKind::TriplePlay) {
                 if (n == 2) {
                     f.putouts += 2;
                     f.putoutsUnassisted += 2;
@@ -741,7 +692,7 @@ void StatAccumulator::fieldingRules(const AT_BAT& ab)
             }
         } else if (fromEnd == 2) {
             ++f.assists;
-            if (outKind == out::TriplePlay) {
+            if (outKind == OutKind::TriplePlay) {
                 ++f.putouts;
                 if (n == 3)
                     ++f.putoutsUnassisted;
@@ -754,7 +705,7 @@ void StatAccumulator::fieldingRules(const AT_BAT& ab)
     }
 
     const int m = std::clamp<int32_t>(int32_t{ab.playFielderCount}, 0, kMaxFielders);
-    const bool assistWithError = ab.onBaseKind == onbase::AssistWithError;
+    const bool assistWithError = ab.onBaseKind == OnBaseKind::AssistWithError;
     for (int k = 0; k < m; ++k) {
         const int index = fielder(ab.playFielders[k]);
         if (index < 0)
@@ -774,18 +725,18 @@ void StatAccumulator::fieldingRules(const AT_BAT& ab)
             continue;
         BATTER_STATS& f = rec(index);
         switch (ab.errorKinds[path]) {
-        case errorkind::PassedBall:
+        case ErrorKind::PassedBall:
             ++f.passedBalls;
             break;
-        case errorkind::Fielding:
+        case ErrorKind::Fielding:
             ++f.errors;
             ++f.fieldingErrors;
             break;
-        case errorkind::Throwing:
+        case ErrorKind::Throwing:
             ++f.errors;
             ++f.throwingErrors;
             break;
-        case errorkind::Bobble:
+        case ErrorKind::Bobble:
             ++f.errors;
             ++f.bobbles;
             break;

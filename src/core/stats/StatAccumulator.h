@@ -21,7 +21,7 @@ void addPitcherCounts(PITCHER_STATS& to, const PITCHER_STATS& from);
 // One half-inning as the rules see it; the at-bats are writable because a passed ball is charged in place.
 struct StatHalf
 {
-    std::span<AT_BAT> atBats;
+    std::span<const AT_BAT> atBats;
     std::span<const PLAYER> batting;
     std::span<const PLAYER> fielding;
 };
@@ -83,7 +83,7 @@ private:
     void endPass();
     void inning(int m, const StatHalf& top, const StatHalf& bottom);
     void battingRules(const AT_BAT& ab);
-    void pitchingRules(AT_BAT& ab, int i, int m, const StatHalf& fielding);
+    void pitchingRules(const AT_BAT& ab, int i, int m, const StatHalf& fielding);
     void fieldingRules(const AT_BAT& ab);
     void appearances(int m, const StatHalf& batting, const StatHalf& fielding, bool fieldsInTop);
     void appeared(const PLAYER& player, int m);

@@ -7,9 +7,9 @@ namespace tallyvane {
 const std::vector<RadioChoice>& ErrorTypeDialog::choices()
 {
     static const std::vector<RadioChoice> table = {
-        {"&Fielding Error", errorkind::Fielding},
-        {"&Throwing Error", errorkind::Throwing},
-        {"&Bobble", errorkind::Bobble},
+        {"&Fielding Error", ErrorKind::Fielding},
+        {"&Throwing Error", ErrorKind::Throwing},
+        {"&Bobble", ErrorKind::Bobble},
     };
     return table;
 }

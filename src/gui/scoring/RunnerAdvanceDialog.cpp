@@ -7,20 +7,20 @@ namespace tallyvane {
 const std::vector<RadioChoice>& RunnerAdvanceDialog::choices()
 {
     static const std::vector<RadioChoice> table = {
-        {"&Batted Forward", advance::BattedForward},
-        {"St&olen Base", advance::StolenBase},
-        {"&Passed Ball", advance::PassedBall},
-        {"&Wild Pitch", advance::WildPitch},
-        {"&Error", advance::Error},
-        {"Assist Wi&th Error", advance::AssistWithError},
-        {"Ba&lk", advance::Balk},
-        {"&Awarded Base", advance::AwardedBase},
-        {"A&dditional Base", advance::AdditionalBase},
-        {"&Fielder's Choice", advance::FieldersChoice},
-        {"E&rror", advance::PrevError, "Previously Assigned"},
-        {"W&ild Pitch", advance::PrevWildPitch, "Previously Assigned"},
-        {"Pa&ssed Ball", advance::PrevPassedBall, "Previously Assigned"},
-        {"Bal&k", advance::PrevBalk, "Previously Assigned"},
+        {"&Batted Forward", AdvanceKind::BattedForward},
+        {"St&olen Base", AdvanceKind::StolenBase},
+        {"&Passed Ball", AdvanceKind::PassedBall},
+        {"&Wild Pitch", AdvanceKind::WildPitch},
+        {"&Error", AdvanceKind::Error},
+        {"Assist Wi&th Error", AdvanceKind::AssistWithError},
+        {"Ba&lk", AdvanceKind::Balk},
+        {"&Awarded Base", AdvanceKind::AwardedBase},
+        {"A&dditional Base", AdvanceKind::AdditionalBase},
+        {"&Fielder's Choice", AdvanceKind::FieldersChoice},
+        {"E&rror", AdvanceKind::PrevError, "Previously Assigned"},
+        {"W&ild Pitch", AdvanceKind::PrevWildPitch, "Previously Assigned"},
+        {"Pa&ssed Ball", AdvanceKind::PrevPassedBall, "Previously Assigned"},
+        {"Bal&k", AdvanceKind::PrevBalk, "Previously Assigned"},
     };
     return table;
 }

@@ -7,21 +7,21 @@ namespace tallyvane {
 const std::vector<RadioChoice>& RunnerOutDialog::choices()
 {
     static const std::vector<RadioChoice> table = {
-        {"&Forced Out", out::ForceOut},
-        {"&Tagged Out", out::TagOut},
-        {"C&aught Stealing", out::CaughtStealing},
-        {"Left Base &Early", out::LeftBaseEarly},
-        {"&Interference", out::Interference},
-        {"&Did Not Tag Up", out::DidNotTagUp},
-        {"&Picked Off", out::PickedOff},
-        {"Left &Base Path", out::LeftBasePath},
-        {"&Missed Base", out::MissedBase},
-        {"&Hit By Fair Ball", out::HitByFairBall},
-        {"Called &Out", out::CalledOut},
-        {"Circle &Violation", out::CircleViolation},
-        {"&Leading Off Violation", out::LeadingOffViolation},
-        {"Head First &Slide", out::HeadFirstSlide},
-        {"Over &Ran Base", out::OverRanBase},
+        {"&Forced Out", OutKind::ForceOut},
+        {"&Tagged Out", OutKind::TagOut},
+        {"C&aught Stealing", OutKind::CaughtStealing},
+        {"Left Base &Early", OutKind::LeftBaseEarly},
+        {"&Interference", OutKind::Interference},
+        {"&Did Not Tag Up", OutKind::DidNotTagUp},
+        {"&Picked Off", OutKind::PickedOff},
+        {"Left &Base Path", OutKind::LeftBasePath},
+        {"&Missed Base", OutKind::MissedBase},
+        {"&Hit By Fair Ball", OutKind::HitByFairBall},
+        {"Called &Out", OutKind::CalledOut},
+        {"Circle &Violation", OutKind::CircleViolation},
+        {"&Leading Off Violation", OutKind::LeadingOffViolation},
+        {"Head First &Slide", OutKind::HeadFirstSlide},
+        {"Over &Ran Base", OutKind::OverRanBase},
     };
     return table;
 }

@@ -82,10 +82,10 @@ TEST(HalfTotals, RunsHitsErrorsAndLeftOnBase)
 {
     HALF_INNING half;
     AppendAtBat(half, scoredAt(batter(1)));
-    AppendAtBat(half, onBaseAt(batter(2), 1, onbase::BaseOnBalls));
+    AppendAtBat(half, onBaseAt(batter(2), 1, OnBaseKind::BaseOnBalls));
     AT_BAT passedBall = outAt(batter(3));
     setText(passedBall.errorFielders[1].name, "Catcher");
-    passedBall.errorKinds[1] = errorkind::PassedBall;
+    passedBall.errorKinds[1] = ErrorKind::PassedBall;
     AppendAtBat(half, passedBall);
     HalfTotals(half);
     EXPECT_EQ(cp(half.runs), 1);
@@ -97,19 +97,19 @@ TEST(HalfTotals, RunsHitsErrorsAndLeftOnBase)
 TEST(HalfTotals, ErrorsCountPerNamedPathAndTotalsAreRecomputedNotAdded)
 {
     HALF_INNING half;
-    AT_BAT errors = onBaseAt(batter(1), 2, onbase::ReachedOnError);
+    AT_BAT errors = onBaseAt(batter(1), 2, OnBaseKind::ReachedOnError);
     setText(errors.errorFielders[0].name, "Short");
-    errors.errorKinds[0] = errorkind::Fielding;
+    errors.errorKinds[0] = ErrorKind::Fielding;
     setText(errors.errorFielders[1].name, "Left");
-    errors.errorKinds[1] = errorkind::Throwing;
+    errors.errorKinds[1] = ErrorKind::Throwing;
     setText(errors.errorFielders[2].name, " blank");
-    errors.errorKinds[2] = errorkind::Fielding;
-    errors.errorKinds[3] = errorkind::Bobble; // no fielder named
+    errors.errorKinds[2] = ErrorKind::Fielding;
+    errors.errorKinds[3] = ErrorKind::Bobble; // no fielder named
     AppendAtBat(half, errors);
-    AT_BAT tieBreaker = onBaseAt(batter(2), 2, onbase::TieBreaker);
+    AT_BAT tieBreaker = onBaseAt(batter(2), 2, OnBaseKind::TieBreaker);
     tieBreaker.isOut = 1;
     AppendAtBat(half, tieBreaker);
-    AppendAtBat(half, onBaseAt(batter(3), 2, onbase::GroundRuleDouble));
+    AppendAtBat(half, onBaseAt(batter(3), 2, OnBaseKind::GroundRuleDouble));
     half.runs = 9;
     HalfTotals(half);
     HalfTotals(half);

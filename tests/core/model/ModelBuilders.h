@@ -3,6 +3,7 @@
 // Small builders for model tests: players, teams with a numbered lineup, a started game, and at-bats in a given
 // state of play.
 
+#include "KindCode.h"
 #include "model/Game.h"
 #include "model/Lineup.h"
 #include "model/Vocabulary.h"
@@ -77,7 +78,7 @@ inline void addAction(AT_BAT& ab, int kind)
     ab.actions[++ab.lastAction] = kind;
 }
 
-inline AT_BAT outAt(const PLAYER& batter, int outKind = out::GroundOut)
+inline AT_BAT outAt(const PLAYER& batter, KindCode<OutKind> outKind = OutKind::GroundOut)
 {
     AT_BAT ab = atBatFor(batter);
     ab.isOut = 1;
@@ -86,7 +87,7 @@ inline AT_BAT outAt(const PLAYER& batter, int outKind = out::GroundOut)
     return ab;
 }
 
-inline AT_BAT onBaseAt(const PLAYER& batter, int base, int onBaseKind = onbase::Single)
+inline AT_BAT onBaseAt(const PLAYER& batter, int base, KindCode<OnBaseKind> onBaseKind = OnBaseKind::Single)
 {
     AT_BAT ab = atBatFor(batter);
     ab.reachedBase = 1;
@@ -96,7 +97,7 @@ inline AT_BAT onBaseAt(const PLAYER& batter, int base, int onBaseKind = onbase::
     return ab;
 }
 
-inline AT_BAT scoredAt(const PLAYER& batter, int onBaseKind = onbase::HomeRun)
+inline AT_BAT scoredAt(const PLAYER& batter, KindCode<OnBaseKind> onBaseKind = OnBaseKind::HomeRun)
 {
     AT_BAT ab = onBaseAt(batter, 4, onBaseKind);
     ab.scored = 1;

@@ -53,7 +53,7 @@ TEST_F(PlayState, StoreOverwritesInPlaceOrAppends)
 
 TEST_F(PlayState, FetchCopiesAStoredAtBat)
 {
-    AT_BAT stored = onBaseAt(visitor(1), 2, onbase::Double);
+    AT_BAT stored = onBaseAt(visitor(1), 2, OnBaseKind::Double);
     stored.hitX = 12;
     StoreAtBat(game, stored, 0, true, 0);
     EXPECT_TRUE(sameBytes(FetchAtBat(game, 0, true, 0, 5), stored));
@@ -117,7 +117,7 @@ TEST_F(PlayState, PlayerWhoCameInWhileFieldingDoesNotBatInTheTopHalfOfThatInning
 
 TEST_F(PlayState, OutsAndRunnersFollowTheStoredAtBats)
 {
-    AT_BAT strikeOut = outAt(visitor(1), out::StrikeOutSwinging);
+    AT_BAT strikeOut = outAt(visitor(1), OutKind::StrikeOutSwinging);
     AT_BAT caught = onBaseAt(visitor(2), 2);
     caught.isOut = 1;
     std::vector<AT_BAT> list = {strikeOut,

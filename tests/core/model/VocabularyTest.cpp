@@ -60,28 +60,28 @@ TEST(Vocabulary, ErrorKindNames)
 {
     const char* names[] = {"No Error", "Fielding Error", "Throwing Error", "Bobble", "Passed Ball"};
     for (int code = 0; code < 5; ++code)
-        EXPECT_EQ(ErrorKindName(code), names[code]);
-    EXPECT_EQ(ErrorKindName(5), "");
-    EXPECT_EQ(ErrorKindName(-1), "");
+        EXPECT_EQ(ErrorKindName(ErrorKind{code}), names[code]);
+    EXPECT_EQ(ErrorKindName(ErrorKind{5}), "");
+    EXPECT_EQ(ErrorKindName(ErrorKind{-1}), "");
 }
 
 TEST(Vocabulary, OnBaseNamesBasesAndHits)
 {
-    EXPECT_EQ(OnBaseName(0), "On Base");
-    EXPECT_EQ(OnBaseName(21), "On Base");
-    EXPECT_EQ(OnBaseName(16), "On Base");
-    EXPECT_EQ(OnBaseName(14), "Dropped 3rd Strike-WP");
-    EXPECT_EQ(OnBaseName(20), "Sacrifice Fielder's Choice");
-    EXPECT_EQ(OnBaseEntryLabel(6), "I&ntentional Walk");
-    EXPECT_EQ(OnBaseEntryLabel(19), "Tie Breaker Rule, &2nd");
+    EXPECT_EQ(OnBaseName(OnBaseKind{0}), "On Base");
+    EXPECT_EQ(OnBaseName(OnBaseKind{21}), "On Base");
+    EXPECT_EQ(OnBaseName(OnBaseKind{16}), "On Base");
+    EXPECT_EQ(OnBaseName(OnBaseKind{14}), "Dropped 3rd Strike-WP");
+    EXPECT_EQ(OnBaseName(OnBaseKind{20}), "Sacrifice Fielder's Choice");
+    EXPECT_EQ(OnBaseEntryLabel(OnBaseKind{6}), "I&ntentional Walk");
+    EXPECT_EQ(OnBaseEntryLabel(OnBaseKind{19}), "Tie Breaker Rule, &2nd");
 
     const std::pair<int, int> bases[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 1}, {17, 4}, {18, 2}, {19, 2}, {20, 1}};
     for (auto [kind, base] : bases)
-        EXPECT_EQ(OnBaseBaseReached(kind), base) << kind;
+        EXPECT_EQ(OnBaseBaseReached(OnBaseKind{kind}), base) << kind;
 
     for (int kind = -1; kind <= 25; ++kind) {
         const bool hit = kind == 1 || kind == 2 || kind == 3 || kind == 4 || kind == 16 || kind == 17 || kind == 18;
-        EXPECT_EQ(OnBaseIsHit(kind), hit) << kind;
+        EXPECT_EQ(OnBaseIsHit(OnBaseKind{kind}), hit) << kind;
     }
 }
 
@@ -100,7 +100,7 @@ TEST(Vocabulary, OnBaseAbbrevFillsInTheErrorFielder)
         {0, 3, "  "},        {15, 2, "DTS-PB"}, {16, 0, "B"},  {20, 5, "SAC-FC"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(OnBaseAbbrev(row.kind, row.fielder), row.text) << row.kind << "/" << row.fielder;
+        EXPECT_EQ(OnBaseAbbrev(OnBaseKind{row.kind}, row.fielder), row.text) << row.kind << "/" << row.fielder;
 }
 
 TEST(Vocabulary, AdvanceNamesAndAbbrevs)
@@ -110,27 +110,27 @@ TEST(Vocabulary, AdvanceNamesAndAbbrevs)
         {8, 6, "~E"},   {1, 0, "SB"},    {14, 0, "FC"}, {12, 0, "  "}, {0, 0, "  "}, {-3, 0, "  "},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(AdvanceAbbrev(row.kind, row.fielder), row.text) << row.kind << "/" << row.fielder;
-    EXPECT_EQ(AdvanceName(0), "Advance");
-    EXPECT_EQ(AdvanceName(16), "Advance");
-    EXPECT_EQ(AdvanceName(12), "Advance");
-    EXPECT_EQ(AdvanceName(9), "Advance on Wild Pitch");
-    EXPECT_EQ(AdvanceName(15), "Advance on Error");
+        EXPECT_EQ(AdvanceAbbrev(AdvanceKind{row.kind}, row.fielder), row.text) << row.kind << "/" << row.fielder;
+    EXPECT_EQ(AdvanceName(AdvanceKind{0}), "Advance");
+    EXPECT_EQ(AdvanceName(AdvanceKind{16}), "Advance");
+    EXPECT_EQ(AdvanceName(AdvanceKind{12}), "Advance");
+    EXPECT_EQ(AdvanceName(AdvanceKind{9}), "Advance on Wild Pitch");
+    EXPECT_EQ(AdvanceName(AdvanceKind{15}), "Advance on Error");
 }
 
 TEST(Vocabulary, OutNamesAndAbbrevs)
 {
     for (int kind : {0, 1, 2, 13, 14, 36, -1}) {
-        EXPECT_EQ(OutName(kind), "Out") << kind;
-        EXPECT_EQ(OutAbbrev(kind), "  ") << kind;
+        EXPECT_EQ(OutName(OutKind{kind}), "Out") << kind;
+        EXPECT_EQ(OutAbbrev(OutKind{kind}), "  ") << kind;
     }
-    EXPECT_EQ(OutAbbrev(4), "F");
-    EXPECT_EQ(OutAbbrev(5), "Fo");
-    EXPECT_EQ(OutAbbrev(31), "GDP");
-    EXPECT_EQ(OutName(31), "Double Play");
-    EXPECT_EQ(OutName(16), "Left Base Eearly");
-    EXPECT_EQ(OutName(28), "Leading Off Viloation");
-    EXPECT_EQ(OutName(35), "Over Ran Base");
+    EXPECT_EQ(OutAbbrev(OutKind{4}), "F");
+    EXPECT_EQ(OutAbbrev(OutKind{5}), "Fo");
+    EXPECT_EQ(OutAbbrev(OutKind{31}), "GDP");
+    EXPECT_EQ(OutName(OutKind{31}), "Double Play");
+    EXPECT_EQ(OutName(OutKind{16}), "Left Base Eearly");
+    EXPECT_EQ(OutName(OutKind{28}), "Leading Off Viloation");
+    EXPECT_EQ(OutName(OutKind{35}), "Over Ran Base");
 }
 
 TEST(Vocabulary, PitchKinds)
@@ -149,15 +149,15 @@ protected:
 
     void SetUp() override
     {
-        ab.advanceKinds[0] = advance::StolenBase;
-        ab.advanceKinds[1] = advance::WildPitch;
-        ab.advanceKinds[2] = advance::PassedBall;
+        ab.advanceKinds[0] = AdvanceKind::StolenBase;
+        ab.advanceKinds[1] = AdvanceKind::WildPitch;
+        ab.advanceKinds[2] = AdvanceKind::PassedBall;
     }
 };
 
 TEST_F(ActionNameTest, AdvanceIsNamedByThePathAfterTheBasesGained)
 {
-    ab.onBaseKind = onbase::Double;
+    ab.onBaseKind = OnBaseKind::Double;
     for (int kind : {action::Ball, action::Strike, action::OnBase, action::Advance})
         addAction(ab, kind);
     EXPECT_EQ(ActionName(ab, 0), "Ball");
@@ -168,7 +168,7 @@ TEST_F(ActionNameTest, AdvanceIsNamedByThePathAfterTheBasesGained)
 
 TEST_F(ActionNameTest, EachAdvanceMovesOnePath)
 {
-    ab.onBaseKind = onbase::BaseOnBalls;
+    ab.onBaseKind = OnBaseKind::BaseOnBalls;
     for (int kind : {action::OnBase, action::Advance, action::Rbi, action::Advance, action::Advance})
         addAction(ab, kind);
     EXPECT_EQ(ActionName(ab, 0), "Base on Balls");
@@ -180,7 +180,7 @@ TEST_F(ActionNameTest, EachAdvanceMovesOnePath)
 
 TEST_F(ActionNameTest, TieBreakerPlacementCountsOneBase)
 {
-    ab.onBaseKind = onbase::TieBreaker;
+    ab.onBaseKind = OnBaseKind::TieBreaker;
     addAction(ab, action::OnBase);
     addAction(ab, action::Advance);
     EXPECT_EQ(ActionName(ab, 1), "Stolen Base");
@@ -188,20 +188,20 @@ TEST_F(ActionNameTest, TieBreakerPlacementCountsOneBase)
 
 TEST_F(ActionNameTest, AdvanceOutsideTheThreePathsFallsBack)
 {
-    ab.onBaseKind = onbase::HomeRun;
+    ab.onBaseKind = OnBaseKind::HomeRun;
     addAction(ab, action::OnBase);
     addAction(ab, action::Advance);
     EXPECT_EQ(ActionName(ab, 1), "Advance");
 
     AT_BAT noBase = emptyAtBat();
-    noBase.advanceKinds[0] = advance::StolenBase;
+    noBase.advanceKinds[0] = AdvanceKind::StolenBase;
     addAction(noBase, action::Advance);
     EXPECT_EQ(ActionName(noBase, 0), "Advance");
 }
 
 TEST_F(ActionNameTest, FixedNamesOutKindAndOutOfRange)
 {
-    ab.outKind = out::CaughtStealing;
+    ab.outKind = OutKind::CaughtStealing;
     for (int kind : {action::None, action::Out, action::OutNumberUp, action::OutNumberDown, 10})
         addAction(ab, kind);
     EXPECT_EQ(ActionName(ab, 0), "No Action");

@@ -54,58 +54,62 @@ struct ThreeInningGame
         game.innings[0].top.atBats = {
             atBat(avery, ives)
                 .pitches("BS")
-                .onBase(onbase::Single)
-                .advance(advance::StolenBase)
-                .advance(advance::WildPitch)
-                .advance(advance::BattedForward),
+                .onBase(OnBaseKind::Single)
+                .advance(AdvanceKind::StolenBase)
+                .advance(AdvanceKind::WildPitch)
+                .advance(AdvanceKind::BattedForward),
             atBat(blake, ives).pitches("SSS").strikeOut(false, hale),
-            atBat(casey, ives).pitches("S").out(out::SacrificeFly, {{6, "Gray"}}).rbi(1),
-            atBat(drew, ives).onBase(onbase::ReachedOnError).error(0, errorkind::Fielding, kemp),
-            atBat(ellis, ives).pitches("B").out(out::GroundOut, {{6, "Gray"}, {3, "Kemp"}}),
+            atBat(casey, ives).pitches("S").out(OutKind::SacrificeFly, {{6, "Gray"}}).rbi(1),
+            atBat(drew, ives).onBase(OnBaseKind::ReachedOnError).error(0, ErrorKind::Fielding, kemp),
+            atBat(ellis, ives).pitches("B").out(OutKind::GroundOut, {{6, "Gray"}, {3, "Kemp"}}),
         };
         game.innings[0].bottom.atBats = {
-            atBat(finn, ellis).pitches("S").onBase(onbase::Double).advance(advance::PassedBall),
-            atBat(gray, ellis).pitches("B").onBase(onbase::HitByPitch).out(out::ForceOut),
-            atBat(hale, ellis).pitches("SB").out(out::DoublePlay, {{6, "Blake"}, {3, "Drew"}}),
+            atBat(finn, ellis).pitches("S").onBase(OnBaseKind::Double).advance(AdvanceKind::PassedBall),
+            atBat(gray, ellis).pitches("B").onBase(OnBaseKind::HitByPitch).out(OutKind::ForceOut),
+            atBat(hale, ellis).pitches("SB").out(OutKind::DoublePlay, {{6, "Blake"}, {3, "Drew"}}),
             atBat(ives, ellis).pitches("SSS").strikeOut(true, casey),
         };
         game.innings[1].top.atBats = {
-            atBat(avery, ives).onBase(onbase::Triple).advance(advance::Balk),
-            atBat(blake, ives).pitches("S").onBase(onbase::HomeRun).rbi(1),
-            atBat(casey, ives).out(out::FliedOut, {{6, "Gray"}}),
+            atBat(avery, ives).onBase(OnBaseKind::Triple).advance(AdvanceKind::Balk),
+            atBat(blake, ives).pitches("S").onBase(OnBaseKind::HomeRun).rbi(1),
+            atBat(casey, ives).out(OutKind::FliedOut, {{6, "Gray"}}),
             atBat(drew, ives)
                 .pitches("BBBB")
-                .onBase(onbase::BaseOnBalls)
-                .advance(advance::BattedForward)
-                .out(out::CaughtStealing, {{2, "Hale"}, {6, "Gray"}}),
-            atBat(ellis, ives).pitches("S").out(out::SacrificeBunt, {{1, "Ives"}, {3, "Kemp"}}),
+                .onBase(OnBaseKind::BaseOnBalls)
+                .advance(AdvanceKind::BattedForward)
+                .out(OutKind::CaughtStealing, {{2, "Hale"}, {6, "Gray"}}),
+            atBat(ellis, ives).pitches("S").out(OutKind::SacrificeBunt, {{1, "Ives"}, {3, "Kemp"}}),
         };
         game.innings[1].bottom.atBats = {
             atBat(kemp, ellis)
-                .onBase(onbase::Single)
+                .onBase(OnBaseKind::Single)
                 .runner(lane)
-                .advance(advance::WildPitch)
-                .advance(advance::BattedForward)
-                .advance(advance::BattedForward),
-            atBat(finn, ellis).pitches("B").onBase(onbase::Single).rbi(1).advance(advance::BattedForward),
-            atBat(gray, ellis).out(out::Sacrifice, {{1, "Ellis"}, {3, "Drew"}}),
-            atBat(hale, ellis).pitches("S").out(out::GroundOut, {{6, "Blake"}, {3, "Drew"}}),
-            atBat(ives, ellis).pitches("B").out(out::LineDrive, {{8, "Avery"}}),
+                .advance(AdvanceKind::WildPitch)
+                .advance(AdvanceKind::BattedForward)
+                .advance(AdvanceKind::BattedForward),
+            atBat(finn, ellis).pitches("B").onBase(OnBaseKind::Single).rbi(1).advance(AdvanceKind::BattedForward),
+            atBat(gray, ellis).out(OutKind::Sacrifice, {{1, "Ellis"}, {3, "Drew"}}),
+            atBat(hale, ellis).pitches("S").out(OutKind::GroundOut, {{6, "Blake"}, {3, "Drew"}}),
+            atBat(ives, ellis).pitches("B").out(OutKind::LineDrive, {{8, "Avery"}}),
         };
         game.innings[2].top.atBats = {
-            atBat(avery, ives).pitches("S").out(out::GroundOut, {{4, "Finn"}, {3, "Kemp"}}),
+            atBat(avery, ives).pitches("S").out(OutKind::GroundOut, {{4, "Finn"}, {3, "Kemp"}}),
             atBat(blake, ives).pitches("SSBS").strikeOut(true, hale),
             atBat(casey, ives)
                 .pitches("B")
-                .onBase(onbase::Double)
-                .advance(advance::BattedForward)
-                .advance(advance::BattedForward),
-            atBat(drew, jax).pitches("S").onBase(onbase::Single).rbi(1).out(out::PickedOff, {{1, "Jax"}, {3, "Kemp"}}),
+                .onBase(OnBaseKind::Double)
+                .advance(AdvanceKind::BattedForward)
+                .advance(AdvanceKind::BattedForward),
+            atBat(drew, jax)
+                .pitches("S")
+                .onBase(OnBaseKind::Single)
+                .rbi(1)
+                .out(OutKind::PickedOff, {{1, "Jax"}, {3, "Kemp"}}),
         };
         game.innings[2].bottom.atBats = {
-            atBat(kemp, ellis).onBase(onbase::IntentionalWalk).out(out::ForceOut),
-            atBat(finn, ellis).pitches("S").out(out::GroundedIntoDP, {{6, "Blake"}, {3, "Drew"}}),
-            atBat(gray, ellis).pitches("BS").onBase(onbase::Triple),
+            atBat(kemp, ellis).onBase(OnBaseKind::IntentionalWalk).out(OutKind::ForceOut),
+            atBat(finn, ellis).pitches("S").out(OutKind::GroundedIntoDP, {{6, "Blake"}, {3, "Drew"}}),
+            atBat(gray, ellis).pitches("BS").onBase(OnBaseKind::Triple),
             atBat(hale, ellis).pitches("SSS").strikeOut(false, casey),
         };
         testing::addNote(game, 0, 1, true, "Umpire \"Lou\" said <no> & left, early");

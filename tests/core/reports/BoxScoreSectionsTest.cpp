@@ -1,3 +1,4 @@
+#include "model/PlayState.h"
 #include "reports/BoxScoreReport.h"
 
 #include "ReportFixtures.h"
@@ -31,7 +32,7 @@ std::vector<AT_BAT> groundOuts(const std::vector<PLAYER>& batters, const PLAYER&
     const int position = fielder.position; // a copy: the record is packed
     std::vector<AT_BAT> atBats;
     for (const PLAYER& batter : batters)
-        atBats.push_back(atBat(batter, pitcher).pitches("S").out(out::GroundOut, {{position, "F1"}}));
+        atBats.push_back(atBat(batter, pitcher).pitches("S").out(OutKind::GroundOut, {{position, "F1"}}));
     for (AT_BAT& ab : atBats)
         setText(ab.outFielders[0].name, textOf(fielder.name));
     return atBats;
@@ -126,7 +127,7 @@ TEST(BoxScoreSections, LoserWithMorePlayersGetsTheRightHandRowsAlone)
     const std::vector<PLAYER> home = numberedPlayers("H", 10);
     Game game = testing::makeGame({"Visitors", visitors}, {"Home", home}, 1);
     game.innings[0].top.atBats = groundOuts(visitors, home[0], home[5]);
-    game.innings[0].bottom.atBats = {atBat(home[0], visitors[0]).pitches("S").onBase(onbase::HomeRun).rbi(1)};
+    game.innings[0].bottom.atBats = {atBat(home[0], visitors[0]).pitches("S").onBase(OnBaseKind::HomeRun).rbi(1)};
     BoxScoreReport report;
     report.build(game, Settings{});
     const std::vector<std::string>& lines = report.lines();
@@ -146,13 +147,13 @@ TEST(BoxScoreSections, PositionsAreJoinedWhileTheTextStaysShort)
     const PLAYER pitcher = player("Pitch", pos::Pitcher, 3);
     const PLAYER homeBatter = player("Hank", pos::Catcher, 1);
     Game game = testing::makeGame({"Visitors", {shorty, longName, pitcher}}, {"Home", {homeBatter}}, 1);
-    game.innings[0].top.atBats = {atBat(shorty, homeBatter).pitches("S").out(out::GroundOut),
-                                  atBat(longName, homeBatter).pitches("S").out(out::GroundOut)};
+    game.innings[0].top.atBats = {atBat(shorty, homeBatter).pitches("S").out(OutKind::GroundOut),
+                                  atBat(longName, homeBatter).pitches("S").out(OutKind::GroundOut)};
     // Both then field at pitcher, left and centre in the bottom half.
     for (const int position : {pos::Pitcher, pos::LeftField, pos::CenterField})
         for (const char* name : {"Shorty", "Bartholomew Quincey"})
             game.innings[0].bottom.atBats.push_back(
-                atBat(homeBatter, pitcher).pitches("S").out(out::FliedOut, {{position, name}}));
+                atBat(homeBatter, pitcher).pitches("S").out(OutKind::FliedOut, {{position, name}}));
     BoxScoreReport report;
     report.build(game, Settings{});
     const std::vector<std::string>& lines = report.lines();
@@ -170,19 +171,19 @@ TEST(BoxScoreSections, FirstParagraphCountsAndOrders)
     const PLAYER q = player("Q", pos::Pitcher, 3);
     Game game = testing::makeGame({"Visitors", {a, b, p}}, {"Home", {c, d, q}}, 2);
     game.innings[0].top.atBats = {
-        atBat(a, q).pitches("S").onBase(onbase::Double).out(out::TagOut),
-        atBat(b, q).onBase(onbase::Single).out(out::CaughtStealing),
-        atBat(p, q).out(out::DoublePlay, {{4, "C"}}),
+        atBat(a, q).pitches("S").onBase(OnBaseKind::Double).out(OutKind::TagOut),
+        atBat(b, q).onBase(OnBaseKind::Single).out(OutKind::CaughtStealing),
+        atBat(p, q).out(OutKind::DoublePlay, {{4, "C"}}),
     };
     game.innings[0].bottom.atBats = {
-        atBat(c, p).onBase(onbase::Double),
-        atBat(d, p).out(out::DoublePlay, {{6, "B"}}),
-        atBat(q, p).out(out::GroundOut, {{6, "B"}}),
+        atBat(c, p).onBase(OnBaseKind::Double),
+        atBat(d, p).out(OutKind::DoublePlay, {{6, "B"}}),
+        atBat(q, p).out(OutKind::GroundOut, {{6, "B"}}),
     };
     game.innings[1].top.atBats = {
-        atBat(b, q).onBase(onbase::Single).out(out::CaughtStealing),
-        atBat(a, q).onBase(onbase::Double),
-        atBat(p, q).out(out::GroundedIntoDP, {{4, "C"}}),
+        atBat(b, q).onBase(OnBaseKind::Single).out(OutKind::CaughtStealing),
+        atBat(a, q).onBase(OnBaseKind::Double),
+        atBat(p, q).out(OutKind::GroundedIntoDP, {{4, "C"}}),
     };
     BoxScoreReport report;
     report.build(game, Settings{});
@@ -205,20 +206,20 @@ TEST(BoxScoreSections, ListsNameTheWinnersPlayersFirstWithTheirCounts)
     const PLAYER q = player("Q", pos::Pitcher, 2);
     Game game = testing::makeGame({"Visitors", {a, p}}, {"Home", {c, q}}, 1);
     game.innings[0].top.atBats = {
-        atBat(a, q).pitches("B").onBase(onbase::Single).advance(advance::WildPitch).out(out::PickedOff),
-        atBat(p, q).pitches("S").out(out::GroundOut, {{4, "C"}}),
-        atBat(a, q).pitches("S").out(out::GroundOut, {{4, "C"}}),
+        atBat(a, q).pitches("B").onBase(OnBaseKind::Single).advance(AdvanceKind::WildPitch).out(OutKind::PickedOff),
+        atBat(p, q).pitches("S").out(OutKind::GroundOut, {{4, "C"}}),
+        atBat(a, q).pitches("S").out(OutKind::GroundOut, {{4, "C"}}),
     };
     game.innings[0].bottom.atBats = {
         atBat(c, p)
             .pitches("B")
-            .onBase(onbase::ReachedOnError)
-            .error(0, errorkind::Fielding, a)
-            .advance(advance::WildPitch)
-            .error(1, errorkind::Throwing, a)
-            .advance(advance::WildPitch)
-            .advance(advance::Balk),
-        atBat(q, p).pitches("S").out(out::GroundOut, {{1, "P"}}),
+            .onBase(OnBaseKind::ReachedOnError)
+            .error(0, ErrorKind::Fielding, a)
+            .advance(AdvanceKind::WildPitch)
+            .error(1, ErrorKind::Throwing, a)
+            .advance(AdvanceKind::WildPitch)
+            .advance(AdvanceKind::Balk),
+        atBat(q, p).pitches("S").out(OutKind::GroundOut, {{1, "P"}}),
     };
     BoxScoreReport report;
     report.build(game, Settings{});
@@ -233,13 +234,13 @@ TEST(BoxScoreSections, DoublePlaysOnEqualCountsAndAClubWithoutAny)
     const PLAYER a = player("A", pos::CenterField, 1);
     const PLAYER c = player("C", pos::Second, 1);
     Game game = testing::makeGame({"Visitors", {a}}, {"Home", {c}}, 1);
-    game.innings[0].top.atBats = {atBat(a, c).out(out::DoublePlay)};
-    game.innings[0].bottom.atBats = {atBat(c, a).out(out::GroundedIntoDP)};
+    game.innings[0].top.atBats = {atBat(a, c).out(OutKind::DoublePlay)};
+    game.innings[0].bottom.atBats = {atBat(c, a).out(OutKind::GroundedIntoDP)};
     BoxScoreReport report;
     report.build(game, Settings{});
     EXPECT_EQ(report.lines()[indexOf(report.lines(), "DP: ")], "DP: Visitors 1, Home 1. LOB: Home 0, Visitors 0. ");
 
-    game.innings[0].bottom.atBats = {atBat(c, a).out(out::GroundOut)};
+    game.innings[0].bottom.atBats = {atBat(c, a).out(OutKind::GroundOut)};
     report.build(game, Settings{});
     EXPECT_EQ(report.lines()[indexOf(report.lines(), "DP: ")], "DP: Home 1. LOB: Home 0, Visitors 0. ");
 }
@@ -253,9 +254,9 @@ TEST(BoxScoreSections, HitBatsmenNameTheLastPitcherOfTheAtBat)
     const PLAYER q = player("Q", pos::Pitcher, 2);
     const PLAYER r = player("R", pos::Pitcher, 0);
     Game game = testing::makeGame({"Visitors", {a, b, p}}, {"Home", {c, q}}, 2);
-    game.innings[0].top.atBats = {atBat(a, q).pitches("S").out(out::GroundOut)};
-    game.innings[0].bottom.atBats = {atBat(c, p).pitches("B").onBase(onbase::HitByPitch)};
-    game.innings[1].top.atBats = {atBat(b, q).pitches("B").reliever(r).onBase(onbase::HitByPitch)};
+    game.innings[0].top.atBats = {atBat(a, q).pitches("S").out(OutKind::GroundOut)};
+    game.innings[0].bottom.atBats = {atBat(c, p).pitches("B").onBase(OnBaseKind::HitByPitch)};
+    game.innings[1].top.atBats = {atBat(b, q).pitches("B").reliever(r).onBase(OnBaseKind::HitByPitch)};
     BoxScoreReport report;
     report.build(game, Settings{});
     const std::vector<std::string>& lines = report.lines();
@@ -274,7 +275,7 @@ TEST(BoxScoreSections, NineInningHeadingAndPitcherMarks)
         if (i < 8)
             game.innings[i].bottom.atBats = {atBat(c, p).pitches("SSS").strikeOut(true, a)};
     }
-    game.innings[4].top.atBats.push_back(atBat(p, q).onBase(onbase::HomeRun).rbi(1));
+    game.innings[4].top.atBats.push_back(atBat(p, q).onBase(OnBaseKind::HomeRun).rbi(1));
     // A pitcher of the winning club with a loss recorded shows no mark: only the loser's side shows " L".
     game.winningPitcher = p;
     game.losingPitcher = p;
@@ -298,15 +299,15 @@ TEST(BoxScoreSections, WorkingAtBatOfAGameInProgressIsShown)
     const PLAYER b = player("B", pos::ShortStop, 2);
     const PLAYER q = player("Q", pos::Pitcher, 1);
     Game game = testing::makeGame({"Visitors", {a, b}}, {"Home", {q}}, 1);
-    game.innings[0].top.atBats = {atBat(a, q).pitches("B").onBase(onbase::Single)};
+    game.innings[0].top.atBats = {atBat(a, q).pitches("B").onBase(OnBaseKind::Single)};
     game.currentInning = 0;
     game.topHalf = 1;
     game.currentAtBat = 1;
-    const AT_BAT working = atBat(b, q).pitches("S").onBase(onbase::HomeRun).rbi(1);
+    const AT_BAT working = atBat(b, q).pitches("S").onBase(OnBaseKind::HomeRun).rbi(1);
     BoxScoreReport report;
-    report.build(game, Settings{}, &working);
+    report.build(WithWorkingAtBat(game, working), Settings{});
     const std::vector<std::string>& lines = report.lines();
-    ASSERT_EQ(game.innings[0].top.atBats.size(), 2u);
+    ASSERT_EQ(game.innings[0].top.atBats.size(), 1u);
     EXPECT_EQ(report.visitorRuns(), 1);
     EXPECT_EQ(lines[5], "Visitors                  1 - 1  2  0 ");
     EXPECT_EQ(lines[indexOf(lines, "B hit solo")], "B hit solo home run, 1 RBI.");
@@ -314,7 +315,7 @@ TEST(BoxScoreSections, WorkingAtBatOfAGameInProgressIsShown)
     // Nothing stored yet and the first batter still at the plate: his at-bat is the game's first.
     Game fresh = testing::makeGame({"Visitors", {a, b}}, {"Home", {q}}, 1);
     const AT_BAT first = atBat(a, q).pitches("B");
-    report.build(fresh, Settings{}, &first);
+    report.build(WithWorkingAtBat(fresh, first), Settings{});
     EXPECT_EQ(report.lines()[0], "Visitors at Home");
 }
 
@@ -323,7 +324,7 @@ TEST(BoxScoreSections, LivePageCarriesRefreshAndGameInProgress)
     const PLAYER a = player("A", pos::CenterField, 1);
     const PLAYER q = player("Q", pos::Pitcher, 1);
     Game game = testing::makeGame({"Visitors", {a}}, {"Home", {q}}, 1);
-    game.innings[0].top.atBats = {atBat(a, q).pitches("B").onBase(onbase::Single)};
+    game.innings[0].top.atBats = {atBat(a, q).pitches("B").onBase(OnBaseKind::Single)};
     BoxScoreReport report;
     report.build(game, Settings{});
     Settings settings;
@@ -348,8 +349,8 @@ TEST(BoxScoreSections, UserTextIsEscapedInThePageAndColumnsNeverShiftInTheCsv)
     const PLAYER comma = player("Smith, J", pos::ShortStop, 2);
     const PLAYER q = player("Q&A", pos::Pitcher, 1);
     Game game = testing::makeGame({"A<i>", {tricky, comma}}, {"B, \"the\" C", {q}}, 1);
-    game.innings[0].top.atBats = {atBat(tricky, q).pitches("B").onBase(onbase::Single),
-                                  atBat(comma, q).pitches("S").out(out::FliedOut, {{1, "Q&A"}})};
+    game.innings[0].top.atBats = {atBat(tricky, q).pitches("B").onBase(OnBaseKind::Single),
+                                  atBat(comma, q).pitches("S").out(OutKind::FliedOut, {{1, "Q&A"}})};
     testing::addNote(game, 0, 0, true, "</td></tr></TABLE><script>alert(1)</script>, \"quoted\"");
     BoxScoreReport report;
     report.build(game, Settings{});

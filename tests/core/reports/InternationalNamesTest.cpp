@@ -106,10 +106,10 @@ TEST(InternationalNames, BoxScoreShowsEveryName)
     std::memcpy(game.home.name, team.name, sizeof team.name);
     game.innings[0].top.atBats = {atBat(other, p[3]).pitches("SSS").strikeOut(false, p[1])};
     game.innings[0].bottom.atBats = {
-        atBat(p[0], other).pitches("B").onBase(onbase::Single),
-        atBat(p[1], other).out(out::GroundOut, {{6, "x"}, {3, "y"}}),
-        atBat(p[2], other).onBase(onbase::Double).rbi(1),
-        atBat(p[3], other).pitches("BBBB").onBase(onbase::BaseOnBalls),
+        atBat(p[0], other).pitches("B").onBase(OnBaseKind::Single),
+        atBat(p[1], other).out(OutKind::GroundOut, {{6, "x"}, {3, "y"}}),
+        atBat(p[2], other).onBase(OnBaseKind::Double).rbi(1),
+        atBat(p[3], other).pitches("BBBB").onBase(OnBaseKind::BaseOnBalls),
     };
     BoxScoreReport report;
     report.build(game, Settings{});

@@ -1,5 +1,6 @@
 #include "reports/PlayByPlay.h"
 
+#include "KindCode.h"
 #include "ReportFixtures.h"
 #include "model/Vocabulary.h"
 
@@ -16,7 +17,9 @@ const PLAYER smith = player("Smith", pos::PinchRunner, 0);
 const PLAYER ace = player("Ace", pos::Pitcher, 9);
 
 // An at-bat with the stored result fields set directly, as DescribeAtBat reads nothing else.
-AT_BAT result(int onBaseKind, int base, int advance0 = 0, int advance1 = 0, int advance2 = 0)
+using Advance = testing::KindCode<AdvanceKind>;
+
+AT_BAT result(OnBaseKind onBaseKind, int base, Advance advance0 = {}, Advance advance1 = {}, Advance advance2 = {})
 {
     AT_BAT ab = emptyAtBat();
     setText(ab.batter.name, "Jones");
@@ -30,14 +33,14 @@ AT_BAT result(int onBaseKind, int base, int advance0 = 0, int advance1 = 0, int 
     return ab;
 }
 
-AT_BAT withOut(AT_BAT ab, int outKind)
+AT_BAT withOut(AT_BAT ab, OutKind outKind)
 {
     ab.isOut = 1;
     ab.outKind = outKind;
     return ab;
 }
 
-AT_BAT batterOut(int outKind, int rbi = 0)
+AT_BAT batterOut(OutKind outKind, int rbi = 0)
 {
     AT_BAT ab = emptyAtBat();
     setText(ab.batter.name, "Jones");
@@ -56,12 +59,13 @@ AT_BAT withRbi(AT_BAT ab, int rbi)
 
 TEST(DescribeAtBat, SentencesForAtBatSituations)
 {
-    AT_BAT pinchRun = result(onbase::Single, 2, advance::StolenBase);
+    AT_BAT pinchRun = result(OnBaseKind::Single, 2, AdvanceKind::StolenBase);
     setText(pinchRun.runner.name, "Smith");
-    AT_BAT sameRunner = result(onbase::Single, 1);
-    AT_BAT caseDiffers = result(onbase::Single, 1);
+    AT_BAT sameRunner = result(OnBaseKind::Single, 1);
+    AT_BAT caseDiffers = result(OnBaseKind::Single, 1);
     setText(caseDiffers.runner.name, "jones");
-    AT_BAT damaged = result(onbase::Single, 9, advance::StolenBase, advance::StolenBase, advance::StolenBase);
+    AT_BAT damaged =
+        result(OnBaseKind::Single, 9, AdvanceKind::StolenBase, AdvanceKind::StolenBase, AdvanceKind::StolenBase);
 
     const struct
     {
@@ -70,78 +74,80 @@ TEST(DescribeAtBat, SentencesForAtBatSituations)
         const char* sentence;
     } cases[] = {
         {"neither on base nor out", emptyAtBat(), ""},
-        {"strike-out", batterOut(out::StrikeOutSwinging), "Jones struck out swinging."},
-        {"looking", batterOut(out::StrikeOutLooking), "Jones struck out looking."},
-        {"sacrifice fly with an RBI", batterOut(out::SacrificeFly, 1), "Jones sacrifice flied, 1 RBI."},
-        {"forced without reaching", batterOut(out::ForceOut), "Jones, forced out at 1st."},
-        {"out kind 0 says nothing", batterOut(0), "Jones."},
-        {"out kind past the table", batterOut(36), "Jones."},
-        {"last out kind", batterOut(out::OverRanBase), "Jones, tagged out after over running base."},
-        {"2-run homer: no advance phrases", withRbi(result(onbase::HomeRun, 4, 2, 2, 2), 2),
+        {"strike-out", batterOut(OutKind::StrikeOutSwinging), "Jones struck out swinging."},
+        {"looking", batterOut(OutKind::StrikeOutLooking), "Jones struck out looking."},
+        {"sacrifice fly with an RBI", batterOut(OutKind::SacrificeFly, 1), "Jones sacrifice flied, 1 RBI."},
+        {"forced without reaching", batterOut(OutKind::ForceOut), "Jones, forced out at 1st."},
+        {"out kind 0 says nothing", batterOut(OutKind::None), "Jones."},
+        {"out kind past the table", batterOut(OutKind{36}), "Jones."},
+        {"last out kind", batterOut(OutKind::OverRanBase), "Jones, tagged out after over running base."},
+        {"2-run homer: no advance phrases", withRbi(result(OnBaseKind::HomeRun, 4, 2, 2, 2), 2),
          "Jones hit 2-run home run, 2 RBI."},
-        {"homer stored without RBI", result(onbase::HomeRun, 4, 2, 2, 2), "Jones."},
-        {"solo homer", withRbi(result(onbase::HomeRun, 4), 1), "Jones hit solo home run, 1 RBI."},
-        {"3-run homer", withRbi(result(onbase::HomeRun, 4), 3), "Jones hit 3-run home run, 3 RBI."},
-        {"grand slam", withRbi(result(onbase::HomeRun, 4), 4), "Jones hit grand slam, 4 RBI."},
-        {"5 RBI homer has no phrase", withRbi(result(onbase::HomeRun, 4), 5), "Jones, 5 RBI."},
-        {"solo inside park", withRbi(result(onbase::InsideParkHR, 4), 1),
+        {"homer stored without RBI", result(OnBaseKind::HomeRun, 4, 2, 2, 2), "Jones."},
+        {"solo homer", withRbi(result(OnBaseKind::HomeRun, 4), 1), "Jones hit solo home run, 1 RBI."},
+        {"3-run homer", withRbi(result(OnBaseKind::HomeRun, 4), 3), "Jones hit 3-run home run, 3 RBI."},
+        {"grand slam", withRbi(result(OnBaseKind::HomeRun, 4), 4), "Jones hit grand slam, 4 RBI."},
+        {"5 RBI homer has no phrase", withRbi(result(OnBaseKind::HomeRun, 4), 5), "Jones, 5 RBI."},
+        {"solo inside park", withRbi(result(OnBaseKind::InsideParkHR, 4), 1),
          "Jones hit solo inside park home run, 1 RBI."},
-        {"2-run inside park", withRbi(result(onbase::InsideParkHR, 4), 2),
+        {"2-run inside park", withRbi(result(OnBaseKind::InsideParkHR, 4), 2),
          "Jones hit 2-run inside park home run, 2 RBI."},
-        {"inside park slam", withRbi(result(onbase::InsideParkHR, 4), 4), "Jones hit inside park grand slam, 4 RBI."},
-        {"wild pitch folds into previously assigned wild pitch", result(onbase::Single, 3, 4, 9),
+        {"inside park slam", withRbi(result(OnBaseKind::InsideParkHR, 4), 4),
+         "Jones hit inside park grand slam, 4 RBI."},
+        {"wild pitch folds into previously assigned wild pitch", result(OnBaseKind::Single, 3, 4, 9),
          "Jones singled, advanced to 3rd on wild pitch."},
-        {"fold looks at the next path beyond base", result(onbase::Single, 2, 4, 9), "Jones singled."},
-        {"balk never folds", result(onbase::Single, 3, 6, 11),
+        {"fold looks at the next path beyond base", result(OnBaseKind::Single, 2, 4, 9), "Jones singled."},
+        {"balk never folds", result(OnBaseKind::Single, 3, 6, 11),
          "Jones singled, advanced to 2nd on balk, advanced to 3rd on balk."},
-        {"previously assigned balk folds", result(onbase::Single, 3, 11, 11),
+        {"previously assigned balk folds", result(OnBaseKind::Single, 3, 11, 11),
          "Jones singled, advanced to 3rd on balk."},
-        {"batted forward chain told once", result(onbase::Single, 4, 2, 2, 2),
+        {"batted forward chain told once", result(OnBaseKind::Single, 4, 2, 2, 2),
          "Jones singled, batted forward to home."},
-        {"batted forward, then another kind", result(onbase::Single, 3, 2, 13),
+        {"batted forward, then another kind", result(OnBaseKind::Single, 3, 2, 13),
          "Jones singled, batted forward to 2nd, additional base to 3rd."},
-        {"passed balls fold", result(onbase::Single, 3, 5, 10), "Jones singled, advanced to 3rd on passed ball."},
-        {"errors fold", result(onbase::Single, 3, 7, 8), "Jones singled, advanced to 3rd on error."},
-        {"assist with error folds", result(onbase::Single, 3, 15, 8), "Jones singled, advanced to 3rd on error."},
-        {"previously assigned error then error", result(onbase::Single, 3, 8, 7),
+        {"passed balls fold", result(OnBaseKind::Single, 3, 5, 10), "Jones singled, advanced to 3rd on passed ball."},
+        {"errors fold", result(OnBaseKind::Single, 3, 7, 8), "Jones singled, advanced to 3rd on error."},
+        {"assist with error folds", result(OnBaseKind::Single, 3, 15, 8), "Jones singled, advanced to 3rd on error."},
+        {"previously assigned error then error", result(OnBaseKind::Single, 3, 8, 7),
          "Jones singled, advanced to 2nd on error, advanced to 3rd on error."},
-        {"third to home never folds", result(onbase::Triple, 4, 2, 2, 9),
+        {"third to home never folds", result(OnBaseKind::Triple, 4, 2, 2, 9),
          "Jones tripled, advanced to home on wild pitch."},
-        {"walk forcing", result(onbase::BaseOnBalls, 4, 12, 12, 12),
+        {"walk forcing", result(OnBaseKind::BaseOnBalls, 4, 12, 12, 12),
          "Jones walked, walked forward to 2nd, walked forward to 3rd, walked home."},
-        {"stolen bases", result(onbase::Double, 4, 2, 1, 1), "Jones doubled, stole 3rd, stole home."},
-        {"awarded and fielder's choice", result(onbase::Single, 3, 3, 14),
+        {"stolen bases", result(OnBaseKind::Double, 4, 2, 1, 1), "Jones doubled, stole 3rd, stole home."},
+        {"awarded and fielder's choice", result(OnBaseKind::Single, 3, 3, 14),
          "Jones singled, awarded 2nd, advanced on FC to 3rd."},
-        {"kinds above 15 say nothing", result(onbase::Single, 3, 16, 0), "Jones singled."},
-        {"caught stealing second", withOut(result(onbase::Single, 1), out::CaughtStealing),
+        {"kinds above 15 say nothing", result(OnBaseKind::Single, 3, 16, 0), "Jones singled."},
+        {"caught stealing second", withOut(result(OnBaseKind::Single, 1), OutKind::CaughtStealing),
          "Jones singled, caught trying to steal 2nd."},
-        {"tagged out at home from third", withOut(result(onbase::Double, 3, 2, 2), out::TagOut),
+        {"tagged out at home from third", withOut(result(OnBaseKind::Double, 3, 2, 2), OutKind::TagOut),
          "Jones doubled, batted forward to 3rd, tagged out going to home."},
-        {"forced at third", withOut(result(onbase::BaseOnBalls, 2, 12), out::ForceOut),
+        {"forced at third", withOut(result(OnBaseKind::BaseOnBalls, 2, 12), OutKind::ForceOut),
          "Jones walked, walked forward to 2nd, forced out at 3rd."},
-        {"tie breaker with no advance kind", result(onbase::TieBreaker, 2),
+        {"tie breaker with no advance kind", result(OnBaseKind::TieBreaker, 2),
          "Jones tie breaker rule, awarded second base."},
-        {"tie breaker path described", result(onbase::TieBreaker, 2, advance::AwardedBase),
+        {"tie breaker path described", result(OnBaseKind::TieBreaker, 2, AdvanceKind::AwardedBase),
          "Jones tie breaker rule, awarded second base, awarded 2nd."},
-        {"triple", result(onbase::Triple, 3), "Jones tripled."},
-        {"3-run inside park", withRbi(result(onbase::InsideParkHR, 4), 3),
+        {"triple", result(OnBaseKind::Triple, 3), "Jones tripled."},
+        {"3-run inside park", withRbi(result(OnBaseKind::InsideParkHR, 4), 3),
          "Jones hit 3-run inside park home run, 3 RBI."},
-        {"inside park homer stored without RBI", result(onbase::InsideParkHR, 4), "Jones."},
-        {"dropped third strike, wild pitch", result(onbase::DroppedThirdStrikeWP, 1),
+        {"inside park homer stored without RBI", result(OnBaseKind::InsideParkHR, 4), "Jones."},
+        {"dropped third strike, wild pitch", result(OnBaseKind::DroppedThirdStrikeWP, 1),
          "Jones reached on dropped 3rd strike."},
-        {"intentional walk", result(onbase::IntentionalWalk, 1), "Jones intentionally walked."},
-        {"hit by pitch", result(onbase::HitByPitch, 1), "Jones hit by pitch."},
-        {"awarded first", result(onbase::AwardedBase, 1), "Jones awarded first base."},
-        {"interference", result(onbase::Interference, 1), "Jones reached on interference."},
-        {"fielder's choice", result(onbase::FieldersChoice, 1), "Jones reached on fielder's choice."},
-        {"error", result(onbase::ReachedOnError, 1), "Jones reached on error."},
-        {"assist with error", result(onbase::AssistWithError, 1), "Jones reached on error."},
-        {"sacrifice with error", result(onbase::SacrificeWithError, 1), "Jones reached on error."},
-        {"dropped third strike", result(onbase::DroppedThirdStrikePB, 1), "Jones reached on dropped 3rd strike."},
-        {"bunt single", result(onbase::Bunt, 1), "Jones reached first base."},
-        {"kind 0", result(0, 1), "Jones reached first base."},
-        {"ground rule double", result(onbase::GroundRuleDouble, 2, 2), "Jones ground rule doubled."},
-        {"sacrifice fielder's choice", result(onbase::SacrificeFC, 1), "Jones reached on sacrifice fielder's choice."},
+        {"intentional walk", result(OnBaseKind::IntentionalWalk, 1), "Jones intentionally walked."},
+        {"hit by pitch", result(OnBaseKind::HitByPitch, 1), "Jones hit by pitch."},
+        {"awarded first", result(OnBaseKind::AwardedBase, 1), "Jones awarded first base."},
+        {"interference", result(OnBaseKind::Interference, 1), "Jones reached on interference."},
+        {"fielder's choice", result(OnBaseKind::FieldersChoice, 1), "Jones reached on fielder's choice."},
+        {"error", result(OnBaseKind::ReachedOnError, 1), "Jones reached on error."},
+        {"assist with error", result(OnBaseKind::AssistWithError, 1), "Jones reached on error."},
+        {"sacrifice with error", result(OnBaseKind::SacrificeWithError, 1), "Jones reached on error."},
+        {"dropped third strike", result(OnBaseKind::DroppedThirdStrikePB, 1), "Jones reached on dropped 3rd strike."},
+        {"bunt single", result(OnBaseKind::Bunt, 1), "Jones reached first base."},
+        {"kind 0", result(OnBaseKind::None, 1), "Jones reached first base."},
+        {"ground rule double", result(OnBaseKind::GroundRuleDouble, 2, 2), "Jones ground rule doubled."},
+        {"sacrifice fielder's choice", result(OnBaseKind::SacrificeFC, 1),
+         "Jones reached on sacrifice fielder's choice."},
         {"courtesy runner", pinchRun, "Jones singled, Smith ran for batter, stole 2nd."},
         {"runner is the batter", sameRunner, "Jones singled."},
         {"runner name differs only in case", caseDiffers, "Jones singled, jones ran for batter."},
@@ -156,39 +162,39 @@ TEST(DescribeAtBat, EveryOutPhrase)
     // The batter put out without reaching: a phrase naming a base names first base.
     const struct
     {
-        int kind;
+        testing::KindCode<OutKind> kind;
         const char* sentence;
     } cases[] = {
-        {out::GroundOut, "Jones grounded out."},
-        {out::FliedOut, "Jones flied out."},
-        {out::FouledOut, "Jones flied out foul."},
-        {out::DoublePlay, "Jones hit into double play."},
-        {out::TriplePlay, "Jones hit into triple play."},
-        {out::SacrificeBunt, "Jones sacrifice bunted."},
-        {out::Interference, "Jones called out by interference."},
-        {out::DroppedThirdStrike, "Jones struck out."},
-        {out::BuntedFoul, "Jones bunted foul on 2nd strike."},
-        {out::TagOut, "Jones, tagged out going to 1st."},
-        {out::CaughtStealing, "Jones, caught trying to steal 1st."},
-        {out::LeftBaseEarly, "Jones, left base early, called out."},
-        {out::DidNotTagUp, "Jones, did not tag, called out."},
-        {out::PickedOff, "Jones, picked off."},
-        {out::LeftBasePath, "Jones, left base path, called out."},
-        {out::MissedBase, "Jones missed base, called out."},
-        {out::IllegallyBattedBall, "Jones called out by illegally batted ball."},
-        {out::BattedOutOfTurn, "Jones batted out of turn, called out."},
-        {out::HitByFairBall, "Jones, hit by fair ball, called out."},
-        {out::HitByOwnBattedBall, "Jones, touched by own batted ball, called out."},
-        {out::LineDrive, "Jones lined out."},
-        {out::CalledOut, "Jones called out."},
-        {out::CircleViolation, "Jones, called out for circle violation."},
-        {out::LeadingOffViolation, "Jones, called out for leading off violation."},
-        {out::HeadFirstSlide, "Jones, called out for head first slide."},
-        {out::Sacrifice, "Jones sacrificed."},
-        {out::GroundedIntoDP, "Jones grounded into double play."},
-        {out::InfieldFly, "Jones out by infield fly rule."},
-        {out::ThrownBat, "Jones called out for thrown bat."},
-        {out::BuntOut, "Jones bunted out."},
+        {OutKind::GroundOut, "Jones grounded out."},
+        {OutKind::FliedOut, "Jones flied out."},
+        {OutKind::FouledOut, "Jones flied out foul."},
+        {OutKind::DoublePlay, "Jones hit into double play."},
+        {OutKind::TriplePlay, "Jones hit into triple play."},
+        {OutKind::SacrificeBunt, "Jones sacrifice bunted."},
+        {OutKind::Interference, "Jones called out by interference."},
+        {OutKind::DroppedThirdStrike, "Jones struck out."},
+        {OutKind::BuntedFoul, "Jones bunted foul on 2nd strike."},
+        {OutKind::TagOut, "Jones, tagged out going to 1st."},
+        {OutKind::CaughtStealing, "Jones, caught trying to steal 1st."},
+        {OutKind::LeftBaseEarly, "Jones, left base early, called out."},
+        {OutKind::DidNotTagUp, "Jones, did not tag, called out."},
+        {OutKind::PickedOff, "Jones, picked off."},
+        {OutKind::LeftBasePath, "Jones, left base path, called out."},
+        {OutKind::MissedBase, "Jones missed base, called out."},
+        {OutKind::IllegallyBattedBall, "Jones called out by illegally batted ball."},
+        {OutKind::BattedOutOfTurn, "Jones batted out of turn, called out."},
+        {OutKind::HitByFairBall, "Jones, hit by fair ball, called out."},
+        {OutKind::HitByOwnBattedBall, "Jones, touched by own batted ball, called out."},
+        {OutKind::LineDrive, "Jones lined out."},
+        {OutKind::CalledOut, "Jones called out."},
+        {OutKind::CircleViolation, "Jones, called out for circle violation."},
+        {OutKind::LeadingOffViolation, "Jones, called out for leading off violation."},
+        {OutKind::HeadFirstSlide, "Jones, called out for head first slide."},
+        {OutKind::Sacrifice, "Jones sacrificed."},
+        {OutKind::GroundedIntoDP, "Jones grounded into double play."},
+        {OutKind::InfieldFly, "Jones out by infield fly rule."},
+        {OutKind::ThrownBat, "Jones called out for thrown bat."},
+        {OutKind::BuntOut, "Jones bunted out."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DescribeAtBat(batterOut(c.kind)), c.sentence) << "out kind " << c.kind;
@@ -203,50 +209,50 @@ TEST(DescribeAtBat, AdvancePhrasesAndWhenTheyFold)
         const char* sentence;
     } cases[] = {
         // One path, first to second, each kind on its own.
-        {"stolen base", result(onbase::Single, 2, 1), "Jones singled, stole 2nd."},
-        {"batted forward", result(onbase::Single, 2, 2), "Jones singled, batted forward to 2nd."},
-        {"awarded", result(onbase::Single, 2, 3), "Jones singled, awarded 2nd."},
-        {"wild pitch", result(onbase::Single, 2, 4), "Jones singled, advanced to 2nd on wild pitch."},
-        {"passed ball", result(onbase::Single, 2, 5), "Jones singled, advanced to 2nd on passed ball."},
-        {"balk", result(onbase::Single, 2, 6), "Jones singled, advanced to 2nd on balk."},
-        {"error", result(onbase::Single, 2, 7), "Jones singled, advanced to 2nd on error."},
-        {"previously assigned error", result(onbase::Single, 2, 8), "Jones singled, advanced to 2nd on error."},
-        {"previously assigned wild pitch", result(onbase::Single, 2, 9),
+        {"stolen base", result(OnBaseKind::Single, 2, 1), "Jones singled, stole 2nd."},
+        {"batted forward", result(OnBaseKind::Single, 2, 2), "Jones singled, batted forward to 2nd."},
+        {"awarded", result(OnBaseKind::Single, 2, 3), "Jones singled, awarded 2nd."},
+        {"wild pitch", result(OnBaseKind::Single, 2, 4), "Jones singled, advanced to 2nd on wild pitch."},
+        {"passed ball", result(OnBaseKind::Single, 2, 5), "Jones singled, advanced to 2nd on passed ball."},
+        {"balk", result(OnBaseKind::Single, 2, 6), "Jones singled, advanced to 2nd on balk."},
+        {"error", result(OnBaseKind::Single, 2, 7), "Jones singled, advanced to 2nd on error."},
+        {"previously assigned error", result(OnBaseKind::Single, 2, 8), "Jones singled, advanced to 2nd on error."},
+        {"previously assigned wild pitch", result(OnBaseKind::Single, 2, 9),
          "Jones singled, advanced to 2nd on wild pitch."},
-        {"previously assigned passed ball", result(onbase::Single, 2, 10),
+        {"previously assigned passed ball", result(OnBaseKind::Single, 2, 10),
          "Jones singled, advanced to 2nd on passed ball."},
-        {"previously assigned balk", result(onbase::Single, 2, 11), "Jones singled, advanced to 2nd on balk."},
-        {"forced by walk", result(onbase::Single, 2, 12), "Jones singled, walked forward to 2nd."},
-        {"additional base", result(onbase::Single, 2, 13), "Jones singled, additional base to 2nd."},
-        {"fielder's choice", result(onbase::Single, 2, 14), "Jones singled, advanced on FC to 2nd."},
-        {"assist with error", result(onbase::Single, 2, 15), "Jones singled, advanced to 2nd on error."},
-        {"no kind", result(onbase::Single, 2, 0), "Jones singled."},
+        {"previously assigned balk", result(OnBaseKind::Single, 2, 11), "Jones singled, advanced to 2nd on balk."},
+        {"forced by walk", result(OnBaseKind::Single, 2, 12), "Jones singled, walked forward to 2nd."},
+        {"additional base", result(OnBaseKind::Single, 2, 13), "Jones singled, additional base to 2nd."},
+        {"fielder's choice", result(OnBaseKind::Single, 2, 14), "Jones singled, advanced on FC to 2nd."},
+        {"assist with error", result(OnBaseKind::Single, 2, 15), "Jones singled, advanced to 2nd on error."},
+        {"no kind", result(OnBaseKind::Single, 2, 0), "Jones singled."},
         // Folding happens only into the one kind each row names.
-        {"wild pitch, then wild pitch", result(onbase::Single, 3, 4, 4),
+        {"wild pitch, then wild pitch", result(OnBaseKind::Single, 3, 4, 4),
          "Jones singled, advanced to 2nd on wild pitch, advanced to 3rd on wild pitch."},
-        {"previously assigned wild pitch folds", result(onbase::Single, 3, 9, 9),
+        {"previously assigned wild pitch folds", result(OnBaseKind::Single, 3, 9, 9),
          "Jones singled, advanced to 3rd on wild pitch."},
-        {"previously assigned wild pitch, then wild pitch", result(onbase::Single, 3, 9, 4),
+        {"previously assigned wild pitch, then wild pitch", result(OnBaseKind::Single, 3, 9, 4),
          "Jones singled, advanced to 2nd on wild pitch, advanced to 3rd on wild pitch."},
-        {"passed ball, then passed ball", result(onbase::Single, 3, 5, 5),
+        {"passed ball, then passed ball", result(OnBaseKind::Single, 3, 5, 5),
          "Jones singled, advanced to 2nd on passed ball, advanced to 3rd on passed ball."},
-        {"error, then error", result(onbase::Single, 3, 7, 7),
+        {"error, then error", result(OnBaseKind::Single, 3, 7, 7),
          "Jones singled, advanced to 2nd on error, advanced to 3rd on error."},
-        {"previously assigned error folds", result(onbase::Single, 3, 8, 8),
+        {"previously assigned error folds", result(OnBaseKind::Single, 3, 8, 8),
          "Jones singled, advanced to 3rd on error."},
-        {"previously assigned balk, then balk", result(onbase::Single, 3, 11, 6),
+        {"previously assigned balk, then balk", result(OnBaseKind::Single, 3, 11, 6),
          "Jones singled, advanced to 2nd on balk, advanced to 3rd on balk."},
-        {"batted forward, then previously assigned wild pitch", result(onbase::Single, 3, 2, 9),
+        {"batted forward, then previously assigned wild pitch", result(OnBaseKind::Single, 3, 2, 9),
          "Jones singled, batted forward to 2nd, advanced to 3rd on wild pitch."},
-        {"awarded twice", result(onbase::Single, 3, 3, 3), "Jones singled, awarded 2nd, awarded 3rd."},
-        {"fielder's choice twice", result(onbase::Single, 3, 14, 14),
+        {"awarded twice", result(OnBaseKind::Single, 3, 3, 3), "Jones singled, awarded 2nd, awarded 3rd."},
+        {"fielder's choice twice", result(OnBaseKind::Single, 3, 14, 14),
          "Jones singled, advanced on FC to 2nd, advanced on FC to 3rd."},
-        {"additional base twice", result(onbase::Single, 3, 13, 13),
+        {"additional base twice", result(OnBaseKind::Single, 3, 13, 13),
          "Jones singled, additional base to 2nd, additional base to 3rd."},
         // The second path folds into the third.
-        {"second to third folds into home", result(onbase::Double, 4, 0, 10, 10),
+        {"second to third folds into home", result(OnBaseKind::Double, 4, 0, 10, 10),
          "Jones doubled, advanced to home on passed ball."},
-        {"stolen home from third", result(onbase::Triple, 4, 0, 0, 1), "Jones tripled, stole home."},
+        {"stolen home from third", result(OnBaseKind::Triple, 4, 0, 0, 1), "Jones tripled, stole home."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DescribeAtBat(c.atBat), c.sentence) << c.situation;
@@ -258,11 +264,11 @@ TEST(DescribeAtBat, BuiltFromScoredEvents)
     EXPECT_EQ(DescribeAtBat(atBat(jones, ace).pitches("SSS").strikeOut(false, ace)), "Jones struck out swinging.");
     EXPECT_EQ(DescribeAtBat(atBat(jones, ace)
                                 .pitches("B")
-                                .onBase(onbase::Single)
+                                .onBase(OnBaseKind::Single)
                                 .runner(smith)
-                                .advance(advance::StolenBase)
-                                .advance(advance::WildPitch)
-                                .advance(advance::PrevWildPitch)),
+                                .advance(AdvanceKind::StolenBase)
+                                .advance(AdvanceKind::WildPitch)
+                                .advance(AdvanceKind::PrevWildPitch)),
               "Jones singled, Smith ran for batter, stole 2nd, advanced to home on wild pitch.");
 }
 
@@ -358,12 +364,12 @@ protected:
 TEST_F(PlayByPlayTest, HalvesWithHeadingsSentencesNotesAndSummaries)
 {
     game.innings[0].top.atBats = {
-        atBat(avery, ives).pitches("B").onBase(onbase::Single).advance(2).advance(2).advance(2),
-        atBat(blake, ives).pitches("S").onBase(onbase::Double).rbi(1),
-        atBat(avery, ives).pitches("S").out(out::FliedOut, {{8, "Finn"}})};
+        atBat(avery, ives).pitches("B").onBase(OnBaseKind::Single).advance(2).advance(2).advance(2),
+        atBat(blake, ives).pitches("S").onBase(OnBaseKind::Double).rbi(1),
+        atBat(avery, ives).pitches("S").out(OutKind::FliedOut, {{8, "Finn"}})};
     game.innings[0].bottom.atBats = {atBat(finn, blake).pitches("SSS").strikeOut(true, avery), AT_BAT(emptyAtBat())};
-    game.innings[1].top.atBats = {atBat(blake, ives).pitches("BBBB").onBase(onbase::BaseOnBalls)};
-    game.innings[0].top.runs = 7; // stale totals are recomputed
+    game.innings[1].top.atBats = {atBat(blake, ives).pitches("BBBB").onBase(OnBaseKind::BaseOnBalls)};
+    game.innings[0].top.runs = 7; // stale: the summary counts from the at-bats
     testing::addNote(game, 0, 1, true, "Double off the wall.");
     testing::addNote(game, 0, 1, true, "A second note on the same at-bat is not shown.");
     testing::addNote(game, 0, 1, false, "");
@@ -391,12 +397,12 @@ TEST_F(PlayByPlayTest, HalvesWithHeadingsSentencesNotesAndSummaries)
         "",
     };
     EXPECT_EQ(lines, expected);
-    EXPECT_EQ(game.innings[0].top.runs, 1);
+    EXPECT_EQ(game.innings[0].top.runs, 7) << "the game itself is only read";
 }
 
 TEST_F(PlayByPlayTest, NoteOfAnAtBatWithoutASentenceIsStillWritten)
 {
-    game.innings[0].top.atBats = {atBat(avery, ives).pitches("B").onBase(onbase::Single), AT_BAT(emptyAtBat())};
+    game.innings[0].top.atBats = {atBat(avery, ives).pitches("B").onBase(OnBaseKind::Single), AT_BAT(emptyAtBat())};
     testing::addNote(game, 0, 1, false, "bottom-half note, not this one");
     testing::addNote(game, 0, 1, true, "Rain.");
     std::vector<std::string> lines;
@@ -408,8 +414,8 @@ TEST_F(PlayByPlayTest, NoteOfAnAtBatWithoutASentenceIsStillWritten)
 
 TEST_F(PlayByPlayTest, NotesMatchOnlyHalfMarksZeroAndOne)
 {
-    game.innings[0].top.atBats = {atBat(avery, ives).pitches("B").onBase(onbase::Single)};
-    game.innings[0].bottom.atBats = {atBat(finn, blake).pitches("B").onBase(onbase::Single)};
+    game.innings[0].top.atBats = {atBat(avery, ives).pitches("B").onBase(OnBaseKind::Single)};
+    game.innings[0].bottom.atBats = {atBat(finn, blake).pitches("B").onBase(OnBaseKind::Single)};
     testing::addNote(game, 0, 0, true, "marked 2");
     game.notes.back().topHalf = 2;
     testing::addNote(game, 0, 0, false, "bottom");
@@ -424,7 +430,7 @@ TEST_F(PlayByPlayTest, NotesMatchOnlyHalfMarksZeroAndOne)
 
 TEST_F(PlayByPlayTest, NothingWhenTheFirstTopHalfIsEmpty)
 {
-    game.innings[0].bottom.atBats = {atBat(finn, blake).pitches("B").onBase(onbase::Single)};
+    game.innings[0].bottom.atBats = {atBat(finn, blake).pitches("B").onBase(OnBaseKind::Single)};
     std::vector<std::string> lines{"kept"};
     WritePlayByPlay(game, 1, lines);
     EXPECT_EQ(lines, std::vector<std::string>{"kept"});
@@ -456,10 +462,10 @@ TEST_F(PlayByPlayTest, OrdinalsOfLaterInnings)
 TEST_F(PlayByPlayTest, LongSentencesAndNotesAreWrappedAt86)
 {
     PLAYER longName = player("Maximilian Featherstone", pos::First, 3);
-    AT_BAT ab = atBat(longName, ives).pitches("B").onBase(onbase::Single).runner(player("Bartholomew Quincey", 13));
-    ab.advanceKinds[0] = advance::StolenBase;
-    ab.advanceKinds[1] = advance::Balk;
-    ab.advanceKinds[2] = advance::AdditionalBase;
+    AT_BAT ab = atBat(longName, ives).pitches("B").onBase(OnBaseKind::Single).runner(player("Bartholomew Quincey", 13));
+    ab.advanceKinds[0] = AdvanceKind::StolenBase;
+    ab.advanceKinds[1] = AdvanceKind::Balk;
+    ab.advanceKinds[2] = AdvanceKind::AdditionalBase;
     ab.base = 4;
     ab.scored = 1;
     game.innings[0].top.atBats = {ab};

@@ -77,14 +77,14 @@ AtBatBuilder& AtBatBuilder::pitches(std::string_view sequence)
     return *this;
 }
 
-AtBatBuilder& AtBatBuilder::onBase(int kind)
+AtBatBuilder& AtBatBuilder::onBase(KindCode<OnBaseKind> kind)
 {
     act(action::OnBase);
     m_atBat.reachedBase = 1;
     m_atBat.onBaseKind = kind;
     m_atBat.base = OnBaseBaseReached(kind);
     for (int path = 0; path < m_atBat.base - 1; ++path)
-        m_atBat.advanceKinds[path] = advance::BattedForward;
+        m_atBat.advanceKinds[path] = AdvanceKind::BattedForward;
     if (m_atBat.base >= 4) {
         m_atBat.scored = 1;
         m_atBat.earned = 1;
@@ -92,7 +92,7 @@ AtBatBuilder& AtBatBuilder::onBase(int kind)
     return *this;
 }
 
-AtBatBuilder& AtBatBuilder::advance(int kind)
+AtBatBuilder& AtBatBuilder::advance(KindCode<AdvanceKind> kind)
 {
     const int32_t base = m_atBat.base;
     if (base < 1 || base > 3)
@@ -107,7 +107,7 @@ AtBatBuilder& AtBatBuilder::advance(int kind)
     return *this;
 }
 
-AtBatBuilder& AtBatBuilder::out(int kind, std::vector<std::pair<int, const char*>> fielders)
+AtBatBuilder& AtBatBuilder::out(KindCode<OutKind> kind, std::vector<std::pair<int, const char*>> fielders)
 {
     act(action::Out);
     m_atBat.isOut = 1;
@@ -123,7 +123,7 @@ AtBatBuilder& AtBatBuilder::out(int kind, std::vector<std::pair<int, const char*
 AtBatBuilder& AtBatBuilder::strikeOut(bool looking, const PLAYER& catcher)
 {
     m_atBat.isOut = 1;
-    m_atBat.outKind = looking ? out::StrikeOutLooking : out::StrikeOutSwinging;
+    m_atBat.outKind = looking ? OutKind::StrikeOutLooking : OutKind::StrikeOutSwinging;
     m_atBat.outFielderCount = 1;
     m_atBat.outFielders[0].position = pos::Catcher;
     setText(m_atBat.outFielders[0].name, textOf(catcher.name));
@@ -139,7 +139,7 @@ AtBatBuilder& AtBatBuilder::rbi(int count)
     return *this;
 }
 
-AtBatBuilder& AtBatBuilder::error(int path, int kind, const PLAYER& fielder)
+AtBatBuilder& AtBatBuilder::error(int path, KindCode<ErrorKind> kind, const PLAYER& fielder)
 {
     m_atBat.errorKinds[path] = kind;
     m_atBat.errorFielders[path].position = fielder.position;

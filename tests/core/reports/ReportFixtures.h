@@ -2,6 +2,7 @@
 
 // Readable builders for small scored games: players, lineups and at-bats written the way a scorer enters them.
 
+#include "KindCode.h"
 #include "model/Game.h"
 #include "model/Records.h"
 
@@ -33,14 +34,14 @@ public:
     // 'S' strike, 'B' ball, 'F' foul.
     AtBatBuilder& pitches(std::string_view sequence);
     // Reaches base by the on-base kind; the bases passed on the way are recorded as batted forward.
-    AtBatBuilder& onBase(int kind);
+    AtBatBuilder& onBase(KindCode<OnBaseKind> kind);
     // One more base, by the advance kind.
-    AtBatBuilder& advance(int kind);
-    AtBatBuilder& out(int kind, std::vector<std::pair<int, const char*>> fielders = {});
+    AtBatBuilder& advance(KindCode<AdvanceKind> kind);
+    AtBatBuilder& out(KindCode<OutKind> kind, std::vector<std::pair<int, const char*>> fielders = {});
     // The third strike is already among the pitches: out without an out entry, the catcher credited.
     AtBatBuilder& strikeOut(bool looking, const PLAYER& catcher);
     AtBatBuilder& rbi(int count);
-    AtBatBuilder& error(int path, int kind, const PLAYER& fielder);
+    AtBatBuilder& error(int path, KindCode<ErrorKind> kind, const PLAYER& fielder);
     AtBatBuilder& runner(const PLAYER& runner);
     AtBatBuilder& unearned();
     // A new pitcher takes over after the actions entered so far.

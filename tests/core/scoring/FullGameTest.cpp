@@ -42,7 +42,7 @@ protected:
             s().ball();
         s().nextAtBat();
     }
-    void reach(int kind, std::initializer_list<Reply> more = {})
+    void reach(OnBaseKind kind, std::initializer_list<Reply> more = {})
     {
         ui.script({onBaseChoice(kind)});
         ui.script(more);
@@ -50,7 +50,7 @@ protected:
         settled();
         s().nextAtBat();
     }
-    void putOut(int kind, std::vector<int> by, std::initializer_list<Reply> runners = {}, int outsOnPlay = 1)
+    void putOut(OutKind kind, std::vector<int> by, std::initializer_list<Reply> runners = {}, int outsOnPlay = 1)
     {
         const bool last = endsHalf(outsOnPlay);
         ui.script({batterOutChoice(kind), fielders(std::move(by))});
@@ -61,8 +61,8 @@ protected:
         if (!last)
             s().nextAtBat();
     }
-    void groundOut() { putOut(out::GroundOut, {6, 3}); }
-    void flyOut() { putOut(out::FliedOut, {8}); }
+    void groundOut() { putOut(OutKind::GroundOut, {6, 3}); }
+    void flyOut() { putOut(OutKind::FliedOut, {8}); }
 
     bool advanceAfterThirdOut = true;
 };
@@ -108,14 +108,14 @@ TEST_F(FullGame, NineInningsScoredSavedAndReloaded)
     start({}, game);
 
     // Top 1: Avery singles and steals second during Baker's turn, Baker strikes out, Cruz homers.
-    reach(onbase::Single);
+    reach(OnBaseKind::Single);
     s().ball();
     s().goToAtBat(0);
-    ui.script({advanceChoice(advance::StolenBase)});
+    ui.script({advanceChoice(AdvanceKind::StolenBase)});
     s().advance();
     s().goToAtBat(1);
     strikeOut(false);
-    reach(onbase::HomeRun);
+    reach(OnBaseKind::HomeRun);
     groundOut();
     flyOut();
     ASSERT_FALSE(s().game().topHalf);
@@ -123,27 +123,27 @@ TEST_F(FullGame, NineInningsScoredSavedAndReloaded)
     // Bottom 1: a strike-out looking, a walk, and a double play.
     strikeOut(true);
     walk();
-    putOut(out::DoublePlay, {6, 4, 3}, {}, 2);
+    putOut(OutKind::DoublePlay, {6, 4, 3}, {}, 2);
     ASSERT_EQ(s().game().currentInning, 1);
 
     // Top 2: Flynn reaches on the short stop's error, moves up on a wild pitch and a single, and scores on a
     // sacrifice fly.
-    reach(onbase::ReachedOnError, {fielders({6}), errorType(errorkind::Fielding)});
+    reach(OnBaseKind::ReachedOnError, {fielders({6}), errorType(ErrorKind::Fielding)});
     s().ball();
     s().goToAtBat(0);
-    ui.script({advanceChoice(advance::WildPitch)});
+    ui.script({advanceChoice(AdvanceKind::WildPitch)});
     s().advance();
     s().goToAtBat(1);
-    reach(onbase::Single, {goesTo(3)});
-    putOut(out::SacrificeFly, {8}, {goesTo(4), goesTo(1)});
-    putOut(out::GroundOut, {4, 3}, {goesTo(2)});
+    reach(OnBaseKind::Single, {goesTo(3)});
+    putOut(OutKind::SacrificeFly, {8}, {goesTo(4), goesTo(1)});
+    putOut(OutKind::GroundOut, {4, 3}, {goesTo(2)});
     strikeOut(false);
 
     // Bottom 2: a triple left on third.
-    reach(onbase::Triple);
-    putOut(out::GroundOut, {5, 3}, {goesTo(3)});
+    reach(OnBaseKind::Triple);
+    putOut(OutKind::GroundOut, {5, 3}, {goesTo(3)});
     strikeOut(false);
-    putOut(out::FliedOut, {7});
+    putOut(OutKind::FliedOut, {7});
 
     groundOut(), flyOut(), strikeOut(true);         // top 3
     strikeOut(false), groundOut(), flyOut();        // bottom 3
@@ -151,15 +151,15 @@ TEST_F(FullGame, NineInningsScoredSavedAndReloaded)
 
     // Bottom 4: four walks force in a run, then a grand slam.
     walk(), walk(), walk(), walk();
-    reach(onbase::HomeRun);
+    reach(OnBaseKind::HomeRun);
     strikeOut(false), groundOut(), flyOut();
 
     flyOut(), strikeOut(false), groundOut(); // top 5
     strikeOut(false), groundOut(), flyOut(); // bottom 5
 
     // Top 6: a double left on third.
-    reach(onbase::Double);
-    putOut(out::GroundOut, {4, 3}, {goesTo(3)});
+    reach(OnBaseKind::Double);
+    putOut(OutKind::GroundOut, {4, 3}, {goesTo(3)});
     strikeOut(true), flyOut();
 
     strikeOut(false), strikeOut(false), strikeOut(true);  // bottom 6
@@ -197,24 +197,24 @@ TEST_F(FullGame, NineInningsScoredSavedAndReloaded)
 
     // A few at-bats in detail.
     const auto& top1 = saved.innings[0].top.atBats;
-    EXPECT_EQ(cp(top1[0].advanceKinds[0]), advance::StolenBase);
+    EXPECT_EQ(cp(top1[0].advanceKinds[0]), AdvanceKind::StolenBase);
     EXPECT_EQ(cp(top1[2].rbi), 2);
-    EXPECT_EQ(cp(top1[1].outKind), out::StrikeOutSwinging);
+    EXPECT_EQ(cp(top1[1].outKind), OutKind::StrikeOutSwinging);
     const auto& bottom1 = saved.innings[0].bottom.atBats;
-    EXPECT_EQ(cp(bottom1[0].outKind), out::StrikeOutLooking);
-    EXPECT_EQ(cp(bottom1[1].outKind), out::ForceOut);
-    EXPECT_EQ(cp(bottom1[2].outKind), out::DoublePlay);
+    EXPECT_EQ(cp(bottom1[0].outKind), OutKind::StrikeOutLooking);
+    EXPECT_EQ(cp(bottom1[1].outKind), OutKind::ForceOut);
+    EXPECT_EQ(cp(bottom1[2].outKind), OutKind::DoublePlay);
     EXPECT_EQ(cp(bottom1[2].outNumber), 3);
     const auto& top2 = saved.innings[1].top.atBats;
     EXPECT_EQ(textOf(top2[0].errorFielders[0].name), "King");
-    EXPECT_EQ(cp(top2[0].advanceKinds[0]), advance::WildPitch);
+    EXPECT_EQ(cp(top2[0].advanceKinds[0]), AdvanceKind::WildPitch);
     EXPECT_TRUE(top2[0].scored);
     EXPECT_FALSE(top2[0].earned);
     EXPECT_EQ(cp(top2[2].rbi), 1);
     const auto& bottom4 = saved.innings[3].bottom.atBats;
     EXPECT_EQ(cp(bottom4[3].rbi), 1);
     EXPECT_EQ(cp(bottom4[4].rbi), 4);
-    EXPECT_EQ(cp(bottom4[0].advanceKinds[2]), advance::ForcedByWalk);
+    EXPECT_EQ(cp(bottom4[0].advanceKinds[2]), AdvanceKind::ForcedByWalk);
     // The next batters followed the order across innings: the top of the ninth began with Cruz.
     EXPECT_EQ(textOf(saved.innings[8].top.atBats[0].batter.name), "Cruz");
 }

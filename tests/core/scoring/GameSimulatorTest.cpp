@@ -51,9 +51,9 @@ TEST(GameSimulator, HundredsOfGamesKeepEveryInvariantAndEndLikeRealGames)
                 int outs = 0;
                 for (const AT_BAT& ab : game.half(i, top).atBats) {
                     outs += ab.isOut ? 1 : 0;
-                    doublePlays += ab.outKind == out::DoublePlay || ab.outKind == out::GroundedIntoDP;
+                    doublePlays += ab.outKind == OutKind::DoublePlay || ab.outKind == OutKind::GroundedIntoDP;
                     for (int path = 0; path < 3; ++path)
-                        steals += ab.advanceKinds[path] == advance::StolenBase;
+                        steals += ab.advanceKinds[path] == AdvanceKind::StolenBase;
                     errors += errorCharged(ab.errorFielders[0]);
                 }
                 EXPECT_EQ(outs, 3) << "inning " << i + 1 << (top ? " top" : " bottom");

@@ -145,7 +145,7 @@ TEST_F(Panel, TheNextHalfPromptWaitsForTheHitLocation)
     settings.promptForInningAdvance = true;
     settings.recordHitToData = true;
     start({"out", "out"});
-    ui.script({batterOutChoice(out::FliedOut), fielders({8})});
+    ui.script({batterOutChoice(OutKind::FliedOut), fielders({8})});
     s().out();
     EXPECT_TRUE(s().awaitingHitLocation());
     EXPECT_EQ(s().caption(), "Where was ball hit?");

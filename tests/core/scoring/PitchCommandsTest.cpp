@@ -26,7 +26,7 @@ TEST_F(PitchCommands, StrikeFoulFoulFoulKeepsTwoStrikesThenTheNextStrikeAsksAbou
     s().strike();
     EXPECT_EQ(ui.take(), (Lines{"sound 505", "sound 501",
                                 "question [Strike Out Looking?] Did Batter Strike Out Looking? (yes/no) -> no"}));
-    EXPECT_EQ(cp(w().outKind), out::StrikeOutSwinging);
+    EXPECT_EQ(cp(w().outKind), OutKind::StrikeOutSwinging);
     EXPECT_TRUE(w().isOut);
     EXPECT_EQ(cp(w().outNumber), 1);
     EXPECT_EQ(cp(w().outFielderCount), 1);
@@ -45,7 +45,7 @@ TEST_F(PitchCommands, StrikeOutLookingIsTheThirdOutOfTheHalf)
     s().strike();
     ui.script({yes()});
     s().strike();
-    EXPECT_EQ(cp(w().outKind), out::StrikeOutLooking);
+    EXPECT_EQ(cp(w().outKind), OutKind::StrikeOutLooking);
     EXPECT_EQ(cp(w().outNumber), 3);
     EXPECT_EQ(OutsInHalf(s().game()), 3);
 }
@@ -65,7 +65,7 @@ TEST_F(PitchCommands, StrikeOutsAndWalksFollowTheLeagueCounts)
     s().ball();
     s().ball();
     EXPECT_EQ(ui.take(), (Lines{"sound 500", "sound 500", "sound 508"}));
-    EXPECT_EQ(cp(w().onBaseKind), onbase::BaseOnBalls);
+    EXPECT_EQ(cp(w().onBaseKind), OnBaseKind::BaseOnBalls);
     EXPECT_EQ(cp(w().base), 1);
     EXPECT_EQ(actions(w()), (std::vector<int>{action::Ball, action::Ball, action::Ball, action::OnBase}));
 }
@@ -77,13 +77,13 @@ TEST_F(PitchCommands, FourBallsWithRunnersOnFirstAndSecondForcesBothUpWithoutAnR
         s().ball();
     EXPECT_EQ(ui.take(), (Lines{"sound 500", "sound 500", "sound 500", "sound 508"}));
     EXPECT_TRUE(w().reachedBase);
-    EXPECT_EQ(cp(w().onBaseKind), onbase::BaseOnBalls);
+    EXPECT_EQ(cp(w().onBaseKind), OnBaseKind::BaseOnBalls);
     EXPECT_EQ(cp(w().balls), 4);
     EXPECT_EQ(cp(w().rbi), 0);
     EXPECT_EQ(cp(stored(0).base), 3);
-    EXPECT_EQ(cp(stored(0).advanceKinds[1]), advance::ForcedByWalk);
+    EXPECT_EQ(cp(stored(0).advanceKinds[1]), AdvanceKind::ForcedByWalk);
     EXPECT_EQ(cp(stored(1).base), 2);
-    EXPECT_EQ(cp(stored(1).advanceKinds[0]), advance::ForcedByWalk);
+    EXPECT_EQ(cp(stored(1).advanceKinds[0]), AdvanceKind::ForcedByWalk);
     EXPECT_EQ(actions(stored(1)), (std::vector<int>{action::OnBase, action::Advance}));
 }
 
@@ -94,7 +94,7 @@ TEST_F(PitchCommands, FourBallsWithTheBasesLoadedScoresTheRunnerFromThirdAndCred
         s().ball();
     EXPECT_TRUE(stored(0).scored);
     EXPECT_EQ(cp(stored(0).base), 4);
-    EXPECT_EQ(cp(stored(0).advanceKinds[2]), advance::ForcedByWalk);
+    EXPECT_EQ(cp(stored(0).advanceKinds[2]), AdvanceKind::ForcedByWalk);
     // A run forced in by a walk is earned unless the runner's own path carries an error.
     EXPECT_TRUE(stored(0).earned);
     EXPECT_EQ(cp(stored(1).base), 3);
@@ -202,7 +202,7 @@ TEST_F(PitchCommands, ClearLastUndoesEachKindOfEntry)
     ASSERT_TRUE(w().isOut);
     s().clearLast(); // the strike-out
     EXPECT_FALSE(w().isOut);
-    EXPECT_EQ(cp(w().outKind), 0);
+    EXPECT_EQ(cp(w().outKind), OutKind::None);
     EXPECT_EQ(cp(w().outNumber), 0);
     EXPECT_EQ(textOf(w().outPitcher.name), "");
     EXPECT_EQ(cp(w().outFielderCount), 0);
@@ -226,7 +226,7 @@ TEST_F(PitchCommands, ClearLastUndoesTheWalkOfTheFourthBall)
         s().ball();
     s().clearLast(); // the on-base entry takes the walk's last ball with it
     EXPECT_FALSE(w().reachedBase);
-    EXPECT_EQ(cp(w().onBaseKind), 0);
+    EXPECT_EQ(cp(w().onBaseKind), OnBaseKind::None);
     EXPECT_EQ(cp(w().balls), 3);
     EXPECT_EQ(actions(w()), (std::vector<int>{2, 2, 2, 2}));
     s().clearLast();
@@ -238,15 +238,15 @@ TEST_F(PitchCommands, ClearLastOfAnAdvanceUndoesThePathAndTheRun)
 {
     start({"3"});
     s().goToAtBat(0);
-    ui.script({advanceChoice(advance::PassedBall)});
+    ui.script({advanceChoice(AdvanceKind::PassedBall)});
     s().advance();
     ASSERT_TRUE(w().scored);
     EXPECT_FALSE(w().earned);
     s().clearLast();
     EXPECT_EQ(cp(w().base), 3);
     EXPECT_FALSE(w().scored);
-    EXPECT_EQ(cp(w().advanceKinds[2]), 0);
-    EXPECT_EQ(cp(w().errorKinds[3]), 0);
+    EXPECT_EQ(cp(w().advanceKinds[2]), AdvanceKind::None);
+    EXPECT_EQ(cp(w().errorKinds[3]), ErrorKind::None);
     EXPECT_EQ(textOf(w().errorFielders[3].name), "");
 }
 
@@ -254,13 +254,13 @@ TEST_F(PitchCommands, ClearLastUndoesABatterOutAndAResult)
 {
     start();
     s().strike();
-    ui.script({batterOutChoice(out::StrikeOutLooking)});
+    ui.script({batterOutChoice(OutKind::StrikeOutLooking)});
     s().out(); // strikes filled to three, two more Strike entries, the Out entry
     ui.take();
     ASSERT_EQ(cp(w().pitchCount), 3);
     s().clearLast();
     EXPECT_FALSE(w().isOut);
-    EXPECT_EQ(cp(w().outKind), 0);
+    EXPECT_EQ(cp(w().outKind), OutKind{0});
     EXPECT_EQ(cp(w().outNumber), 0);
     EXPECT_EQ(cp(w().outFielderCount), 0);
     EXPECT_EQ(textOf(w().outPitcher.name), "");
@@ -269,7 +269,7 @@ TEST_F(PitchCommands, ClearLastUndoesABatterOutAndAResult)
     EXPECT_EQ(countActions(w(), action::Strike), 3);
 
     start({"2"});
-    ui.script({onBaseChoice(onbase::Double), goesTo(4)});
+    ui.script({onBaseChoice(OnBaseKind::Double), goesTo(4)});
     s().onBase();
     w().hitX = 40;
     s().clearLast(); // the RBI
@@ -277,8 +277,8 @@ TEST_F(PitchCommands, ClearLastUndoesABatterOutAndAResult)
     s().clearLast(); // the double
     EXPECT_FALSE(w().reachedBase);
     EXPECT_EQ(cp(w().base), 0);
-    EXPECT_EQ(cp(w().onBaseKind), 0);
-    EXPECT_EQ(cp(w().advanceKinds[0]), 0);
+    EXPECT_EQ(cp(w().onBaseKind), OnBaseKind{0});
+    EXPECT_EQ(cp(w().advanceKinds[0]), AdvanceKind{0});
     EXPECT_EQ(cp(w().pitchCount), 0);
     EXPECT_EQ(cp(w().hitX), 83);
     // The runner who scored on it stays home: runner moves are not undone with the batter's entry.
@@ -305,7 +305,7 @@ TEST_F(PitchCommands, ClearAllLeavesTheBatterAndPitchersWithAnEmptyAtBat)
 {
     settings.recordPitchData = true;
     start({"2"});
-    ui.script({pitch(), pitch(), pitch(), onBaseChoice(onbase::Double), goesTo(4), pitch()});
+    ui.script({pitch(), pitch(), pitch(), onBaseChoice(OnBaseKind::Double), goesTo(4), pitch()});
     s().strike();
     s().ball();
     s().foul();

@@ -23,13 +23,13 @@ void putBatter(AT_BAT& ab, Was was)
     switch (was) {
     case Was::Out:
         ab.isOut = 1;
-        ab.outKind = out::FliedOut;
+        ab.outKind = OutKind::FliedOut;
         ab.outNumber = 1;
         appendAction(ab, action::Out);
         break;
     case Was::Scored:
         ab.reachedBase = 1;
-        ab.onBaseKind = onbase::HomeRun;
+        ab.onBaseKind = OnBaseKind::HomeRun;
         ab.base = 4;
         ab.scored = 1;
         ab.earned = 1;
@@ -37,7 +37,7 @@ void putBatter(AT_BAT& ab, Was was)
         break;
     case Was::OnBase:
         ab.reachedBase = 1;
-        ab.onBaseKind = onbase::Single;
+        ab.onBaseKind = OnBaseKind::Single;
         ab.base = 1;
         appendAction(ab, action::OnBase);
         break;

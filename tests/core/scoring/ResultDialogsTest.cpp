@@ -12,7 +12,7 @@ using BatterOut = ScoringTest;
 TEST_F(OnBase, SingleWithARunnerOnSecondSentHomeScoresHimEarnedWithAnRbi)
 {
     start({"2"});
-    ui.script({onBaseChoice(onbase::Single), goesTo(4)});
+    ui.script({onBaseChoice(OnBaseKind::Single), goesTo(4)});
     s().onBase();
     EXPECT_EQ(ui.take(), (Lines{"on base -> 1", "sound 504", "[Avery Goes To ?] from 2 -> 4"}));
     EXPECT_TRUE(w().reachedBase);
@@ -22,15 +22,15 @@ TEST_F(OnBase, SingleWithARunnerOnSecondSentHomeScoresHimEarnedWithAnRbi)
     EXPECT_EQ(actions(w()), (std::vector<int>{action::OnBase, action::Rbi}));
     EXPECT_TRUE(stored(0).scored);
     EXPECT_TRUE(stored(0).earned);
-    EXPECT_EQ(cp(stored(0).advanceKinds[1]), advance::BattedForward);
-    EXPECT_EQ(cp(stored(0).advanceKinds[2]), advance::BattedForward);
+    EXPECT_EQ(cp(stored(0).advanceKinds[1]), AdvanceKind::BattedForward);
+    EXPECT_EQ(cp(stored(0).advanceKinds[2]), AdvanceKind::BattedForward);
     EXPECT_EQ(countActions(stored(0), action::Advance), 3);
 }
 
 TEST_F(OnBase, HomeRunWithTwoOnScoresEveryoneAndCreditsThreeRbis)
 {
     start({"3", "1"});
-    ui.script({onBaseChoice(onbase::HomeRun)});
+    ui.script({onBaseChoice(OnBaseKind::HomeRun)});
     s().onBase();
     EXPECT_EQ(ui.take(), (Lines{"on base -> 4", "sound 504", "sound 506", "sound 511"}));
     EXPECT_EQ(cp(w().rbi), 3);
@@ -39,7 +39,7 @@ TEST_F(OnBase, HomeRunWithTwoOnScoresEveryoneAndCreditsThreeRbis)
     EXPECT_TRUE(w().earned);
     EXPECT_EQ(cp(w().base), 4);
     for (int path = 0; path < 3; ++path)
-        EXPECT_EQ(cp(w().advanceKinds[path]), advance::BattedForward);
+        EXPECT_EQ(cp(w().advanceKinds[path]), AdvanceKind::BattedForward);
     EXPECT_TRUE(stored(0).scored);
     EXPECT_TRUE(stored(1).scored);
     EXPECT_EQ(countActions(stored(1), action::Advance), 3);
@@ -48,17 +48,17 @@ TEST_F(OnBase, HomeRunWithTwoOnScoresEveryoneAndCreditsThreeRbis)
 TEST_F(OnBase, TripleAndInsideTheParkHomeRunScoreEveryRunner)
 {
     start({"2"});
-    ui.script({onBaseChoice(onbase::Triple)});
+    ui.script({onBaseChoice(OnBaseKind::Triple)});
     s().onBase();
     EXPECT_EQ(ui.take(), (Lines{"on base -> 3", "sound 504"}));
     EXPECT_EQ(cp(w().base), 3);
-    EXPECT_EQ(cp(w().advanceKinds[0]), advance::BattedForward);
-    EXPECT_EQ(cp(w().advanceKinds[1]), advance::BattedForward);
+    EXPECT_EQ(cp(w().advanceKinds[0]), AdvanceKind::BattedForward);
+    EXPECT_EQ(cp(w().advanceKinds[1]), AdvanceKind::BattedForward);
     EXPECT_EQ(cp(w().rbi), 1);
     EXPECT_TRUE(stored(0).scored);
 
     start({"1"});
-    ui.script({onBaseChoice(onbase::InsideParkHR)});
+    ui.script({onBaseChoice(OnBaseKind::InsideParkHR)});
     s().onBase();
     EXPECT_EQ(ui.take(), (Lines{"on base -> 17", "sound 504", "sound 511"}));
     EXPECT_EQ(cp(w().rbi), 2);
@@ -68,7 +68,7 @@ TEST_F(OnBase, TripleAndInsideTheParkHomeRunScoreEveryRunner)
 TEST_F(OnBase, ARunnerWhoReachedOnAnErrorScoresUnearned)
 {
     start({"E2"});
-    ui.script({onBaseChoice(onbase::Single), goesTo(4)});
+    ui.script({onBaseChoice(OnBaseKind::Single), goesTo(4)});
     s().onBase();
     EXPECT_TRUE(stored(0).scored);
     EXPECT_FALSE(stored(0).earned);
@@ -80,14 +80,14 @@ TEST_F(OnBase, HitByPitchWithTheBasesLoadedForcesInARunEarnedUnlessHisAtBatCarri
     for (const std::string lead : {"3", "E3"}) {
         SCOPED_TRACE(lead);
         start({lead, "2", "1"});
-        ui.script({onBaseChoice(onbase::HitByPitch)});
+        ui.script({onBaseChoice(OnBaseKind::HitByPitch)});
         s().onBase();
         EXPECT_EQ(ui.take(), (Lines{"on base -> 7", "sound 504", "sound 508"}));
         EXPECT_TRUE(stored(0).scored);
         EXPECT_EQ(stored(0).earned != 0, lead == "3");
         EXPECT_EQ(cp(stored(1).base), 3);
         EXPECT_EQ(cp(stored(2).base), 2);
-        EXPECT_EQ(cp(stored(2).advanceKinds[0]), advance::BattedForward);
+        EXPECT_EQ(cp(stored(2).advanceKinds[0]), AdvanceKind::BattedForward);
         EXPECT_EQ(cp(w().rbi), 1);
         EXPECT_EQ(countActions(w(), action::Rbi), 1);
         EXPECT_EQ(cp(w().pitchCount), 1);
@@ -99,7 +99,7 @@ TEST_F(OnBase, BaseOnBallsFillsTheCountAndTheBallEntriesAndForcesOnlyForcedRunne
     start({"2", "1"});
     s().ball();
     ui.take();
-    ui.script({onBaseChoice(onbase::BaseOnBalls)});
+    ui.script({onBaseChoice(OnBaseKind::BaseOnBalls)});
     s().onBase();
     EXPECT_EQ(ui.take(), (Lines{"on base -> 5", "sound 508"}));
     EXPECT_EQ(cp(w().balls), 4);
@@ -110,7 +110,7 @@ TEST_F(OnBase, BaseOnBallsFillsTheCountAndTheBallEntriesAndForcesOnlyForcedRunne
     EXPECT_EQ(cp(stored(1).base), 2);
 
     start({"2"});
-    ui.script({onBaseChoice(onbase::IntentionalWalk)});
+    ui.script({onBaseChoice(OnBaseKind::IntentionalWalk)});
     s().onBase();
     EXPECT_EQ(cp(stored(0).base), 2); // second base is not forced
 }
@@ -118,23 +118,23 @@ TEST_F(OnBase, BaseOnBallsFillsTheCountAndTheBallEntriesAndForcesOnlyForcedRunne
 TEST_F(OnBase, ReachedOnErrorChargesTheFielderAndMovesRunnersAsAPreviouslyAssignedError)
 {
     start({"1"});
-    ui.script({onBaseChoice(onbase::ReachedOnError), fielders({6}), errorType(errorkind::Throwing), goesTo(3)});
+    ui.script({onBaseChoice(OnBaseKind::ReachedOnError), fielders({6}), errorType(ErrorKind::Throwing), goesTo(3)});
     s().onBase();
     EXPECT_EQ(ui.take(), (Lines{"on base -> 11", "fielders [Charge Error to ?] -> 6", "sound 501", "error type -> 2",
                                 "sound 501", "[Avery Goes To ?] from 1 -> 3"}));
     EXPECT_EQ(cp(w().errorFielders[0].position), pos::ShortStop);
     EXPECT_EQ(textOf(w().errorFielders[0].name), "King");
-    EXPECT_EQ(cp(w().errorKinds[0]), errorkind::Throwing);
+    EXPECT_EQ(cp(w().errorKinds[0]), ErrorKind::Throwing);
     EXPECT_EQ(cp(w().outFielderCount), 0);
-    EXPECT_EQ(cp(stored(0).advanceKinds[0]), advance::PrevError);
-    EXPECT_EQ(cp(stored(0).advanceKinds[1]), advance::PrevError);
+    EXPECT_EQ(cp(stored(0).advanceKinds[0]), AdvanceKind::PrevError);
+    EXPECT_EQ(cp(stored(0).advanceKinds[1]), AdvanceKind::PrevError);
     EXPECT_EQ(cp(stored(0).base), 3);
 }
 
 TEST_F(OnBase, AssistWithErrorAndSacrificeWithErrorFillTheAssistList)
 {
     start();
-    ui.script({onBaseChoice(onbase::AssistWithError), fielders({6, 4}), fielders({3}), errorType(1)});
+    ui.script({onBaseChoice(OnBaseKind::AssistWithError), fielders({6, 4}), fielders({3}), errorType(1)});
     s().onBase();
     EXPECT_EQ(ui.take(),
               (Lines{"on base -> 12", "fielders [Select fielders that get an assist] -> 6-4", "sound 501", "sound 501",
@@ -143,35 +143,35 @@ TEST_F(OnBase, AssistWithErrorAndSacrificeWithErrorFillTheAssistList)
     EXPECT_EQ(textOf(w().playFielders[0].name), "King");
     EXPECT_EQ(textOf(w().playFielders[1].name), "Price");
     EXPECT_EQ(textOf(w().errorFielders[0].name), "Lopez");
-    EXPECT_EQ(cp(w().errorKinds[0]), 1);
+    EXPECT_EQ(cp(w().errorKinds[0]), ErrorKind::Fielding);
 
     start();
-    ui.script({onBaseChoice(onbase::SacrificeWithError), fielders({5}), errorType(0)});
+    ui.script({onBaseChoice(OnBaseKind::SacrificeWithError), fielders({5}), errorType(0)});
     s().onBase();
     EXPECT_EQ(ui.take(), (Lines{"on base -> 13", "fielders [Charge Error to ?] -> 5", "sound 501",
                                 "error type -> cancel", "sound 501"}));
     EXPECT_EQ(cp(w().playFielderCount), 1);
     EXPECT_EQ(cp(w().playFielders[0].position), pos::Third);
     EXPECT_EQ(textOf(w().playFielders[0].name), "");
-    EXPECT_EQ(cp(w().errorKinds[0]), errorkind::None);
+    EXPECT_EQ(cp(w().errorKinds[0]), ErrorKind::None);
 }
 
 TEST_F(OnBase, DroppedThirdStrikeFillsTheStrikesAndMovesRunnersOnThePreviouslyAssignedWildPitch)
 {
     start({"2"});
-    ui.script({onBaseChoice(onbase::DroppedThirdStrikeWP), goesTo(3)});
+    ui.script({onBaseChoice(OnBaseKind::DroppedThirdStrikeWP), goesTo(3)});
     s().onBase();
     EXPECT_EQ(ui.take(), (Lines{"on base -> 14", "sound 501", "[Avery Goes To ?] from 2 -> 3"}));
     EXPECT_EQ(cp(w().strikes), 3);
     EXPECT_EQ(cp(w().pitchCount), 3);
     EXPECT_EQ(actions(w()), (std::vector<int>{action::OnBase, action::Strike, action::Strike}));
-    EXPECT_EQ(cp(stored(0).advanceKinds[1]), advance::PrevWildPitch);
+    EXPECT_EQ(cp(stored(0).advanceKinds[1]), AdvanceKind::PrevWildPitch);
 }
 
 TEST_F(OnBase, TheRunnerPromptIgnoresABaseBehindTheRunnerAndHisOwnBaseKeepsHim)
 {
     start({"2"});
-    ui.script({onBaseChoice(onbase::Single), goesTo(1), goesTo(2)});
+    ui.script({onBaseChoice(OnBaseKind::Single), goesTo(1), goesTo(2)});
     s().onBase();
     EXPECT_EQ(ui.take(),
               (Lines{"on base -> 1", "sound 504", "[Avery Goes To ?] from 2 -> 1", "[Avery Goes To ?] from 2 -> 2"}));
@@ -182,14 +182,14 @@ TEST_F(OnBase, TheRunnerPromptIgnoresABaseBehindTheRunnerAndHisOwnBaseKeepsHim)
 TEST_F(OnBase, FieldersChoiceWithTheLeadRunnerPutOutAtSecond)
 {
     start({"out", "1"});
-    ui.script(
-        {onBaseChoice(onbase::FieldersChoice), goesTo(kHighBaseOut), runnerOutChoice(out::ForceOut), fielders({6, 4})});
+    ui.script({onBaseChoice(OnBaseKind::FieldersChoice), goesTo(kHighBaseOut), runnerOutChoice(OutKind::ForceOut),
+               fielders({6, 4})});
     s().onBase();
     EXPECT_EQ(ui.take(),
               (Lines{"on base -> 10", "sound 501", "[Baker Goes To ?] from 1 -> out", "runner out Baker -> 13",
                      "sound 501", "fielders [Enter Fielders] -> 6-4", "sound 501", "sound 501"}));
     EXPECT_TRUE(stored(1).isOut);
-    EXPECT_EQ(cp(stored(1).outKind), out::ForceOut);
+    EXPECT_EQ(cp(stored(1).outKind), OutKind::ForceOut);
     EXPECT_EQ(cp(stored(1).outNumber), 2);
     EXPECT_EQ(textOf(stored(1).outPitcher.name), "Reyes");
     EXPECT_EQ(cp(stored(1).outFielderCount), 2);
@@ -200,7 +200,7 @@ TEST_F(OnBase, FieldersChoiceWithTheLeadRunnerPutOutAtSecond)
 TEST_F(OnBase, AFourthRunnerIsReportedAndOnlyTheFirstThreeAreAsked)
 {
     start({"3", "2", "1", "1"});
-    ui.script({onBaseChoice(onbase::Single), goesTo(4), goesTo(3), goesTo(2)});
+    ui.script({onBaseChoice(OnBaseKind::Single), goesTo(4), goesTo(3), goesTo(2)});
     s().onBase();
     EXPECT_EQ(ui.take(), (Lines{"on base -> 1", "sound 504", "sound 503",
                                 "warning [Can't Auto Advance Previous Players] Detected More than 3 Players On Base!",
@@ -214,21 +214,21 @@ TEST_F(OnBase, BattedBallsStartTheHitLocationCaptureAndPromptForThePitchInPlay)
     settings.recordPitchData = true;
     settings.recordHitToData = true;
     start();
-    ui.script({onBaseChoice(onbase::Double), pitch()});
+    ui.script({onBaseChoice(OnBaseKind::Double), pitch()});
     s().onBase();
     EXPECT_EQ(ui.take(), (Lines{"on base -> 2", "sound 504", "pitch no strike, in play -> ok"}));
     EXPECT_TRUE(s().awaitingHitLocation());
     EXPECT_EQ(s().caption(), "Where was ball hit?");
-    EXPECT_EQ(cp(w().advanceKinds[0]), advance::BattedForward);
+    EXPECT_EQ(cp(w().advanceKinds[0]), AdvanceKind::BattedForward);
 
     start();
-    ui.script({onBaseChoice(onbase::HitByPitch), pitch()});
+    ui.script({onBaseChoice(OnBaseKind::HitByPitch), pitch()});
     s().onBase();
     EXPECT_EQ(ui.take(), (Lines{"on base -> 7", "sound 504", "sound 508", "pitch no strike -> ok"}));
     EXPECT_FALSE(s().awaitingHitLocation());
 
     start();
-    ui.script({onBaseChoice(onbase::DroppedThirdStrikePB), pitch()});
+    ui.script({onBaseChoice(OnBaseKind::DroppedThirdStrikePB), pitch()});
     s().onBase();
     EXPECT_EQ(ui.take(), (Lines{"on base -> 15", "sound 501", "pitch strike -> ok"}));
 }
@@ -254,27 +254,29 @@ TEST(EarnedRunRule, ARunIsUnearnedAfterAnErrorOrAPassedBallOnHisWay)
     };
     const Case cases[] = {
         {"single", [](AT_BAT&) {}, true},
-        {"interference", [](AT_BAT& ab) { ab.onBaseKind = onbase::Interference; }, false},
-        {"error", [](AT_BAT& ab) { ab.onBaseKind = onbase::ReachedOnError; }, false},
-        {"assist with error", [](AT_BAT& ab) { ab.onBaseKind = onbase::AssistWithError; }, false},
-        {"sacrifice with error", [](AT_BAT& ab) { ab.onBaseKind = onbase::SacrificeWithError; }, false},
-        {"dropped third strike, passed ball", [](AT_BAT& ab) { ab.onBaseKind = onbase::DroppedThirdStrikePB; }, false},
-        {"dropped third strike, wild pitch", [](AT_BAT& ab) { ab.onBaseKind = onbase::DroppedThirdStrikeWP; }, true},
+        {"interference", [](AT_BAT& ab) { ab.onBaseKind = OnBaseKind::Interference; }, false},
+        {"error", [](AT_BAT& ab) { ab.onBaseKind = OnBaseKind::ReachedOnError; }, false},
+        {"assist with error", [](AT_BAT& ab) { ab.onBaseKind = OnBaseKind::AssistWithError; }, false},
+        {"sacrifice with error", [](AT_BAT& ab) { ab.onBaseKind = OnBaseKind::SacrificeWithError; }, false},
+        {"dropped third strike, passed ball", [](AT_BAT& ab) { ab.onBaseKind = OnBaseKind::DroppedThirdStrikePB; },
+         false},
+        {"dropped third strike, wild pitch", [](AT_BAT& ab) { ab.onBaseKind = OnBaseKind::DroppedThirdStrikeWP; },
+         true},
         {"error on the path to third", [](AT_BAT& ab) { setText(ab.errorFielders[2].name, "King"); }, false},
         {"error home to first only", [](AT_BAT& ab) { setText(ab.errorFielders[0].name, "King"); }, true},
         {"blank error fielder", [](AT_BAT& ab) { setText(ab.errorFielders[3].name, " King"); }, true},
-        {"passed ball", [](AT_BAT& ab) { ab.advanceKinds[2] = advance::PassedBall; }, false},
-        {"previous error", [](AT_BAT& ab) { ab.advanceKinds[0] = advance::PrevError; }, false},
-        {"previous passed ball", [](AT_BAT& ab) { ab.advanceKinds[1] = advance::PrevPassedBall; }, false},
-        {"previous balk", [](AT_BAT& ab) { ab.advanceKinds[1] = advance::PrevBalk; }, false},
-        {"wild pitch", [](AT_BAT& ab) { ab.advanceKinds[2] = advance::WildPitch; }, true},
-        {"previous wild pitch", [](AT_BAT& ab) { ab.advanceKinds[2] = advance::PrevWildPitch; }, true},
-        {"balk", [](AT_BAT& ab) { ab.advanceKinds[2] = advance::Balk; }, true},
+        {"passed ball", [](AT_BAT& ab) { ab.advanceKinds[2] = AdvanceKind::PassedBall; }, false},
+        {"previous error", [](AT_BAT& ab) { ab.advanceKinds[0] = AdvanceKind::PrevError; }, false},
+        {"previous passed ball", [](AT_BAT& ab) { ab.advanceKinds[1] = AdvanceKind::PrevPassedBall; }, false},
+        {"previous balk", [](AT_BAT& ab) { ab.advanceKinds[1] = AdvanceKind::PrevBalk; }, false},
+        {"wild pitch", [](AT_BAT& ab) { ab.advanceKinds[2] = AdvanceKind::WildPitch; }, true},
+        {"previous wild pitch", [](AT_BAT& ab) { ab.advanceKinds[2] = AdvanceKind::PrevWildPitch; }, true},
+        {"balk", [](AT_BAT& ab) { ab.advanceKinds[2] = AdvanceKind::Balk; }, true},
     };
     for (const Case& c : cases) {
         AT_BAT ab = emptyAtBat();
         ab.reachedBase = 1;
-        ab.onBaseKind = onbase::Single;
+        ab.onBaseKind = OnBaseKind::Single;
         ab.base = 4;
         ab.earned = c.earned ? 0 : 1; // the rule sets and clears it
         c.setUp(ab);
@@ -287,7 +289,7 @@ TEST(EarnedRunRule, ARunIsUnearnedAfterAnErrorOrAPassedBallOnHisWay)
 TEST_F(BatterOut, GroundOutRecordsFieldersAndAsksWhereTheRunnerWent)
 {
     start({"2"});
-    ui.script({batterOutChoice(out::GroundOut), fielders({6, 3}), goesTo(3)});
+    ui.script({batterOutChoice(OutKind::GroundOut), fielders({6, 3}), goesTo(3)});
     s().out();
     EXPECT_EQ(ui.take(), (Lines{"batter out -> 3", "sound 501", "fielders [Enter Fielders] -> 6-3", "sound 501",
                                 "sound 501", "[Avery Goes To ?] from 2 -> 3", "sound 501"}));
@@ -306,7 +308,7 @@ TEST_F(BatterOut, GroundOutRecordsFieldersAndAsksWhereTheRunnerWent)
 TEST_F(BatterOut, SacrificeFlyWithTheRunnerFromThirdSentHomeCreditsAnRbi)
 {
     start({"out", "3"});
-    ui.script({batterOutChoice(out::SacrificeFly), fielders({9}), goesTo(4)});
+    ui.script({batterOutChoice(OutKind::SacrificeFly), fielders({9}), goesTo(4)});
     s().out();
     EXPECT_EQ(ui.take(), (Lines{"batter out -> 8", "sound 501", "fielders [Enter Fielders] -> 9", "sound 501",
                                 "[Baker Goes To ?] from 3 -> 4", "sound 501"}));
@@ -320,7 +322,7 @@ TEST_F(BatterOut, SacrificeFlyWithTheRunnerFromThirdSentHomeCreditsAnRbi)
 TEST_F(BatterOut, NoRunnerIsAskedWhenTheOutEndsTheHalf)
 {
     start({"out", "out", "2"});
-    ui.script({batterOutChoice(out::GroundOut), fielders({6, 3})});
+    ui.script({batterOutChoice(OutKind::GroundOut), fielders({6, 3})});
     s().out();
     EXPECT_EQ(ui.take(), (Lines{"batter out -> 3", "sound 501", "fielders [Enter Fielders] -> 6-3", "sound 501",
                                 "sound 501", "sound 501"}));
@@ -332,17 +334,17 @@ TEST_F(BatterOut, StrikeOutChoicesFillTheCountAndCreditTheCatcher)
 {
     struct Case
     {
-        int kind;
+        OutKind kind;
         int strikeEntries;
         int pitches;
     };
     // One strike thrown before; a dropped third strike thrown out at first fills one entry fewer.
-    for (const Case c :
-         {Case{out::StrikeOutSwinging, 3, 3}, Case{out::StrikeOutLooking, 3, 3}, Case{out::DroppedThirdStrike, 2, 3}}) {
+    for (const Case c : {Case{OutKind::StrikeOutSwinging, 3, 3}, Case{OutKind::StrikeOutLooking, 3, 3},
+                         Case{OutKind::DroppedThirdStrike, 2, 3}}) {
         SCOPED_TRACE(c.kind);
         start();
         s().strike();
-        if (c.kind == out::DroppedThirdStrike)
+        if (c.kind == OutKind::DroppedThirdStrike)
             ui.script({batterOutChoice(c.kind), fielders({2, 3})});
         else
             ui.script({batterOutChoice(c.kind)});
@@ -358,16 +360,16 @@ TEST_F(BatterOut, StrikeOutChoicesFillTheCountAndCreditTheCatcher)
 
 TEST_F(BatterOut, OutsWithoutAPitchCountNoPitch)
 {
-    for (int kind : {out::Interference, out::BattedOutOfTurn, out::CalledOut}) {
+    for (OutKind kind : {OutKind::Interference, OutKind::BattedOutOfTurn, OutKind::CalledOut}) {
         start();
         ui.script({batterOutChoice(kind)});
         s().out();
-        EXPECT_EQ(ui.take(), (Lines{"batter out -> " + std::to_string(kind), "sound 501"}));
+        EXPECT_EQ(ui.take(), (Lines{"batter out -> " + std::to_string(code(kind)), "sound 501"}));
         EXPECT_EQ(cp(w().pitchCount), 0);
         EXPECT_EQ(textOf(w().outFielders[0].name), "Quinn");
     }
     start();
-    ui.script({batterOutChoice(out::ThrownBat)});
+    ui.script({batterOutChoice(OutKind::ThrownBat)});
     s().out();
     EXPECT_EQ(cp(w().pitchCount), 1);
 }
@@ -375,12 +377,12 @@ TEST_F(BatterOut, OutsWithoutAPitchCountNoPitch)
 TEST_F(BatterOut, DoublePlayWithOneRunnerOnFirstPutsHimOutWithoutTheList)
 {
     start({"1"});
-    ui.script({batterOutChoice(out::DoublePlay), fielders({6, 4, 3})});
+    ui.script({batterOutChoice(OutKind::DoublePlay), fielders({6, 4, 3})});
     s().out();
     EXPECT_EQ(ui.take(), (Lines{"batter out -> 6", "sound 501", "fielders [Enter Fielders] -> 6-4-3", "sound 501",
                                 "sound 501", "sound 501", "sound 501"}));
     EXPECT_TRUE(stored(0).isOut);
-    EXPECT_EQ(cp(stored(0).outKind), out::ForceOut);
+    EXPECT_EQ(cp(stored(0).outKind), OutKind::ForceOut);
     EXPECT_EQ(cp(stored(0).outNumber), 1);
     EXPECT_EQ(textOf(stored(0).outPitcher.name), "Reyes");
     EXPECT_EQ(cp(stored(0).actions[stored(0).lastAction]), action::Out);
@@ -391,11 +393,11 @@ TEST_F(BatterOut, DoublePlayWithOneRunnerOnFirstPutsHimOutWithoutTheList)
 TEST_F(BatterOut, TriplePlayWithRunnersOnFirstAndSecondPutsBothOutInOrder)
 {
     start({"2", "1"});
-    ui.script({batterOutChoice(out::TriplePlay), fielders({5, 4, 3})});
+    ui.script({batterOutChoice(OutKind::TriplePlay), fielders({5, 4, 3})});
     s().out();
-    EXPECT_EQ(cp(stored(0).outKind), out::TagOut);
+    EXPECT_EQ(cp(stored(0).outKind), OutKind::TagOut);
     EXPECT_EQ(cp(stored(0).outNumber), 1);
-    EXPECT_EQ(cp(stored(1).outKind), out::ForceOut);
+    EXPECT_EQ(cp(stored(1).outKind), OutKind::ForceOut);
     EXPECT_EQ(cp(stored(1).outNumber), 2);
     EXPECT_EQ(cp(w().outNumber), 3);
 }
@@ -403,7 +405,7 @@ TEST_F(BatterOut, TriplePlayWithRunnersOnFirstAndSecondPutsBothOutInOrder)
 TEST_F(BatterOut, DoublePlayWithTwoRunnersAsksWhoWasOutThenWhereTheOtherWent)
 {
     start({"3", "1"});
-    ui.script({batterOutChoice(out::DoublePlay), fielders({6, 4, 3}), outRunners({}), outRunners({1}), goesTo(4)});
+    ui.script({batterOutChoice(OutKind::DoublePlay), fielders({6, 4, 3}), outRunners({}), outRunners({1}), goesTo(4)});
     s().out();
     EXPECT_EQ(ui.take(), (Lines{"batter out -> 6", "sound 501", "fielders [Enter Fielders] -> 6-4-3", "sound 501",
                                 "sound 501", "sound 501", "sound 501",
@@ -421,7 +423,7 @@ TEST_F(BatterOut, DoublePlayWithTwoRunnersAsksWhoWasOutThenWhereTheOtherWent)
 TEST_F(BatterOut, AfterAGroundedIntoDoublePlayWithOneOutNobodyIsAskedWhereHeWent)
 {
     start({"out", "3", "1"});
-    ui.script({batterOutChoice(out::GroundedIntoDP), fielders({4, 6, 3}), outRunners({1})});
+    ui.script({batterOutChoice(OutKind::GroundedIntoDP), fielders({4, 6, 3}), outRunners({1})});
     s().out();
     EXPECT_EQ(cp(stored(2).outNumber), 2);
     EXPECT_EQ(cp(stored(1).base), 3);
@@ -431,7 +433,7 @@ TEST_F(BatterOut, AfterAGroundedIntoDoublePlayWithOneOutNobodyIsAskedWhereHeWent
 TEST_F(BatterOut, CancellingTheMultipleOutListStillAsksTheRunners)
 {
     start({"2", "1"});
-    ui.script({batterOutChoice(out::DoublePlay), fielders({}), cancelOutRunners(), goesTo(3), goesTo(2)});
+    ui.script({batterOutChoice(OutKind::DoublePlay), fielders({}), cancelOutRunners(), goesTo(3), goesTo(2)});
     s().out();
     EXPECT_FALSE(stored(0).isOut);
     EXPECT_FALSE(stored(1).isOut);
@@ -443,7 +445,7 @@ TEST_F(BatterOut, CancellingTheMultipleOutListStillAsksTheRunners)
 TEST_F(BatterOut, MultipleOutWarningsTellWhatLooksWrongAndGoOn)
 {
     start({"out", "out"});
-    ui.script({batterOutChoice(out::DoublePlay), fielders({})});
+    ui.script({batterOutChoice(OutKind::DoublePlay), fielders({})});
     s().out();
     EXPECT_EQ(ui.take(),
               (Lines{"batter out -> 6", "information [Warning] Just to let you know, there are already 2 players out.",
@@ -451,7 +453,7 @@ TEST_F(BatterOut, MultipleOutWarningsTellWhatLooksWrongAndGoOn)
                      "fielders [Enter Fielders] -> ", "sound 501"}));
 
     start({"out", "1"});
-    ui.script({batterOutChoice(out::TriplePlay), fielders({}), outRunners({0})});
+    ui.script({batterOutChoice(OutKind::TriplePlay), fielders({}), outRunners({0})});
     s().out();
     EXPECT_EQ(ui.take(),
               (Lines{"batter out -> 7", "information [Warning] Just to let you know, there is already 1 player out.",
@@ -461,7 +463,7 @@ TEST_F(BatterOut, MultipleOutWarningsTellWhatLooksWrongAndGoOn)
     EXPECT_TRUE(stored(1).isOut);
 
     start({"out", "out"});
-    ui.script({batterOutChoice(out::GroundedIntoDP), fielders({})});
+    ui.script({batterOutChoice(OutKind::GroundedIntoDP), fielders({})});
     s().out();
     EXPECT_EQ(ui.take(),
               (Lines{"batter out -> 31", "information [Warning] Just to let you know, there are already 2 players out.",

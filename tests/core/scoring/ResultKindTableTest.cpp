@@ -3,6 +3,7 @@
 // state are the only questions allowed: a runner asked who should have been moved by the rules (or the other way
 // round) fails the row.
 
+#include "KindCode.h"
 #include "ScoringFixture.h"
 
 #include <algorithm>
@@ -32,15 +33,23 @@ struct Outcome
     int rbi = 0;
 };
 
+// An on-base or a batter-out kind, as its stored number.
+struct AnyKind
+{
+    int32_t value;
+    AnyKind(OnBaseKind kind) : value(code(kind)) {}
+    AnyKind(OutKind kind) : value(code(kind)) {}
+};
+
 struct Row
 {
-    int kind;
+    AnyKind kind;
     std::vector<Reply> own; // the batter's own follow-up questions (fielders, error type)
     int pitches;
     int batterBase;
     std::vector<int> sounds;
     // Advance kind given to a runner moved up from first (path first to second).
-    int runnerKind;
+    testing::KindCode<AdvanceKind> runnerKind;
     std::array<Outcome, 3> states;
 };
 
@@ -77,10 +86,12 @@ protected:
     void check(const Row& row, bool onBase)
     {
         for (int state = Empty; state <= BasesLoaded; ++state) {
-            SCOPED_TRACE(std::string(onBase ? OnBaseName(row.kind) : OutName(row.kind)) + ", " + kStateNames[state]);
+            SCOPED_TRACE(
+                std::string(onBase ? OnBaseName(OnBaseKind{row.kind.value}) : OutName(OutKind{row.kind.value})) + ", " +
+                kStateNames[state]);
             const Outcome& expected = row.states[static_cast<std::size_t>(state)];
             start(kStates[static_cast<std::size_t>(state)]);
-            ui.script({onBase ? onBaseChoice(row.kind) : batterOutChoice(row.kind)});
+            ui.script({onBase ? onBaseChoice(row.kind.value) : batterOutChoice(row.kind.value)});
             for (const Reply& r : row.own)
                 ui.script({r});
             for (const Reply& r : expected.replies)
@@ -95,24 +106,25 @@ protected:
             EXPECT_EQ(cp(w().pitchCount), row.pitches);
             EXPECT_EQ(cp(w().rbi), expected.rbi);
             // A home run's own run is counted without an RBI entry.
-            const bool homeRun = onBase && (row.kind == onbase::HomeRun || row.kind == onbase::InsideParkHR);
+            const bool homeRun =
+                onBase && isOneOf(OnBaseKind{row.kind.value}, {OnBaseKind::HomeRun, OnBaseKind::InsideParkHR});
             EXPECT_EQ(countActions(w(), action::Rbi), expected.rbi - (homeRun ? 1 : 0));
             if (onBase) {
                 EXPECT_TRUE(w().reachedBase);
-                EXPECT_EQ(cp(w().onBaseKind), row.kind);
+                EXPECT_EQ(code(w().onBaseKind), row.kind.value);
                 EXPECT_EQ(cp(w().base), row.batterBase);
             } else {
                 EXPECT_TRUE(w().isOut);
-                EXPECT_EQ(cp(w().outKind), row.kind);
+                EXPECT_EQ(code(w().outKind), row.kind.value);
                 const int runnersOut =
                     static_cast<int>(std::count(expected.runners.begin(), expected.runners.end(), 'X'));
                 EXPECT_EQ(cp(w().outNumber), 1 + runnersOut);
             }
             // The runner who stood on first, when the rules or the scorer moved him.
-            if (runners > 0 && row.runnerKind) {
+            if (runners > 0 && row.runnerKind != AdvanceKind::None) {
                 const AT_BAT& fromFirst = stored(runners - 1);
                 if (fromFirst.base > 1 && !fromFirst.isOut) {
-                    EXPECT_EQ(cp(fromFirst.advanceKinds[0]), row.runnerKind);
+                    EXPECT_EQ(cp(fromFirst.advanceKinds[0]), AdvanceKind{row.runnerKind});
                 }
             }
         }
@@ -142,8 +154,8 @@ std::array<Outcome, 3> nobodyMoves()
 
 TEST_F(ResultKindTable, EveryOnBaseKind)
 {
-    using namespace onbase;
-    const int BF = advance::BattedForward;
+    using enum OnBaseKind;
+    const AdvanceKind BF = AdvanceKind::BattedForward;
     const Row rows[] = {
         {Single, {}, 1, 1, {504}, BF, prompted('H', 1)},
         {Bunt, {}, 1, 1, {504}, BF, prompted('H', 1)},
@@ -163,33 +175,33 @@ TEST_F(ResultKindTable, EveryOnBaseKind)
         // The error choices: runners moved on the play carry "error, previously assigned" and score unearned;
         // the batter is credited only on a sacrifice with error.
         {ReachedOnError,
-         {fielders({6}), errorType(errorkind::Fielding)},
+         {fielders({6}), errorType(ErrorKind::Fielding)},
          1,
          1,
          {501, 501},
-         advance::PrevError,
+         AdvanceKind::PrevError,
          prompted('U', 0)},
         {AssistWithError,
-         {fielders({4}), fielders({6}), errorType(errorkind::Throwing)},
+         {fielders({4}), fielders({6}), errorType(ErrorKind::Throwing)},
          1,
          1,
          {501, 501, 501, 501},
-         advance::PrevError,
+         AdvanceKind::PrevError,
          prompted('U', 0)},
         {SacrificeWithError,
-         {fielders({6}), errorType(errorkind::Bobble)},
+         {fielders({6}), errorType(ErrorKind::Bobble)},
          1,
          1,
          {501, 501, 501},
-         advance::PrevError,
+         AdvanceKind::PrevError,
          prompted('U', 1)},
-        {DroppedThirdStrikeWP, {}, 3, 1, {501}, advance::PrevWildPitch, prompted('H', 0)},
+        {DroppedThirdStrikeWP, {}, 3, 1, {501}, AdvanceKind::PrevWildPitch, prompted('H', 0)},
         {DroppedThirdStrikePB, {}, 3, 1, {501}, BF, prompted('H', 0)},
     };
     std::vector<int> covered;
     for (const Row& row : rows) {
         check(row, true);
-        covered.push_back(row.kind);
+        covered.push_back(row.kind.value);
     }
     std::sort(covered.begin(), covered.end());
     std::vector<int> all(20);
@@ -200,8 +212,8 @@ TEST_F(ResultKindTable, EveryOnBaseKind)
 TEST_F(ResultKindTable, EveryBatterOutKind)
 {
     settings.promptForInningAdvance = false;
-    using namespace out;
-    const int BF = advance::BattedForward;
+    using enum OutKind;
+    const AdvanceKind BF = AdvanceKind::BattedForward;
     // Fielders kinds: sound 501 before the fielders dialog and one per fielder clicked, then 501 for the out
     // number; the catcher is recorded silently.
     const std::vector<int> fieldersSounds = {501, 501, 501, 501};

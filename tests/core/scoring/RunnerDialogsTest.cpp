@@ -13,11 +13,11 @@ TEST_F(RunnerAdvance, ARunnerOnSecondStealsThird)
 {
     start({"2"});
     s().goToAtBat(0);
-    ui.script({advanceChoice(advance::StolenBase)});
+    ui.script({advanceChoice(AdvanceKind::StolenBase)});
     s().advance();
     EXPECT_EQ(ui.take(), (Lines{"advance Avery -> 1", "sound 501"}));
     EXPECT_EQ(cp(w().base), 3);
-    EXPECT_EQ(cp(w().advanceKinds[1]), advance::StolenBase);
+    EXPECT_EQ(cp(w().advanceKinds[1]), AdvanceKind::StolenBase);
     EXPECT_EQ(cp(w().actions[w().lastAction]), action::Advance);
     EXPECT_EQ(s().caption(), "11 - Avery");
 }
@@ -26,21 +26,25 @@ TEST_F(RunnerAdvance, TheRunnersAheadAreAskedWithTheKindOfTheAdvance)
 {
     start({"3", "2"});
     s().goToAtBat(1);
-    ui.script({advanceChoice(advance::StolenBase), goesTo(4)});
+    ui.script({advanceChoice(AdvanceKind::StolenBase), goesTo(4)});
     s().advance();
     EXPECT_EQ(ui.take(), (Lines{"advance Baker -> 1", "sound 501", "[Avery Goes To ?] from 3 -> 4"}));
-    EXPECT_EQ(cp(stored(0).advanceKinds[2]), advance::StolenBase);
+    EXPECT_EQ(cp(stored(0).advanceKinds[2]), AdvanceKind::StolenBase);
     EXPECT_TRUE(stored(0).scored);
     EXPECT_TRUE(stored(0).earned);
     // The run goes to the advancing runner's at-bat when he reached on a batted ball.
     EXPECT_EQ(cp(w().rbi), 1);
     EXPECT_EQ(actions(w()), (std::vector<int>{action::OnBase, action::Advance, action::Rbi, action::Advance}));
 
-    const std::pair<int, int> defaults[] = {
-        {advance::BattedForward, advance::BattedForward},   {advance::PassedBall, advance::PrevPassedBall},
-        {advance::WildPitch, advance::PrevWildPitch},       {advance::Balk, advance::PrevBalk},
-        {advance::AwardedBase, advance::BattedForward},     {advance::AdditionalBase, advance::AdditionalBase},
-        {advance::FieldersChoice, advance::FieldersChoice}, {advance::PrevError, advance::PrevError},
+    const std::pair<AdvanceKind, AdvanceKind> defaults[] = {
+        {AdvanceKind::BattedForward, AdvanceKind::BattedForward},
+        {AdvanceKind::PassedBall, AdvanceKind::PrevPassedBall},
+        {AdvanceKind::WildPitch, AdvanceKind::PrevWildPitch},
+        {AdvanceKind::Balk, AdvanceKind::PrevBalk},
+        {AdvanceKind::AwardedBase, AdvanceKind::BattedForward},
+        {AdvanceKind::AdditionalBase, AdvanceKind::AdditionalBase},
+        {AdvanceKind::FieldersChoice, AdvanceKind::FieldersChoice},
+        {AdvanceKind::PrevError, AdvanceKind::PrevError},
     };
     for (const auto& [kind, others] : defaults) {
         SCOPED_TRACE(kind);
@@ -56,14 +60,14 @@ TEST_F(RunnerAdvance, PassedBallFromThirdScoresUnearnedAndChargesTheCatcher)
 {
     start({"3"});
     s().goToAtBat(0);
-    ui.script({advanceChoice(advance::PassedBall)});
+    ui.script({advanceChoice(AdvanceKind::PassedBall)});
     s().advance();
     EXPECT_TRUE(w().scored);
     EXPECT_FALSE(w().earned);
-    EXPECT_EQ(cp(w().advanceKinds[2]), advance::PassedBall);
+    EXPECT_EQ(cp(w().advanceKinds[2]), AdvanceKind::PassedBall);
     EXPECT_EQ(cp(w().errorFielders[3].position), pos::Catcher);
     EXPECT_EQ(textOf(w().errorFielders[3].name), "Quinn");
-    EXPECT_EQ(cp(w().errorKinds[3]), errorkind::PassedBall);
+    EXPECT_EQ(cp(w().errorKinds[3]), ErrorKind::PassedBall);
 }
 
 TEST_F(RunnerAdvance, WildPitchFromThirdScoresEarnedUnlessHisAtBatCarriesAnError)
@@ -71,7 +75,7 @@ TEST_F(RunnerAdvance, WildPitchFromThirdScoresEarnedUnlessHisAtBatCarriesAnError
     for (const std::string state : {"3", "E3"}) {
         start({state});
         s().goToAtBat(0);
-        ui.script({advanceChoice(advance::WildPitch)});
+        ui.script({advanceChoice(AdvanceKind::WildPitch)});
         s().advance();
         EXPECT_TRUE(w().scored);
         EXPECT_EQ(w().earned != 0, state == "3");
@@ -82,38 +86,38 @@ TEST_F(RunnerAdvance, AnErrorChargesTheFielderOnThePathOfTheAdvance)
 {
     start({"2"});
     s().goToAtBat(0);
-    w().errorKinds[2] = errorkind::Bobble;
-    ui.script({advanceChoice(advance::Error), fielders({9}), errorType(errorkind::Throwing)});
+    w().errorKinds[2] = ErrorKind::Bobble;
+    ui.script({advanceChoice(AdvanceKind::Error), fielders({9}), errorType(ErrorKind::Throwing)});
     s().advance();
     EXPECT_EQ(ui.take(), (Lines{"advance Avery -> 7", "sound 501", "fielders [Charge Error to ?] -> 9", "sound 501",
                                 "error type -> 2", "sound 501"}));
     EXPECT_EQ(cp(w().base), 3);
     EXPECT_EQ(textOf(w().errorFielders[2].name), "Ortiz");
-    EXPECT_EQ(cp(w().errorKinds[2]), errorkind::Throwing);
+    EXPECT_EQ(cp(w().errorKinds[2]), ErrorKind::Throwing);
     EXPECT_EQ(cp(w().outFielderCount), 0);
 
     // A cancelled error type leaves "No Error", whatever was there.
     start({"2"});
     s().goToAtBat(0);
-    w().errorKinds[2] = errorkind::Bobble;
-    ui.script({advanceChoice(advance::Error), fielders({9}), errorType(0)});
+    w().errorKinds[2] = ErrorKind::Bobble;
+    ui.script({advanceChoice(AdvanceKind::Error), fielders({9}), errorType(0)});
     s().advance();
-    EXPECT_EQ(cp(w().errorKinds[2]), errorkind::None);
+    EXPECT_EQ(cp(w().errorKinds[2]), ErrorKind::None);
 }
 
 TEST_F(RunnerAdvance, AssistWithErrorRecordsTheErrorOnItsOwnPathAndTheAssists)
 {
     start({"1"});
     s().goToAtBat(0);
-    ui.script({advanceChoice(advance::AssistWithError), fielders({4}), errorType(1), fielders({6})});
+    ui.script({advanceChoice(AdvanceKind::AssistWithError), fielders({4}), errorType(1), fielders({6})});
     s().advance();
     EXPECT_EQ(ui.take(), (Lines{"advance Avery -> 15", "sound 501", "fielders [Charge Error to ?] -> 4", "sound 501",
                                 "error type -> 1", "sound 501", "fielders [Select fielders that get an assist] -> 6",
                                 "sound 501"}));
     EXPECT_EQ(cp(w().base), 2);
     EXPECT_EQ(textOf(w().errorFielders[1].name), "Price");
-    EXPECT_EQ(cp(w().errorKinds[1]), 1);
-    EXPECT_EQ(cp(w().errorKinds[0]), 0); // his own reaching base keeps no error
+    EXPECT_EQ(cp(w().errorKinds[1]), ErrorKind::Fielding);
+    EXPECT_EQ(cp(w().errorKinds[0]), ErrorKind{0}); // his own reaching base keeps no error
     EXPECT_EQ(cp(w().outFielderCount), 1);
     EXPECT_EQ(textOf(w().outFielders[0].name), "King");
 }
@@ -132,12 +136,12 @@ TEST_F(RunnerOut, ARunnerCaughtStealingIsTheNextOut)
 {
     start({"out", "2"});
     s().goToAtBat(1);
-    ui.script({runnerOutChoice(out::CaughtStealing), fielders({2, 6})});
+    ui.script({runnerOutChoice(OutKind::CaughtStealing), fielders({2, 6})});
     s().out();
     EXPECT_EQ(ui.take(), (Lines{"runner out Baker -> 15", "sound 501", "fielders [Enter Fielders] -> 2-6", "sound 501",
                                 "sound 501", "sound 501"}));
     EXPECT_TRUE(w().isOut);
-    EXPECT_EQ(cp(w().outKind), out::CaughtStealing);
+    EXPECT_EQ(cp(w().outKind), OutKind::CaughtStealing);
     EXPECT_EQ(cp(w().outNumber), 2);
     EXPECT_EQ(textOf(w().outPitcher.name), "Reyes");
     EXPECT_EQ(cp(w().actions[w().lastAction]), action::Out);
@@ -162,7 +166,7 @@ TEST_F(RunnerOut, CancelRecordsNothing)
 TEST_F(Fielders, OnlyPositionsInTheFieldCanBeClickedAndAFifthClickIsIgnored)
 {
     start();
-    ui.script({batterOutChoice(out::GroundOut), fielders({6, 10, 4, 3, 6, 5})});
+    ui.script({batterOutChoice(OutKind::GroundOut), fielders({6, 10, 4, 3, 6, 5})});
     s().out();
     EXPECT_EQ(ui.lastShownPositions(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(cp(w().outFielderCount), 4);
@@ -186,7 +190,7 @@ TEST_F(Fielders, ExtraFieldersAndTheShortFielderAreShownWhenInTheLineup)
     shortFielder.position = pos::ShortField;
     game.currentHalf().fieldingLineup.push_back(shortFielder);
     start({}, game);
-    ui.script({batterOutChoice(out::FliedOut), fielders({15})});
+    ui.script({batterOutChoice(OutKind::FliedOut), fielders({15})});
     s().out();
     EXPECT_EQ(ui.lastShownPositions(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15}));
     EXPECT_EQ(textOf(w().outFielders[0].name), "Extra");
@@ -198,7 +202,7 @@ TEST_F(Fielders, ExtraFieldersAndTheShortFielderAreShownWhenInTheLineup)
 TEST_F(Fielders, InErrorModeTheFirstClickChargesTheFielder)
 {
     start();
-    ui.script({onBaseChoice(onbase::ReachedOnError), fielders({6, 4}), errorType(1)});
+    ui.script({onBaseChoice(OnBaseKind::ReachedOnError), fielders({6, 4}), errorType(1)});
     s().onBase();
     EXPECT_EQ(ui.take(), (Lines{"on base -> 11", "fielders [Charge Error to ?] -> 6-4", "sound 501", "error type -> 1",
                                 "sound 501"}));
@@ -206,7 +210,7 @@ TEST_F(Fielders, InErrorModeTheFirstClickChargesTheFielder)
 
     // Closed without a click: nobody is charged, the result stands.
     start();
-    ui.script({onBaseChoice(onbase::ReachedOnError), fielders({}), errorType(0)});
+    ui.script({onBaseChoice(OnBaseKind::ReachedOnError), fielders({}), errorType(0)});
     s().onBase();
     EXPECT_EQ(textOf(w().errorFielders[0].name), "");
     EXPECT_TRUE(w().reachedBase);
@@ -219,7 +223,7 @@ TEST_F(Fielders, OpeningTheDialogStartsFromAnEmptyList)
     w().outFielderCount = 2;
     w().outFielders[0].position = 7;
     w().outFielders[1].position = 8;
-    ui.script({runnerOutChoice(out::PickedOff), fielders({1})});
+    ui.script({runnerOutChoice(OutKind::PickedOff), fielders({1})});
     s().out();
     EXPECT_EQ(cp(w().outFielderCount), 1);
     EXPECT_EQ(cp(w().outFielders[0].position), pos::Pitcher);

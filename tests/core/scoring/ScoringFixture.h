@@ -73,27 +73,27 @@ inline AT_BAT earlierAtBat(const Game& game, int index, const std::string& state
     AT_BAT ab = FetchAtBat(game, game.currentInning, game.topHalf != 0, 1000, index % 9 + 1);
     if (state == "out") {
         ab.isOut = 1;
-        ab.outKind = out::GroundOut;
+        ab.outKind = OutKind::GroundOut;
         appendAction(ab, action::Out);
         return ab;
     }
     ab.reachedBase = 1;
     if (state[0] == 'E') {
-        ab.onBaseKind = onbase::ReachedOnError;
+        ab.onBaseKind = OnBaseKind::ReachedOnError;
         ab.base = 1;
         ab.errorFielders[0].position = pos::ShortStop;
         setText(ab.errorFielders[0].name, "King");
-        ab.errorKinds[0] = errorkind::Fielding;
+        ab.errorKinds[0] = ErrorKind::Fielding;
         appendAction(ab, action::OnBase);
-        moveRunnerTo(ab, state[1] - '0', advance::BattedForward);
+        moveRunnerTo(ab, state[1] - '0', AdvanceKind::BattedForward);
         return ab;
     }
     const int base = state == "scored" ? 4 : std::stoi(state);
-    ab.onBaseKind = onbase::Single;
+    ab.onBaseKind = OnBaseKind::Single;
     ab.base = 1;
     appendAction(ab, action::OnBase);
     if (base > 1)
-        moveRunnerTo(ab, base, advance::BattedForward);
+        moveRunnerTo(ab, base, AdvanceKind::BattedForward);
     if (base == 4)
         scoreRun(ab);
     return ab;

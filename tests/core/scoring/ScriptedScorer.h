@@ -4,6 +4,7 @@
 // dialogue: messages (icon, caption, text, buttons, answer), sounds and dialog choices, one readable line each.
 // A question the script does not expect throws, so a test fails on any extra or missing question.
 
+#include "KindCode.h"
 #include "model/Pitches.h"
 #include "model/Vocabulary.h"
 #include "scoring/ScorerDialogs.h"
@@ -66,21 +67,21 @@ inline Reply cancelAnswer()
     r.answer = Answer::Cancel;
     return r;
 }
-inline Reply onBaseChoice(int kind)
+inline Reply onBaseChoice(KindCode<OnBaseKind> kind)
 {
-    return make(Reply::OnBase, kind);
+    return make(Reply::OnBase, code(kind.kind));
 }
-inline Reply batterOutChoice(int kind)
+inline Reply batterOutChoice(KindCode<OutKind> kind)
 {
-    return make(Reply::BatterOut, kind);
+    return make(Reply::BatterOut, code(kind.kind));
 }
-inline Reply runnerOutChoice(int kind)
+inline Reply runnerOutChoice(KindCode<OutKind> kind)
 {
-    return make(Reply::RunnerOut, kind);
+    return make(Reply::RunnerOut, code(kind.kind));
 }
-inline Reply advanceChoice(int kind)
+inline Reply advanceChoice(KindCode<AdvanceKind> kind)
 {
-    return make(Reply::Advance, kind);
+    return make(Reply::Advance, code(kind.kind));
 }
 inline Reply goesTo(int base)
 {
@@ -92,9 +93,9 @@ inline Reply fielders(std::vector<int> positions)
     r.list = std::move(positions);
     return r;
 }
-inline Reply errorType(int kind)
+inline Reply errorType(KindCode<ErrorKind> kind)
 {
-    return make(Reply::ErrorType, kind);
+    return make(Reply::ErrorType, code(kind.kind));
 }
 inline Reply outRunners(std::vector<int> lines)
 {
@@ -148,15 +149,15 @@ public:
     }
     void playSound(int soundId) override { m_lines.push_back("sound " + std::to_string(soundId)); }
 
-    int chooseOnBase(const AT_BAT&) override { return choice(Reply::OnBase, "on base"); }
-    int chooseBatterOut(const AT_BAT&) override { return choice(Reply::BatterOut, "batter out"); }
-    int chooseRunnerOut(const AT_BAT& r) override
+    OnBaseKind chooseOnBase(const AT_BAT&) override { return OnBaseKind{choice(Reply::OnBase, "on base")}; }
+    OutKind chooseBatterOut(const AT_BAT&) override { return OutKind{choice(Reply::BatterOut, "batter out")}; }
+    OutKind chooseRunnerOut(const AT_BAT& r) override
     {
-        return choice(Reply::RunnerOut, "runner out " + std::string(textOf(r.runner.name)));
+        return OutKind{choice(Reply::RunnerOut, "runner out " + std::string(textOf(r.runner.name)))};
     }
-    int chooseRunnerAdvance(const AT_BAT& r) override
+    AdvanceKind chooseRunnerAdvance(const AT_BAT& r) override
     {
-        return choice(Reply::Advance, "advance " + std::string(textOf(r.runner.name)));
+        return AdvanceKind{choice(Reply::Advance, "advance " + std::string(textOf(r.runner.name)))};
     }
     int runnerDestination(const RunnerPrompt& p) override
     {
@@ -173,7 +174,7 @@ public:
         m_shownPositions = shown;
         return r.list;
     }
-    int chooseErrorType() override { return choice(Reply::ErrorType, "error type"); }
+    ErrorKind chooseErrorType() override { return ErrorKind{choice(Reply::ErrorType, "error type")}; }
     std::optional<std::vector<int>> chooseOutRunners(const std::string& caption,
                                                      const std::vector<std::string>& lines) override
     {

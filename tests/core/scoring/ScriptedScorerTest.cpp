@@ -20,7 +20,7 @@ TEST(ScriptedScorer, AnExtraMissingOrSwappedQuestionIsCaught)
         {"as asked", {yes(looking)}, false, true},
         {"any answer", {no()}, false, true},
         {"unscripted question", {}, true, true},
-        {"another kind of question", {onBaseChoice(onbase::Single)}, true, false},
+        {"another kind of question", {onBaseChoice(OnBaseKind::Single)}, true, false},
         {"another question", {yes("Advance to Next Half Inning?")}, true, true},
         {"a question never asked", {yes(looking), yes()}, false, false},
     };

@@ -66,7 +66,7 @@ BatCounts with(std::function<void(BatCounts&)> set)
 
 TEST(BattingRules, EachResultCountsAsItShould)
 {
-    using namespace onbase;
+    using enum OnBaseKind;
     const BattingCase cases[] = {
         {"single", {1, 2, 4}, [](AT_BAT& ab, const PLAYER&) { onBase(ab, Single, 1); }, with([](BatCounts& c) {
              c.pa = c.oab = c.h = c.b1 = 1;
@@ -144,42 +144,43 @@ TEST(BattingRules, EachResultCountsAsItShould)
         {"tie-breaker placement", {4}, [](AT_BAT& ab, const PLAYER&) { onBase(ab, TieBreaker, 2); }, BatCounts{}},
         {"strikeout swinging",
          {1, 1, 1},
-         [](AT_BAT& ab, const PLAYER& p) { putOut(ab, out::StrikeOutSwinging, p); },
+         [](AT_BAT& ab, const PLAYER& p) { putOut(ab, OutKind::StrikeOutSwinging, p); },
          with([](BatCounts& c) { c.pa = c.oab = c.so = 1; })},
         {"strikeout looking",
          {1, 3, 1},
-         [](AT_BAT& ab, const PLAYER& p) { putOut(ab, out::StrikeOutLooking, p); },
+         [](AT_BAT& ab, const PLAYER& p) { putOut(ab, OutKind::StrikeOutLooking, p); },
          with([](BatCounts& c) { c.pa = c.oab = c.so = 1; })},
         {"dropped third strike, thrown out",
          {1, 1, 5},
-         [](AT_BAT& ab, const PLAYER& p) { putOut(ab, out::DroppedThirdStrike, p); },
+         [](AT_BAT& ab, const PLAYER& p) { putOut(ab, OutKind::DroppedThirdStrike, p); },
          with([](BatCounts& c) { c.pa = c.oab = c.so = 1; })},
         {"ground out",
          {2, 5},
-         [](AT_BAT& ab, const PLAYER& p) { putOut(ab, out::GroundOut, p); },
+         [](AT_BAT& ab, const PLAYER& p) { putOut(ab, OutKind::GroundOut, p); },
          with([](BatCounts& c) { c.pa = c.oab = 1; })},
         {"sacrifice fly with a run batted in",
          {5, 7},
          [](AT_BAT& ab, const PLAYER& p) {
-             putOut(ab, out::SacrificeFly, p);
+             putOut(ab, OutKind::SacrificeFly, p);
              ab.rbi = 1;
          },
          with([](BatCounts& c) { c.pa = c.sf = c.sac = c.rbi = 1; })},
         {"sacrifice bunt",
          {5},
-         [](AT_BAT& ab, const PLAYER& p) { putOut(ab, out::SacrificeBunt, p); },
+         [](AT_BAT& ab, const PLAYER& p) { putOut(ab, OutKind::SacrificeBunt, p); },
          with([](BatCounts& c) { c.pa = c.bs = c.sac = 1; })},
-        {"sacrifice", {5}, [](AT_BAT& ab, const PLAYER& p) { putOut(ab, out::Sacrifice, p); }, with([](BatCounts& c) {
-             c.pa = c.s = c.sac = 1;
-         })},
+        {"sacrifice",
+         {5},
+         [](AT_BAT& ab, const PLAYER& p) { putOut(ab, OutKind::Sacrifice, p); },
+         with([](BatCounts& c) { c.pa = c.s = c.sac = 1; })},
         {"turn without any action", {}, [](AT_BAT&, const PLAYER&) {}, BatCounts{}},
         {"single, stole second and third, scored",
          {4, 6, 6, 6},
          [](AT_BAT& ab, const PLAYER&) {
              onBase(ab, Single, 4);
-             ab.advanceKinds[0] = advance::StolenBase;
-             ab.advanceKinds[1] = advance::StolenBase;
-             ab.advanceKinds[2] = advance::BattedForward;
+             ab.advanceKinds[0] = AdvanceKind::StolenBase;
+             ab.advanceKinds[1] = AdvanceKind::StolenBase;
+             ab.advanceKinds[2] = AdvanceKind::BattedForward;
          },
          with([](BatCounts& c) {
              c.pa = c.oab = c.h = c.b1 = c.r = 1;
@@ -189,14 +190,14 @@ TEST(BattingRules, EachResultCountsAsItShould)
          {4, 6},
          [](AT_BAT& ab, const PLAYER&) {
              onBase(ab, Single, 2);
-             ab.advanceKinds[0] = advance::StolenBase;
+             ab.advanceKinds[0] = AdvanceKind::StolenBase;
          },
          with([](BatCounts& c) { c.pa = c.oab = c.h = c.b1 = c.sb = c.sba = 1; })},
         {"single, then caught stealing",
          {4, 5},
          [](AT_BAT& ab, const PLAYER& p) {
              onBase(ab, Single, 1);
-             putOut(ab, out::CaughtStealing, p);
+             putOut(ab, OutKind::CaughtStealing, p);
          },
          with([](BatCounts& c) { c.pa = c.oab = c.h = c.b1 = c.sba = 1; })},
         {"base out of range reads no path past the third",
@@ -204,7 +205,7 @@ TEST(BattingRules, EachResultCountsAsItShould)
          [](AT_BAT& ab, const PLAYER&) {
              onBase(ab, Single, 1);
              ab.base = 77;
-             ab.advanceKinds[2] = advance::StolenBase;
+             ab.advanceKinds[2] = AdvanceKind::StolenBase;
          },
          with([](BatCounts& c) { c.pa = c.oab = c.h = c.b1 = c.sb = c.sba = 1; })},
     };
@@ -224,11 +225,11 @@ TEST(BattingRules, CourtesyRunnerGetsTheStolenBaseAndTheRunTheBatterKeepsHitAndR
 {
     TestGame t;
     AT_BAT ab = atBat(t.visitors[0], t.hp(), {1, 4, 6, 6, 6, 7});
-    onBase(ab, onbase::Single, 4);
+    onBase(ab, OnBaseKind::Single, 4);
     ab.rbi = 1;
-    ab.advanceKinds[0] = advance::StolenBase;
-    ab.advanceKinds[1] = advance::BattedForward;
-    ab.advanceKinds[2] = advance::BattedForward;
+    ab.advanceKinds[0] = AdvanceKind::StolenBase;
+    ab.advanceKinds[1] = AdvanceKind::BattedForward;
+    ab.advanceKinds[2] = AdvanceKind::BattedForward;
     ab.runner = player("Courtesy", pos::Catcher);
     t.add(0, true, ab);
 
@@ -251,7 +252,7 @@ TEST(BattingRules, EmptyBatterNameCountsNothingButItsRunnerStillCounts)
 {
     TestGame t;
     AT_BAT ab = atBat(player("", pos::First), t.hp(), {4, 6, 6, 6});
-    onBase(ab, onbase::Single, 4);
+    onBase(ab, OnBaseKind::Single, 4);
     ab.runner = player("Runner", pos::PinchRunner);
     t.add(0, true, ab);
     const Stat stat = statsOf(t.game, "Visitors");

@@ -39,7 +39,7 @@ FieldCounts po(int po, int poa, int pou, int a = 0)
 
 TEST(FieldingRules, OutPlayAndErrorFieldersAreCreditedByTheirPlace)
 {
-    using namespace out;
+    using enum OutKind;
     const FieldingCase cases[] = {
         {"6-4-3 double play",
          [](AT_BAT& ab, const PLAYER& p) {
@@ -88,7 +88,7 @@ TEST(FieldingRules, OutPlayAndErrorFieldersAreCreditedByTheirPlace)
          {{"H3", po(1, 1, 0)}, {"H4", po(1, 1, 0, 1)}, {"H5", po(1, 1, 0, 1)}, {"H6", po(0, 0, 0, 1)}}},
         {"fielders of an assist with error while he is safe",
          [](AT_BAT& ab, const PLAYER&) {
-             onBase(ab, onbase::Single, 2);
+             onBase(ab, OnBaseKind::Single, 2);
              ab.outFielders[0] = fielder(6, "H6");
              ab.outFielders[1] = fielder(4, "H4");
              ab.outFielderCount = 2;
@@ -101,7 +101,7 @@ TEST(FieldingRules, OutPlayAndErrorFieldersAreCreditedByTheirPlace)
          {{"H3", po(1, 1, 0)}}},
         {"play fielders of an assist with error",
          [](AT_BAT& ab, const PLAYER&) {
-             onBase(ab, onbase::AssistWithError, 1);
+             onBase(ab, OnBaseKind::AssistWithError, 1);
              ab.playFielders[0] = fielder(6, "H6");
              ab.playFielders[1] = fielder(3, "H3");
              ab.playFielderCount = 2;
@@ -109,7 +109,7 @@ TEST(FieldingRules, OutPlayAndErrorFieldersAreCreditedByTheirPlace)
          {{"H6", po(0, 0, 0, 1)}, {"H3", po(0, 0, 0, 1)}}},
         {"play fielders of another play, batter-runner out later",
          [](AT_BAT& ab, const PLAYER& p) {
-             onBase(ab, onbase::SacrificeWithError, 1);
+             onBase(ab, OnBaseKind::SacrificeWithError, 1);
              putOut(ab, ForceOut, p);
              ab.playFielders[0] = fielder(5, "H5");
              ab.playFielders[1] = fielder(1, "HP");
@@ -118,7 +118,7 @@ TEST(FieldingRules, OutPlayAndErrorFieldersAreCreditedByTheirPlace)
          {{"H5", po(0, 0, 0, 1)}, {"HP", po(1, 0, 1)}}},
         {"play fielders while safe: the last gets nothing",
          [](AT_BAT& ab, const PLAYER&) {
-             onBase(ab, onbase::SacrificeWithError, 1);
+             onBase(ab, OnBaseKind::SacrificeWithError, 1);
              ab.playFielders[0] = fielder(5, "H5");
              ab.playFielders[1] = fielder(1, "HP");
              ab.playFielderCount = 2;
@@ -126,15 +126,15 @@ TEST(FieldingRules, OutPlayAndErrorFieldersAreCreditedByTheirPlace)
          {{"H5", po(0, 0, 0, 1)}}},
         {"errors by kind, passed ball apart",
          [](AT_BAT& ab, const PLAYER&) {
-             onBase(ab, onbase::ReachedOnError, 4);
+             onBase(ab, OnBaseKind::ReachedOnError, 4);
              ab.errorFielders[0] = fielder(6, "H6");
-             ab.errorKinds[0] = errorkind::Fielding;
+             ab.errorKinds[0] = ErrorKind::Fielding;
              ab.errorFielders[1] = fielder(4, "H4");
-             ab.errorKinds[1] = errorkind::Throwing;
+             ab.errorKinds[1] = ErrorKind::Throwing;
              ab.errorFielders[2] = fielder(5, "H5");
-             ab.errorKinds[2] = errorkind::Bobble;
+             ab.errorKinds[2] = ErrorKind::Bobble;
              ab.errorFielders[3] = fielder(2, "H2");
-             ab.errorKinds[3] = errorkind::PassedBall;
+             ab.errorKinds[3] = ErrorKind::PassedBall;
          },
          {{"H6", {0, 0, 0, 0, 1, 1, 0, 0, 0}},
           {"H4", {0, 0, 0, 0, 1, 0, 1, 0, 0}},
@@ -142,10 +142,10 @@ TEST(FieldingRules, OutPlayAndErrorFieldersAreCreditedByTheirPlace)
           {"H2", {0, 0, 0, 0, 0, 0, 0, 0, 1}}}},
         {"an error of no kind is an error; a blank name none",
          [](AT_BAT& ab, const PLAYER&) {
-             onBase(ab, onbase::ReachedOnError, 2);
+             onBase(ab, OnBaseKind::ReachedOnError, 2);
              ab.errorFielders[0] = fielder(6, "H6");
              ab.errorFielders[1] = fielder(4, " ");
-             ab.errorKinds[1] = errorkind::Fielding;
+             ab.errorKinds[1] = ErrorKind::Fielding;
          },
          {{"H6", {0, 0, 0, 0, 1, 0, 0, 0, 0}}}},
     };
@@ -183,7 +183,7 @@ TEST(FieldingRules, FielderGetsARecordWithThePositionOfHisEntry)
 {
     TestGame t;
     AT_BAT ab = atBat(t.visitors[0], t.hp(), {5});
-    putOut(ab, out::FliedOut, t.hp(), {fielder(9, "Sub")});
+    putOut(ab, OutKind::FliedOut, t.hp(), {fielder(9, "Sub")});
     t.add(0, true, ab);
     const Stat stat = statsOf(t.game, "Home");
     const BATTER_STATS sub = batterOf(stat, "Sub");

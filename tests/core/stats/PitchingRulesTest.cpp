@@ -46,11 +46,11 @@ struct PitchingCase
 
 TEST(PitchingRules, OnePitcherEachResult)
 {
-    using namespace onbase;
+    using enum OnBaseKind;
     const PitchingCase cases[] = {
         {"strikeout by the strike command (no out entry)",
          {1, 2, 1, 3, 1},
-         [](AT_BAT& ab, const PLAYER& p) { putOut(ab, out::StrikeOutSwinging, p, {fielder(2, "H2")}); },
+         [](AT_BAT& ab, const PLAYER& p) { putOut(ab, OutKind::StrikeOutSwinging, p, {fielder(2, "H2")}); },
          with([](PitchCounts& c) {
              c.bf = c.oab = c.so = c.outs = c.tb = c.fps = 1;
              c.pc = 5;
@@ -58,7 +58,7 @@ TEST(PitchingRules, OnePitcherEachResult)
          })},
         {"strikeout by the out command: the out is not counted twice",
          {1, 1, 1, 5},
-         [](AT_BAT& ab, const PLAYER& p) { putOut(ab, out::StrikeOutLooking, p, {fielder(2, "H2")}); },
+         [](AT_BAT& ab, const PLAYER& p) { putOut(ab, OutKind::StrikeOutLooking, p, {fielder(2, "H2")}); },
          with([](PitchCounts& c) {
              c.bf = c.oab = c.so = c.outs = c.fps = 1;
              c.pc = c.ts = 3;
@@ -73,7 +73,7 @@ TEST(PitchingRules, OnePitcherEachResult)
          })},
         {"ground out: the ball in play is a strike and a pitch",
          {2, 5},
-         [](AT_BAT& ab, const PLAYER& p) { putOut(ab, out::GroundOut, p); },
+         [](AT_BAT& ab, const PLAYER& p) { putOut(ab, OutKind::GroundOut, p); },
          with([](PitchCounts& c) { c.bf = c.oab = c.outs = c.ts = c.tb = c.fpb = 1, c.pc = 2; })},
         {"walk by the ball count",
          {2, 1, 2, 2, 2, 4},
@@ -109,9 +109,9 @@ TEST(PitchingRules, OnePitcherEachResult)
          {4, 6, 6},
          [](AT_BAT& ab, const PLAYER&) {
              onBase(ab, Double, 4);
-             ab.advanceKinds[0] = advance::BattedForward;
-             ab.advanceKinds[1] = advance::BattedForward;
-             ab.advanceKinds[2] = advance::BattedForward;
+             ab.advanceKinds[0] = AdvanceKind::BattedForward;
+             ab.advanceKinds[1] = AdvanceKind::BattedForward;
+             ab.advanceKinds[2] = AdvanceKind::BattedForward;
          },
          with([](PitchCounts& c) { c.bf = c.oab = c.h = c.r = c.pc = c.ts = c.fps = 1; })},
         {"dropped third strike on a wild pitch",
@@ -125,7 +125,7 @@ TEST(PitchingRules, OnePitcherEachResult)
          {1, 1, 1, 4, 5},
          [](AT_BAT& ab, const PLAYER& p) {
              onBase(ab, DroppedThirdStrikeWP, 1);
-             putOut(ab, out::ForceOut, p);
+             putOut(ab, OutKind::ForceOut, p);
          },
          with([](PitchCounts& c) {
              c.bf = c.oab = c.so = c.wp = c.fps = c.outs = 1;
@@ -135,16 +135,16 @@ TEST(PitchingRules, OnePitcherEachResult)
          {4, 6, 6, 6, 6},
          [](AT_BAT& ab, const PLAYER&) {
              onBase(ab, Single, 4);
-             ab.advanceKinds[0] = advance::Balk;
-             ab.advanceKinds[1] = advance::WildPitch;
-             ab.advanceKinds[2] = advance::PrevWildPitch;
+             ab.advanceKinds[0] = AdvanceKind::Balk;
+             ab.advanceKinds[1] = AdvanceKind::WildPitch;
+             ab.advanceKinds[2] = AdvanceKind::PrevWildPitch;
          },
          with([](PitchCounts& c) { c.bf = c.oab = c.h = c.r = c.bk = c.wp = c.pc = c.ts = c.fps = 1; })},
         {"runner thrown out after a single: his out is no pitch",
          {1, 4, 5},
          [](AT_BAT& ab, const PLAYER& p) {
              onBase(ab, Single, 1);
-             putOut(ab, out::TagOut, p);
+             putOut(ab, OutKind::TagOut, p);
          },
          with([](PitchCounts& c) {
              c.bf = c.oab = c.h = c.outs = c.fps = 1;
@@ -152,7 +152,7 @@ TEST(PitchingRules, OnePitcherEachResult)
          })},
         {"no out credited when the pitcher responsible is empty",
          {5},
-         [](AT_BAT& ab, const PLAYER&) { putOut(ab, out::FliedOut, player("", pos::Pitcher)); },
+         [](AT_BAT& ab, const PLAYER&) { putOut(ab, OutKind::FliedOut, player("", pos::Pitcher)); },
          with([](PitchCounts& c) { c.bf = c.oab = c.pc = c.ts = c.fps = 1; })},
     };
     for (const PitchingCase& c : cases) {
@@ -174,7 +174,7 @@ TEST(PitchingRules, RelieverEnteringWithTwoOneCountGetsTheStrikeoutTheStarterKee
     AT_BAT ab = atBat(t.visitors[0], t.hp(), {1, 1, 2, 1});
     ab.pitchers[0].lastAction = 2;
     ab.pitchers[1].pitcher = reliever;
-    putOut(ab, out::StrikeOutSwinging, reliever, {fielder(2, "H2")});
+    putOut(ab, OutKind::StrikeOutSwinging, reliever, {fielder(2, "H2")});
     t.add(0, true, ab);
 
     const Stat stat = statsOf(t.game, "Home");
@@ -198,7 +198,7 @@ TEST(PitchingRules, RunOfABatterWhoWalkedUnderTheStarterIsHis)
     AT_BAT ab = atBat(t.visitors[0], t.hp(), {2, 2, 2, 2, 4, 6, 6, 6});
     ab.pitchers[0].lastAction = 4;
     ab.pitchers[1].pitcher = reliever;
-    onBase(ab, onbase::BaseOnBalls, 4);
+    onBase(ab, OnBaseKind::BaseOnBalls, 4);
     ab.earned = 1;
     t.add(0, true, ab);
 
@@ -212,7 +212,7 @@ TEST(PitchingRules, RunOfABatterWhoWalkedUnderTheStarterIsHis)
     EXPECT_EQ(stat.pitchers.back().runs, 1);
 }
 
-TEST(PitchingRules, PassedBallAdvanceIsChargedToTheCatcherOfThatMomentInTheGameItself)
+TEST(PitchingRules, PassedBallAdvanceIsChargedToTheCatcherOfThatMomentWithoutChangingTheGame)
 {
     TestGame t;
     // A new catcher came in at the third at-bat of the top of the first: the passed ball at the first at-bat is
@@ -221,16 +221,16 @@ TEST(PitchingRules, PassedBallAdvanceIsChargedToTheCatcherOfThatMomentInTheGameI
     top.fieldingLineup[1].active = 0;
     top.fieldingLineup.push_back(stamped(player("NewCatcher", pos::Catcher, 2), 1, 2, true, true));
     AT_BAT ab = atBat(t.visitors[0], t.hp(), {4, 6});
-    onBase(ab, onbase::Single, 2);
-    ab.advanceKinds[0] = advance::PassedBall;
+    onBase(ab, OnBaseKind::Single, 2);
+    ab.advanceKinds[0] = AdvanceKind::PassedBall;
     t.add(0, true, ab);
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "first computation" : "second computation");
         const Stat stat = statsOf(t.game, "Home");
         const AT_BAT& stored = t.game.innings[0].top.atBats[0];
-        EXPECT_EQ(cp(stored.errorKinds[1]), errorkind::PassedBall);
-        EXPECT_EQ(textOf(stored.errorFielders[1].name), "H2");
+        EXPECT_EQ(cp(stored.errorKinds[1]), ErrorKind::None) << "statistics only read the game";
+        EXPECT_EQ(textOf(stored.errorFielders[1].name), "");
         EXPECT_EQ(batterOf(stat, "H2").passedBalls, 1);
         EXPECT_EQ(batterOf(stat, "H2").errors, 0);
         EXPECT_EQ(stat.batters.back().passedBalls, 1);
@@ -241,7 +241,7 @@ TEST(PitchingRules, DroppedThirdStrikeOnAPassedBallCountsForTheCatcher)
 {
     TestGame t;
     AT_BAT ab = atBat(t.visitors[0], t.hp(), {1, 1, 1, 4});
-    onBase(ab, onbase::DroppedThirdStrikePB, 1);
+    onBase(ab, OnBaseKind::DroppedThirdStrikePB, 1);
     t.add(0, true, ab);
     const Stat stat = statsOf(t.game, "Home");
     EXPECT_EQ(batterOf(stat, "H2").passedBalls, 1);
@@ -255,10 +255,10 @@ TEST(PitchingRules, PitchingSplitFiltersByTheBatterHand)
     PLAYER lefty = t.visitors[0];
     lefty.batsRight = 0;
     AT_BAT first = atBat(lefty, t.hp(), {1, 4});
-    onBase(first, onbase::Single, 1);
+    onBase(first, OnBaseKind::Single, 1);
     t.add(0, true, first);
     AT_BAT second = atBat(t.visitors[1], t.hp(), {1, 1, 1});
-    putOut(second, out::StrikeOutSwinging, t.hp(), {fielder(2, "H2")});
+    putOut(second, OutKind::StrikeOutSwinging, t.hp(), {fielder(2, "H2")});
     t.add(0, true, second);
 
     const Stat all = statsOf(t.game, "Home");
@@ -279,7 +279,7 @@ TEST(PitchingRules, StrikesPerOutSettingDecidesTheStrikeout)
 {
     TestGame t;
     AT_BAT ab = atBat(t.visitors[0], t.hp(), {1, 1, 3, 4});
-    onBase(ab, onbase::Single, 1);
+    onBase(ab, OnBaseKind::Single, 1);
     t.add(0, true, ab);
     Stat stat;
     setText(stat.teamName, "Home");
@@ -298,10 +298,10 @@ TestGame decisionsGame(bool relieverLast)
     for (int i = 0; i < 2; ++i) {
         const PLAYER& pitcher = (relieverLast && i == 1) ? reliever : t.hp();
         AT_BAT ab = atBat(t.visitors[i], pitcher, {5});
-        putOut(ab, out::FliedOut, pitcher, {fielder(8, "H8")});
+        putOut(ab, OutKind::FliedOut, pitcher, {fielder(8, "H8")});
         t.add(0, true, ab);
         AT_BAT other = atBat(t.home[i], t.vp(), {5});
-        putOut(other, out::FliedOut, t.vp(), {fielder(8, "V8")});
+        putOut(other, OutKind::FliedOut, t.vp(), {fielder(8, "V8")});
         t.add(0, false, other);
     }
     return t;

@@ -16,7 +16,7 @@ AT_BAT run()
 {
     AT_BAT ab = emptyAtBat();
     ab.reachedBase = 1;
-    ab.onBaseKind = onbase::Single;
+    ab.onBaseKind = OnBaseKind::Single;
     ab.base = 4;
     ab.scored = 1;
     return ab;
@@ -26,7 +26,7 @@ AT_BAT outMade()
 {
     AT_BAT ab = emptyAtBat();
     ab.isOut = 1;
-    ab.outKind = out::GroundOut;
+    ab.outKind = OutKind::GroundOut;
     ab.actions[0] = action::Out;
     ab.lastAction = 0;
     return ab;
@@ -108,14 +108,14 @@ TEST(ScoreboardCounts, HalfAndGameCountsSkipPassedBallErrors)
     auto game = std::make_unique<Game>();
     AT_BAT error = emptyAtBat();
     error.reachedBase = 1;
-    error.onBaseKind = onbase::ReachedOnError;
+    error.onBaseKind = OnBaseKind::ReachedOnError;
     error.base = 1;
     setText(error.errorFielders[0].name, "Ames");
-    error.errorKinds[0] = errorkind::Throwing;
+    error.errorKinds[0] = ErrorKind::Throwing;
     AT_BAT passed = error;
-    passed.onBaseKind = onbase::Double;
+    passed.onBaseKind = OnBaseKind::Double;
     passed.base = 2;
-    passed.errorKinds[0] = errorkind::PassedBall;
+    passed.errorKinds[0] = ErrorKind::PassedBall;
     game->innings[0].top.atBats = {run(), outMade()};
     game->innings[1].top.atBats = {error, passed};
     game->innings[1].bottom.atBats = {run()};
@@ -148,7 +148,7 @@ TEST(ScoreboardCounts, ARelieverIsCreditedFromTheActionAfterTheStartersLast)
     for (int a : actions)
         ab.actions[++ab.lastAction] = a;
     ab.reachedBase = 1;
-    ab.onBaseKind = onbase::BaseOnBalls;
+    ab.onBaseKind = OnBaseKind::BaseOnBalls;
     ab.base = 1;
     game->innings[0].top.atBats = {ab};
     game->currentAtBat = 1;
@@ -171,7 +171,7 @@ TEST(ScoreboardCounts, ARelieverIsCreditedFromTheActionAfterTheStartersLast)
     for (int a : {action::Strike, action::Foul, action::Foul, action::Strike, action::Out})
         k.actions[++k.lastAction] = a;
     k.isOut = 1;
-    k.outKind = out::StrikeOutSwinging;
+    k.outKind = OutKind::StrikeOutSwinging;
     game->innings[0].top.atBats.push_back(k);
     game->currentAtBat = 2;
     const PitcherCounts after = currentPitcherCounts(*game, working, settings);

@@ -47,10 +47,11 @@ HalfFacts factsOf(Game& game, bool top)
         for (const AT_BAT& ab : half.atBats) {
             f.outs += ab.isOut ? 1 : 0;
             f.finished += (ab.reachedBase || ab.isOut) ? 1 : 0;
-            f.strikeouts += (ab.outKind == out::StrikeOutSwinging || ab.outKind == out::StrikeOutLooking) ? 1 : 0;
-            f.walks += ab.onBaseKind == onbase::BaseOnBalls ? 1 : 0;
-            const bool official = (ab.reachedBase || ab.isOut) && ab.onBaseKind != onbase::BaseOnBalls &&
-                                  ab.onBaseKind != onbase::HitByPitch && ab.outKind != out::SacrificeFly;
+            f.strikeouts +=
+                (ab.outKind == OutKind::StrikeOutSwinging || ab.outKind == OutKind::StrikeOutLooking) ? 1 : 0;
+            f.walks += ab.onBaseKind == OnBaseKind::BaseOnBalls ? 1 : 0;
+            const bool official = (ab.reachedBase || ab.isOut) && ab.onBaseKind != OnBaseKind::BaseOnBalls &&
+                                  ab.onBaseKind != OnBaseKind::HitByPitch && ab.outKind != OutKind::SacrificeFly;
             const int pitchers =
                 textIsEmpty(ab.pitchers[2].pitcher.name) ? textIsEmpty(ab.pitchers[1].pitcher.name) ? 1 : 2 : 3;
             f.officialTimesPitchers += official ? pitchers : 0;

@@ -1,3 +1,4 @@
+#include "model/PlayState.h"
 #include "StatsTestGames.h"
 
 #include "files/GameFile.h"
@@ -15,10 +16,10 @@ TestGame singlesGame()
 {
     TestGame t;
     AT_BAT top = atBat(t.visitors[0], t.hp(), {1, 4});
-    onBase(top, onbase::Single, 1);
+    onBase(top, OnBaseKind::Single, 1);
     t.add(0, true, top);
     AT_BAT bottom = atBat(t.home[0], t.vp(), {2, 4});
-    onBase(bottom, onbase::Double, 2);
+    onBase(bottom, OnBaseKind::Double, 2);
     t.add(0, false, bottom);
     return t;
 }
@@ -66,16 +67,16 @@ TEST(StatEngine, BattingSplitGoesByTheLastPitcherToFaceTheBatterFieldingIsNotFil
     PLAYER lefty = player("Lefty", pos::Pitcher, 0, false);
     // Against the right-handed starter: a single with a 6-3 assist for the visitors' fielders later.
     AT_BAT first = atBat(t.visitors[0], t.hp(), {4});
-    onBase(first, onbase::Single, 1);
+    onBase(first, OnBaseKind::Single, 1);
     t.add(0, true, first);
     // Started by the right-hander, finished by the left-hander: counts as against a left-hander.
     AT_BAT second = atBat(t.visitors[1], t.hp(), {2, 2, 4});
     second.pitchers[0].lastAction = 0;
     second.pitchers[1].pitcher = lefty;
-    onBase(second, onbase::Double, 2);
+    onBase(second, OnBaseKind::Double, 2);
     t.add(0, true, second);
     AT_BAT bottom = atBat(t.home[0], t.vp(), {5});
-    putOut(bottom, out::GroundOut, t.vp(), {fielder(6, "V6"), fielder(3, "V3")});
+    putOut(bottom, OutKind::GroundOut, t.vp(), {fielder(6, "V6"), fielder(3, "V3")});
     t.add(0, false, bottom);
 
     const Stat left = statsOf(t.game, "Visitors", StatSide::Own, BattingSplit::VsLeftHanded);
@@ -197,13 +198,13 @@ TEST(StatEngine, ReachingOnErrorRaisesOnBaseAverageAWalkIsNoAtBatASacrificeFlyOn
 {
     TestGame t;
     AT_BAT error = atBat(t.visitors[0], t.hp(), {4});
-    onBase(error, onbase::ReachedOnError, 1);
+    onBase(error, OnBaseKind::ReachedOnError, 1);
     t.add(0, true, error);
     AT_BAT walk = atBat(t.visitors[1], t.hp(), {2, 2, 2, 2, 4});
-    onBase(walk, onbase::BaseOnBalls, 1);
+    onBase(walk, OnBaseKind::BaseOnBalls, 1);
     t.add(0, true, walk);
     AT_BAT fly = atBat(t.visitors[2], t.hp(), {5});
-    putOut(fly, out::SacrificeFly, t.hp());
+    putOut(fly, OutKind::SacrificeFly, t.hp());
     t.add(0, true, fly);
     const Stat stat = statsOf(t.game, "Visitors");
     EXPECT_FLOAT_EQ(batterOf(stat, "V2").onBaseAverage, 1.0f);
@@ -222,7 +223,7 @@ TEST(StatEngine, ShortStopReplacedDuringTheTopHalfStillPlayedThatInning)
         for (int m = 0; m <= 4; ++m)
             for (int i = 0; i < 3; ++i) {
                 AT_BAT ab = atBat(t.visitors[i], t.hp(), {5});
-                putOut(ab, out::FliedOut, t.hp(), {fielder(8, "H8")});
+                putOut(ab, OutKind::FliedOut, t.hp(), {fielder(8, "H8")});
                 t.add(m, true, ab);
             }
         const PLAYER newShortStop = stamped(player("NewSS", pos::ShortStop, 5), 5, enteredAtBat, true, true);
@@ -249,10 +250,10 @@ TEST(StatEngine, ReplacedBatterAppearsOnlyWhenHeBattedOrRan)
             lineup->push_back(stamped(player("PinchHitter", pos::PinchHitter, 2), 1, 0, true, true));
         }
     AT_BAT first = atBat(t.visitors[1], t.hp(), {5}); // V3 still bats in the first
-    putOut(first, out::FliedOut, t.hp());
+    putOut(first, OutKind::FliedOut, t.hp());
     t.add(0, true, first);
     AT_BAT second = atBat(t.visitors[0], t.hp(), {5});
-    putOut(second, out::FliedOut, t.hp());
+    putOut(second, OutKind::FliedOut, t.hp());
     t.add(1, true, second);
     const Stat stat = statsOf(t.game, "Visitors");
     EXPECT_EQ(batterOf(stat, "V3").inningsPlayed, 1);
@@ -455,17 +456,19 @@ TEST(StatEngine, WorkingAtBatOfTheGameBeingScoredIsStoredAndCounted)
     t.game.topHalf = 1;
     t.game.currentAtBat = 1;
     AT_BAT working = atBat(t.visitors[1], t.hp(), {1, 1, 4});
-    onBase(working, onbase::Triple, 3);
+    onBase(working, OnBaseKind::Triple, 3);
     Stat stat;
     setText(stat.teamName, "Visitors");
-    ComputeStats(stat, t.game, &working, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+    const Game withWorking = WithWorkingAtBat(t.game, working);
+    ComputeStats(stat, withWorking, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
     EXPECT_EQ(batterOf(stat, "V3").triples, 1);
-    ASSERT_EQ(t.game.innings[0].top.atBats.size(), 2u);
+    ASSERT_EQ(withWorking.innings[0].top.atBats.size(), 2u);
+    EXPECT_EQ(t.game.innings[0].top.atBats.size(), 1u) << "the game itself is only read";
     // Stored at the same place again: still one at-bat.
     Stat again;
     setText(again.teamName, "Visitors");
-    ComputeStats(again, t.game, &working, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
-    EXPECT_EQ(t.game.innings[0].top.atBats.size(), 2u);
+    ComputeStats(again, WithWorkingAtBat(withWorking, working), PitchingSplit::VsAll, BattingSplit::VsAll,
+                 StatSide::Own);
     EXPECT_EQ(describeAll(again.batters), describeAll(stat.batters));
 }
 

@@ -3,6 +3,7 @@
 // Games for statistics tests, built record by record: two clubs, lineups per half-inning and at-bats with their
 // action lists, so each test states exactly the situation it counts.
 
+#include "KindCode.h"
 #include "model/Game.h"
 #include "model/Vocabulary.h"
 #include "stats/Stat.h"
@@ -74,7 +75,7 @@ inline AT_BAT atBat(const PLAYER& batter, const PLAYER& pitcher, std::initialize
     return ab;
 }
 
-inline void onBase(AT_BAT& ab, int kind, int base)
+inline void onBase(AT_BAT& ab, testing::KindCode<OnBaseKind> kind, int base)
 {
     ab.reachedBase = 1;
     ab.onBaseKind = kind;
@@ -83,7 +84,8 @@ inline void onBase(AT_BAT& ab, int kind, int base)
         ab.scored = 1;
 }
 
-inline void putOut(AT_BAT& ab, int kind, const PLAYER& outPitcher, std::initializer_list<FIELDER_ENTRY> fielders = {})
+inline void putOut(AT_BAT& ab, testing::KindCode<OutKind> kind, const PLAYER& outPitcher,
+                   std::initializer_list<FIELDER_ENTRY> fielders = {})
 {
     ab.isOut = 1;
     ab.outKind = kind;
