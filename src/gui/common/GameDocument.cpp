@@ -272,12 +272,12 @@ bool GameDocument::saveAs(const QString& path)
     return true;
 }
 
-bool GameDocument::reload(Prompter* prompter)
+bool GameDocument::reload()
 {
     if (!m_session)
         return false;
     Game fresh;
-    if (!LoadGame(fresh, std::string(textOf(m_session->game().filePath)), prompter))
+    if (!LoadGame(fresh, std::string(textOf(m_session->game().filePath))))
         return false;
     if (!fresh.half(0, true).inUse())
         CopyInningLineups(fresh, 1);

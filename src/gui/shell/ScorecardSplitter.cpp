@@ -7,7 +7,6 @@
 #include "files/TeamFile.h"
 #include "model/InningMarks.h"
 #include "model/Lineup.h"
-#include "scoring/AtBatEditors.h"
 #include "scoring/CurrentBatterPanel.h"
 #include "scoring/GameEdit.h"
 #include "scoring/ScorerDialogs.h"
@@ -59,11 +58,8 @@ ScorecardSplitter::ScorecardSplitter(ShellContext& shell, QWidget* parent)
     addWidget(m_atBats);
     setChildrenCollapsible(false);
     m_shell.gameInProgress = [this] { return m_document.scoring(); };
-    m_dialogsFactory = [this](QWidget* parent, std::function<void(bool)> refresh) -> std::unique_ptr<ScorerDialogs> {
-        auto dialogs = std::make_unique<ScoringDialogs>(parent, std::move(refresh));
-        dialogs->setSessionAccess(
-            [this]() -> ScoringSession* { return m_document.scoring() ? &m_document.session() : nullptr; });
-        return dialogs;
+    m_dialogsFactory = [](QWidget* parent, std::function<void(bool)> refresh) -> std::unique_ptr<ScorerDialogs> {
+        return std::make_unique<ScoringDialogs>(parent, std::move(refresh));
     };
     connect(&m_document, &GameDocument::changed, this, &ScorecardSplitter::documentChanged);
     // The panes observe the document; the at-bats pane's rows and zoom follow the lineup pane's.
@@ -188,20 +184,10 @@ void ScorecardSplitter::buildCommands()
         cmd::Substitutions, tr("&Substitutions...\tCtrl W"), QKeySequence(Qt::CTRL | Qt::Key_W),
         [this] { runLineupChanges(this, m_document); }, inGame,
         tr("Put in pinch hitters, pinch runners and relief pitchers, or move players to other positions"));
-    // The courtesy dialogs open over the Current Batter panel, whose at-bat they change.
-    const auto panelOrWindow = [this]() -> QWidget* { return m_panel ? static_cast<QWidget*>(m_panel) : window(); };
-    add(
-        cmd::CourtesyBatter, tr("&Courtesy Batter...\tCtrl B"), QKeySequence(Qt::CTRL | Qt::Key_B),
-        [this, panelOrWindow] {
-            AtBatEditors::chooseCourtesyPlayer(m_document, CourtesyKind::Batter, panelOrWindow());
-        },
-        inGame, tr("Let another player bat for the current batter without a substitution"));
-    add(
-        cmd::CourtesyRunner, tr("Courtesy &Runner...\tCtrl R"), QKeySequence(Qt::CTRL | Qt::Key_R),
-        [this, panelOrWindow] {
-            AtBatEditors::chooseCourtesyPlayer(m_document, CourtesyKind::Runner, panelOrWindow());
-        },
-        inGame, tr("Let another player run for the current batter without a substitution"));
+    pending(cmd::CourtesyBatter, tr("&Courtesy Batter...\tCtrl B"), QKeySequence(Qt::CTRL | Qt::Key_B), lineupHint,
+            inGame);
+    pending(cmd::CourtesyRunner, tr("Courtesy &Runner...\tCtrl R"), QKeySequence(Qt::CTRL | Qt::Key_R), lineupHint,
+            inGame);
     add(
         cmd::UndoSubstitution, tr("&Undo Substitution"), {}, [this] { runUndoSubstitution(this, m_document); }, inGame,
         tr("Take back substitutions entered in error"));
@@ -358,8 +344,7 @@ void ScorecardSplitter::gameEdit()
         return;
     Game game;
     const std::string path = withGameExtension(choice.path);
-    GuiPrompter prompter(this);
-    const FileResult loaded = LoadGame(game, path, &prompter);
+    const FileResult loaded = LoadGame(game, path);
     if (!loaded) {
         // An empty game saved over a file that could not be read would destroy the game it holds.
         MessageBox::warning(this, Message{"The game file could not be read.\n" + loaded.error, "Cannot Open",
@@ -448,8 +433,7 @@ void ScorecardSplitter::saveGameAs()
 
 void ScorecardSplitter::reloadGame()
 {
-    GuiPrompter prompter(this);
-    if (!m_document.reload(&prompter)) {
+    if (!m_document.reload()) {
         // The game in memory stays as it is: a reload that cannot read the file must not empty it.
         MessageBox::warning(this, Message{"The game file could not be read again; the game stays as it is.",
                                           "Cannot Reload", Icon::Warning, Buttons::Ok});
