@@ -6,6 +6,7 @@
 #include "model/PlayState.h"
 #include "model/TextCodec.h"
 #include "render/CurrentBatterPicture.h"
+#include "scoring/AtBatEditors.h"
 #include "scoring/ScoringSession.h"
 
 #include <QAction>
@@ -284,7 +285,7 @@ CurrentBatterPanel::CurrentBatterPanel(GameDocument& document, QWidget* mainWind
     for (const auto& b : buttons)
         grid->addWidget(addButton(b.id, tr(b.label), b.key), b.row, b.column, 1, b.span);
     // The editors behind these buttons are not part of the program yet.
-    for (int id : {int(Details), int(Note), int(PitchData)}) {
+    for (int id : {int(PitchData)}) {
         m_buttons[id]->setEnabled(false);
         m_buttons[id]->setToolTip(tr("Not available yet"));
     }
@@ -407,6 +408,12 @@ void CurrentBatterPanel::runControl(int id)
         return m_document.outNumberUp();
     case OutDown:
         return m_document.outNumberDown();
+    case Details:
+        AtBatEditors::editDetails(m_document, this);
+        return;
+    case Note:
+        AtBatEditors::editNote(m_document, this);
+        return;
     case StopGame:
         return stopGame();
     case ViewFielders:
