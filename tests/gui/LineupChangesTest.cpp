@@ -1,0 +1,498 @@
+// The Lineup Changes and Undo Substitution dialogs: their rows and lists, the refusals of OK, the roster button's
+// question, the commands of the main window, and Team > Edit while a game is scored.
+
+#include "GuiTestSupport.h"
+
+#include "../core/model/ModelBuilders.h"
+#include "../core/scoring/ScriptedScorer.h"
+
+#include "common/CommandIds.h"
+#include "common/GameDocument.h"
+#include "common/PictureLabel.h"
+#include "model/Lineup.h"
+#include "model/Substitutions.h"
+#include "scoring/CurrentBatterPanel.h"
+#include "scoring/ScoringSession.h"
+#include "shell/HelpBrowser.h"
+#include "shell/LineupChangesDialog.h"
+#include "shell/MainWindow.h"
+#include "shell/PickTeamDialog.h"
+#include "shell/RosterEdit.h"
+#include "shell/ScorecardSplitter.h"
+#include "shell/TeamEdit.h"
+#include "shell/UndoSubstitutionDialog.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextBrowser>
+
+using namespace tallyvane;
+using namespace tallyvane::testing;
+
+namespace {
+
+// Visitors V1..V9 (V9 pitches) and home H1..H9 (H9 pitches), each with a bench player, first inning seeded; the
+// home team has two relievers more.
+Game twoTeams()
+{
+    Game game;
+    game.visitors = makeTeam("Visitors", "V");
+    game.home = makeTeam("Home", "H");
+    for (const char* name : {"HRelief", "HWrong"}) {
+        PLAYER p = makePlayer(name, 0, pos::Pitcher);
+        p.uniform = -1;
+        AddRosterPlayer(game.home, p, {});
+    }
+    CopyInningLineups(game, 1);
+    return game;
+}
+
+// The visitors bat with a designated hitter (V9) for their pitcher VP, who has no batting spot.
+Game visitorsWithDesignatedHitter()
+{
+    Game game;
+    game.visitors = makeTeam("Visitors", "V");
+    game.visitors.players[8].position = pos::DesignatedHitter;
+    PLAYER pitcher = makePlayer("VP", 0, pos::Pitcher);
+    AddRosterPlayer(game.visitors, pitcher, {});
+    game.visitors.usesDH = 1;
+    game.visitors.designatedHitter = game.visitors.players[8];
+    game.visitors.dhBatsFor = pitcher;
+    game.home = makeTeam("Home", "H");
+    CopyInningLineups(game, 1);
+    return game;
+}
+
+QStringList items(QComboBox* box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+std::vector<std::string> names(const std::vector<PLAYER>& players)
+{
+    std::vector<std::string> out;
+    for (const PLAYER& p : players)
+        out.push_back(nameOf(p));
+    return out;
+}
+
+const PLAYER* activeAt(const std::vector<PLAYER>& lineup, const std::string& name)
+{
+    for (const PLAYER& p : lineup)
+        if (p.active && nameOf(p) == name)
+            return &p;
+    return nullptr;
+}
+
+// A game being scored by a document, its questions answered by a script.
+struct ScoredGame
+{
+    explicit ScoredGame(GuiFixture& f, Game game) : document(f.shell->settings)
+    {
+        document.open(std::move(game), scorer);
+    }
+    ~ScoredGame()
+    {
+        if (document.scoring())
+            document.close();
+    }
+    ScriptedScorer scorer;
+    GameDocument document;
+};
+
+} // namespace
+
+class LineupChangesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opensOnTheTeamAtBatWithEveryRow();
+    void fielderOutsideTheBattingOrderHasARowOfHisOwn();
+    void spotWithoutAnActivePlayerIsReported();
+    void okChecksBothTeamsAndStaysOpenOnAFault();
+    void rosterButtonAsksBeforeCarryingTheEditIntoTheGame();
+    void substitutionsCommandAppliesTheRowsThroughTheDocument();
+    void undoDialogListsSubstitutesAndUndoesTheChosenOnes();
+    void teamEditWhileScoringRenamesThroughTheGame();
+};
+
+void LineupChangesTest::opensOnTheTeamAtBatWithEveryRow()
+{
+    GuiFixture f;
+    Game game = twoTeams();
+    // A logo for the visitors, who bat in the top half.
+    QImage logo(40, 30, QImage::Format_RGB32);
+    logo.fill(Qt::darkGreen);
+    QVERIFY(logo.save(f.path(QStringLiteral("visitors.bmp"))));
+    setText(game.visitors.logoFile, f.path(QStringLiteral("visitors.bmp")).toStdString());
+    setText(game.home.logoFile, "nowhere.bmp");
+
+    LineupChangesDialog d(game, {});
+    QCOMPARE(d.windowTitle(), QStringLiteral("Lineup Changes"));
+    QCOMPARE(d.tabs()->tabText(0), QStringLiteral("Home"));
+    QCOMPARE(d.tabs()->tabText(1), QStringLiteral("Visitors"));
+    QCOMPARE(d.tabs()->currentIndex(), 1);
+    QVERIFY(d.logo()->hasPicture());
+    QVERIFY(MessageBox::shownMessages().empty());
+
+    QCOMPARE(d.rowCount(false), 9);
+    QCOMPARE(d.rowLabel(false, 0)->text(), QStringLiteral("1"));
+    QCOMPARE(d.rowLabel(false, 8)->text(), QStringLiteral("9"));
+    QVERIFY(!d.rowLabel(false, 9)->isVisibleTo(&d));
+    QVERIFY(!d.playerList(false, 9)->isVisibleTo(&d));
+    // The roster, "*" after each player not in the field; uniform -1 is "00".
+    QCOMPARE(items(d.playerList(false, 0)), (QStringList{" 1 - V1", " 2 - V2", " 3 - V3", " 4 - V4", " 5 - V5",
+                                                         " 6 - V6", " 7 - V7", " 8 - V8", " 9 - V9", " 0 - VBench*"}));
+    QCOMPARE(items(d.playerList(true, 4)).mid(9), (QStringList{" 0 - HBench*", "00 - HRelief*", "00 - HWrong*"}));
+    // Each row shows its holder at his position.
+    for (int row = 0; row < 9; ++row) {
+        const PLAYER& holder = game.visitors.players[static_cast<std::size_t>(row)];
+        QCOMPARE(d.playerList(false, row)->currentIndex(), row);
+        QCOMPARE(d.positionList(false, row)->currentIndex(), static_cast<int>(holder.position));
+    }
+    QCOMPARE(d.positionList(true, 0)->count(), 32);
+    QCOMPARE(d.positionList(true, 0)->itemText(pos::ShortStop), QStringLiteral("Short Stop"));
+
+    // In a bottom half the home team is at bat.
+    game.topHalf = 0;
+    LineupChangesDialog bottom(game, {});
+    QCOMPARE(bottom.tabs()->currentIndex(), 0);
+    QVERIFY(!bottom.logo()->hasPicture());
+}
+
+void LineupChangesTest::fielderOutsideTheBattingOrderHasARowOfHisOwn()
+{
+    GuiFixture f;
+    const Game game = visitorsWithDesignatedHitter();
+    LineupChangesDialog d(game, {});
+    QCOMPARE(d.rowCount(false), 10);
+    QCOMPARE(d.rowLabel(false, 8)->text(), QStringLiteral("9"));
+    QCOMPARE(d.positionList(false, 8)->currentIndex(), pos::DesignatedHitter);
+    QCOMPARE(d.rowLabel(false, 9)->text(), QStringLiteral("P"));
+    QCOMPARE(d.playerList(false, 9)->currentText(), QStringLiteral(" 0 - VP"));
+    QCOMPARE(d.positionList(false, 9)->currentIndex(), pos::Pitcher);
+}
+
+void LineupChangesTest::spotWithoutAnActivePlayerIsReported()
+{
+    GuiFixture f;
+    Game game = twoTeams();
+    for (PLAYER& p : game.innings[0].top.battingLineup)
+        if (p.battingOrder == 3)
+            p.active = 0;
+    LineupChangesDialog d(game, {});
+    QCOMPARE(MessageBox::shownMessages().size(), std::size_t(1));
+    QCOMPARE(MessageBox::shownMessages()[0].text, std::string());
+    QCOMPARE(MessageBox::shownMessages()[0].caption, std::string("Can't Find Player"));
+    QCOMPARE(f.sounds(), std::vector<int>{503});
+    QCOMPARE(d.playerList(false, 2)->currentIndex(), -1);
+    QCOMPARE(d.playerList(false, 3)->currentIndex(), 3);
+}
+
+void LineupChangesTest::okChecksBothTeamsAndStaysOpenOnAFault()
+{
+    struct Case
+    {
+        const char* name;
+        bool designatedHitter;
+        std::function<void(LineupChangesDialog&)> choose;
+        const char* message; // nullptr: accepted
+        const char* caption;
+    };
+    const auto position = [](LineupChangesDialog& d, bool home, int row, int code) {
+        d.positionList(home, row)->setCurrentIndex(code);
+    };
+    const Case cases[] = {
+        {"unchanged rows", false, [](LineupChangesDialog&) {}, nullptr, ""},
+        {"same player twice", false, [](LineupChangesDialog& d) { QVERIFY(d.choosePlayer(false, 1, "V1")); },
+         "Error, V1 is now in the lineup 2 times", "Visitors"},
+        {"designated hitter and another row", true,
+         [position](LineupChangesDialog& d) {
+             QVERIFY(d.choosePlayer(false, 8, "V1"));
+             position(d, false, 8, pos::DesignatedHitter);
+         },
+         nullptr, ""},
+        {"two short stops", false, [position](LineupChangesDialog& d) { position(d, true, 0, pos::ShortStop); },
+         "Error, Short Stop is now selected 2 times", "Home"},
+        {"two pinch runners", false,
+         [position](LineupChangesDialog& d) {
+             position(d, false, 0, pos::PinchRunner);
+             position(d, false, 1, pos::PinchRunner);
+         },
+         nullptr, ""},
+        {"two extra fielders 9", false,
+         [position](LineupChangesDialog& d) {
+             position(d, false, 0, pos::ExtraFielder1 + 8);
+             position(d, false, 1, pos::ExtraFielder1 + 8);
+         },
+         "Error, Extra Fielder 9 is now selected 2 times", "Visitors"},
+        {"no pitcher", false, [position](LineupChangesDialog& d) { position(d, true, 8, pos::Bench); },
+         "Error, you have not selected a pitcher", "Home"},
+        {"visitors first", false,
+         [position](LineupChangesDialog& d) {
+             position(d, true, 8, pos::Bench);
+             QVERIFY(d.choosePlayer(false, 2, "V4"));
+         },
+         "Error, V4 is now in the lineup 2 times", "Visitors"},
+    };
+    for (const Case& c : cases) {
+        GuiFixture f;
+        const Game game = c.designatedHitter ? visitorsWithDesignatedHitter() : twoTeams();
+        LineupChangesDialog d(game, {});
+        c.choose(d);
+        d.accept();
+        if (!c.message) {
+            QVERIFY2(d.result() == cmd::ResultOk, c.name);
+            QVERIFY2(MessageBox::shownMessages().empty(), c.name);
+            QCOMPARE(d.visitorRows().size(), std::size_t(d.rowCount(false)));
+            QCOMPARE(d.homeRows().size(), std::size_t(9));
+            continue;
+        }
+        QVERIFY2(d.result() == 0, c.name);
+        QVERIFY2(d.homeRows().empty() && d.visitorRows().empty(), c.name);
+        QCOMPARE(f.messageTexts(), std::vector<std::string>{c.message});
+        QCOMPARE(MessageBox::shownMessages()[0].caption, std::string(c.caption));
+        QVERIFY2(MessageBox::shownMessages()[0].icon == Icon::Warning, c.name);
+        QCOMPARE(f.sounds(), std::vector<int>{503});
+    }
+}
+
+void LineupChangesTest::rosterButtonAsksBeforeCarryingTheEditIntoTheGame()
+{
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        GuiFixture f;
+        ScoredGame scored(f, twoTeams());
+        GameDocument& document = scored.document;
+        int lineupRepaints = 0;
+        QObject::connect(&document, &GameDocument::changed, &f.context, [&](GameDocument::Changes what) {
+            lineupRepaints += what.testFlag(GameDocument::Lineup) ? 1 : 0;
+        });
+        LineupChangesDialog d(document.game(),
+                              [&document](bool home, const Team& edited) { document.replaceTeam(home, edited); });
+        // The scorer's choice in another row survives the roster edit.
+        d.positionList(false, 4)->setCurrentIndex(pos::PinchRunner);
+        whenDialogOpens<RosterEdit>(&f.context, [](RosterEdit* editor) {
+            editor->selectRosterEntry(0);
+            editor->nameEdit()->setText(QStringLiteral("Vance"));
+            editor->uniformEdit()->setText(QStringLiteral("42"));
+            editor->accept();
+        });
+        MessageBox::setNextAnswer(answer);
+        d.tabs()->setCurrentIndex(1);
+        d.rosterButton()->click();
+
+        QCOMPARE(f.messageTexts(), std::vector<std::string>{
+                                       "The changes you've made to the team roster cannot be reverted via the Lineup "
+                                       "Change's 'Cancel' button.\n\nIs it ok to continue ?"});
+        QCOMPARE(MessageBox::shownMessages()[0].buttons, Buttons::YesNo);
+        // The roster editor's OK, then the question.
+        QCOMPARE(f.sounds(), (std::vector<int>{501, 501}));
+        const Game& game = document.game();
+        const std::string expected = answer == Answer::Yes ? "Vance" : "V1";
+        QCOMPARE(nameOf(game.visitors.players[0]), expected);
+        QCOMPARE(nameOf(game.innings[0].top.battingLineup[0]), expected);
+        QCOMPARE(nameOf(document.workingAtBat().batter), expected);
+        QCOMPARE(d.playerList(false, 0)->currentText(),
+                 answer == Answer::Yes ? QStringLiteral("42 - Vance") : QStringLiteral(" 1 - V1"));
+        QCOMPARE(d.positionList(false, 4)->currentIndex(), pos::PinchRunner);
+        QCOMPARE(lineupRepaints, answer == Answer::Yes ? 1 : 0);
+    }
+}
+
+void LineupChangesTest::substitutionsCommandAppliesTheRowsThroughTheDocument()
+{
+    GuiFixture f;
+    MainWindow window(*f.shell);
+    ScorecardSplitter& client = *window.client();
+    client.setDialogsFactory([](QWidget*, std::function<void(bool)>) -> std::unique_ptr<ScorerDialogs> {
+        return std::make_unique<ScriptedScorer>();
+    });
+    window.updateCommands();
+    QVERIFY(!client.commandEnabled(cmd::Substitutions));
+    QVERIFY(!client.commandEnabled(cmd::UndoSubstitution));
+    client.startScoring(twoTeams(), false);
+    QVERIFY(client.commandEnabled(cmd::Substitutions));
+    QVERIFY(client.commandEnabled(cmd::UndoSubstitution));
+    int lineupRepaints = 0;
+    QObject::connect(&client.document(), &GameDocument::changed, &f.context, [&](GameDocument::Changes what) {
+        lineupRepaints += what.testFlag(GameDocument::Lineup) ? 1 : 0;
+    });
+
+    // Cancel changes nothing.
+    const Game before = client.document().game();
+    whenDialogOpens<LineupChangesDialog>(&f.context, [](LineupChangesDialog* d) {
+        QVERIFY(d->choosePlayer(false, 0, "VBench"));
+        d->reject();
+    });
+    client.runCommand(cmd::Substitutions);
+    QCOMPARE(names(client.document().game().innings[0].top.battingLineup), names(before.innings[0].top.battingLineup));
+    QCOMPARE(lineupRepaints, 0);
+
+    // A pinch hitter for the batter due up, and the home team's relief pitcher.
+    whenDialogOpens<LineupChangesDialog>(&f.context, [](LineupChangesDialog* d) {
+        QVERIFY(d->choosePlayer(false, 0, "VBench"));
+        d->positionList(false, 0)->setCurrentIndex(pos::PinchHitter);
+        QVERIFY(d->choosePlayer(true, 8, "HRelief"));
+        d->accept();
+    });
+    client.runCommand(cmd::Substitutions);
+    const GameDocument& document = client.document();
+    QCOMPARE(nameOf(document.workingAtBat().batter), std::string("VBench"));
+    QCOMPARE(nameOf(document.workingAtBat().pitchers[0].pitcher), std::string("HRelief"));
+    QVERIFY(activeAt(document.game().innings[0].top.battingLineup, "VBench"));
+    QVERIFY(!activeAt(document.game().innings[0].top.battingLineup, "V1"));
+    QVERIFY(activeAt(document.game().innings[0].top.fieldingLineup, "HRelief"));
+    QCOMPARE(lineupRepaints, 1);
+
+    // The keyboard reaches the same command.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    bool opened = false;
+    whenDialogOpens<LineupChangesDialog>(&f.context, [&opened](LineupChangesDialog* d) {
+        opened = true;
+        d->reject();
+    });
+    QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(opened);
+    client.document().close();
+}
+
+void LineupChangesTest::undoDialogListsSubstitutesAndUndoesTheChosenOnes()
+{
+    GuiFixture f;
+    Game game = twoTeams();
+    game.currentInning = 0;
+    game.topHalf = 1;
+    game.currentAtBat = 2;
+    SubstituteAtSpot(game, false, 3, makePlayer("VBench", 0, pos::Third));
+    SubstituteAtSpot(game, true, 9, makePlayer("HRelief", 0, pos::Pitcher));
+    game.currentAtBat = 3;
+    SubstituteAtSpot(game, true, 9, makePlayer("HWrong", 0, pos::Pitcher));
+    game.currentAtBat = 0;
+    ScoredGame scored(f, game);
+
+    UndoSubstitutionDialog d(scored.document.game());
+    QCOMPARE(d.windowTitle(), QStringLiteral("Undo Substitution"));
+    QCOMPARE(d.caption(false)->text(), QStringLiteral("Visitor Subs: Visitors"));
+    QCOMPARE(d.caption(true)->text(), QStringLiteral("Home Subs: Home"));
+    const auto labels = d.findChildren<QLabel*>();
+    const auto hasLabel = [&labels](const QString& text) {
+        return std::count_if(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == text; });
+    };
+    QCOMPARE(hasLabel(QStringLiteral("Name                      BO Position  Started")), 2);
+    QCOMPARE(hasLabel(QStringLiteral("Multi-select substitutions to undo then select 'OK'")), 1);
+    QCOMPARE(d.list(false)->count(), 1);
+    QCOMPARE(d.list(false)->item(0)->text(), QString::fromStdString(undoSubstitutionLine(
+                                                 UndoSubstitutionCandidates(scored.document.game(), false)[0])));
+    QCOMPARE(d.list(false)->item(0)->text(),
+             QStringLiteral("VBench") + QString(19, u' ') + QStringLiteral("  3 Third        T-1"));
+    QCOMPARE(d.list(true)->count(), 2);
+    QVERIFY(d.list(true)->item(0)->text().startsWith(QStringLiteral("HRelief")));
+    QVERIFY(d.list(true)->item(1)->text().startsWith(QStringLiteral("HWrong")));
+    QCOMPARE(d.list(true)->selectionMode(), QAbstractItemView::MultiSelection);
+    QVERIFY(QFontInfo(d.list(true)->font()).fixedPitch());
+
+    d.helpButton()->click();
+    auto* help = d.findChild<HelpBrowser*>();
+    QVERIFY(help);
+    QCOMPARE(help->browser()->source().fileName(), QStringLiteral("scoring.html"));
+    help->close();
+
+    // Both of the home team's relievers and the pinch hitter: every spot and the mound go back to the starters.
+    d.list(true)->item(0)->setSelected(true);
+    d.list(true)->item(1)->setSelected(true);
+    d.list(false)->item(0)->setSelected(true);
+    QCOMPARE(names(d.selected(true)), (std::vector<std::string>{"HRelief", "HWrong"}));
+    d.accept();
+    QCOMPARE(d.result(), cmd::ResultOk);
+    scored.document.undoSubstitutions(d.selected(false), d.selected(true));
+    const Game& after = scored.document.game();
+    QVERIFY(activeAt(after.innings[0].top.battingLineup, "V3"));
+    QVERIFY(activeAt(after.innings[0].top.fieldingLineup, "H9"));
+    QVERIFY(activeAt(after.innings[0].bottom.fieldingLineup, "V3"));
+    for (const char* gone : {"VBench", "HRelief", "HWrong"}) {
+        QVERIFY2(!activeAt(after.innings[0].top.battingLineup, gone), gone);
+        QVERIFY2(!activeAt(after.innings[0].top.fieldingLineup, gone), gone);
+    }
+    QVERIFY(UndoSubstitutionCandidates(after, true).empty());
+    QVERIFY(UndoSubstitutionCandidates(after, false).empty());
+}
+
+void LineupChangesTest::teamEditWhileScoringRenamesThroughTheGame()
+{
+    GuiFixture f;
+    MainWindow window(*f.shell);
+    ScorecardSplitter& client = *window.client();
+    client.setDialogsFactory([](QWidget*, std::function<void(bool)>) -> std::unique_ptr<ScorerDialogs> {
+        return std::make_unique<ScriptedScorer>();
+    });
+    client.startScoring(twoTeams(), false);
+    int lineupRepaints = 0;
+    QObject::connect(&client.document(), &GameDocument::changed, &f.context, [&](GameDocument::Changes what) {
+        lineupRepaints += what.testFlag(GameDocument::Lineup) ? 1 : 0;
+    });
+    // The visitors' leadoff man is at bat; his name and hand are corrected, the home team's starter gets a new
+    // number, each through Team > Edit: which team, the Team Dialog and its roster editor.
+    const auto editRoster = [&f](int row, const QString& name, const QString& uniform, bool batsLeft) {
+        whenDialogOpens<TeamEdit>(&f.context, [=, &f](TeamEdit* team) {
+            whenDialogOpens<RosterEdit>(&f.context, [=](RosterEdit* roster) {
+                roster->selectRosterEntry(row);
+                roster->nameEdit()->setText(name);
+                roster->uniformEdit()->setText(uniform);
+                (batsLeft ? roster->batsLeft() : roster->batsRight())->setChecked(true);
+                roster->accept();
+            });
+            team->editRoster();
+            team->accept();
+        });
+    };
+    whenDialogOpens<PickTeamDialog>(&f.context, [](PickTeamDialog* pick) {
+        QCOMPARE(pick->windowTitle(), QStringLiteral("Which Team?"));
+        QVERIFY(pick->firstButton()->isChecked());
+        pick->secondButton()->setChecked(true);
+        pick->accept();
+    });
+    editRoster(0, QStringLiteral("Valdez"), QStringLiteral("11"), true);
+    client.runCommand(cmd::TeamEdit);
+    const GameDocument& document = client.document();
+    const Game& game = document.game();
+    QCOMPARE(nameOf(game.visitors.players[0]), std::string("Valdez"));
+    QCOMPARE(nameOf(game.innings[0].top.battingLineup[0]), std::string("Valdez"));
+    QCOMPARE(game.innings[0].top.battingLineup[0].uniform, 11);
+    QCOMPARE(game.innings[0].top.battingLineup[0].batsRight, uint8_t(0));
+    QCOMPARE(nameOf(document.workingAtBat().batter), std::string("Valdez"));
+    QCOMPARE(document.workingAtBat().batter.batsRight, uint8_t(0));
+    QCOMPARE(lineupRepaints, 1);
+
+    // The home pitcher: the working at-bat's pitcher slot takes his new number.
+    whenDialogOpens<PickTeamDialog>(&f.context, [](PickTeamDialog* pick) { pick->accept(); });
+    editRoster(8, QStringLiteral("H9"), QStringLiteral("27"), false);
+    client.runCommand(cmd::TeamEdit);
+    QCOMPARE(game.home.players[8].uniform, 27);
+    QCOMPARE(FielderAtPosition(game.innings[0].top, pos::Pitcher).uniform, 27);
+    QCOMPARE(document.workingAtBat().pitchers[0].pitcher.uniform, 27);
+
+    // Cancel in the Team Dialog leaves the game as it was.
+    whenDialogOpens<PickTeamDialog>(&f.context, [](PickTeamDialog* pick) { pick->accept(); });
+    whenDialogOpens<TeamEdit>(&f.context, [](TeamEdit* team) {
+        team->nameEdit()->setText(QStringLiteral("Renamed"));
+        team->reject();
+    });
+    client.runCommand(cmd::TeamEdit);
+    QCOMPARE(nameOf(game.home.players[8]), std::string("H9"));
+    QCOMPARE(std::string(textOf(game.home.name)), std::string("Home"));
+    QCOMPARE(lineupRepaints, 2);
+    client.document().close();
+}
+
+QTEST_MAIN(LineupChangesTest)
+#include "LineupChangesTest.moc"
