@@ -7,6 +7,7 @@
 #include "files/TeamFile.h"
 #include "model/InningMarks.h"
 #include "model/Lineup.h"
+#include "scoring/AtBatEditors.h"
 #include "scoring/CurrentBatterPanel.h"
 #include "scoring/GameEdit.h"
 #include "scoring/ScorerDialogs.h"
@@ -184,10 +185,20 @@ void ScorecardSplitter::buildCommands()
         cmd::Substitutions, tr("&Substitutions...\tCtrl W"), QKeySequence(Qt::CTRL | Qt::Key_W),
         [this] { runLineupChanges(this, m_document); }, inGame,
         tr("Put in pinch hitters, pinch runners and relief pitchers, or move players to other positions"));
-    pending(cmd::CourtesyBatter, tr("&Courtesy Batter...\tCtrl B"), QKeySequence(Qt::CTRL | Qt::Key_B), lineupHint,
-            inGame);
-    pending(cmd::CourtesyRunner, tr("Courtesy &Runner...\tCtrl R"), QKeySequence(Qt::CTRL | Qt::Key_R), lineupHint,
-            inGame);
+    // The courtesy dialogs open over the Current Batter panel, whose at-bat they change.
+    const auto panelOrWindow = [this]() -> QWidget* { return m_panel ? static_cast<QWidget*>(m_panel) : window(); };
+    add(
+        cmd::CourtesyBatter, tr("&Courtesy Batter...\tCtrl B"), QKeySequence(Qt::CTRL | Qt::Key_B),
+        [this, panelOrWindow] {
+            AtBatEditors::chooseCourtesyPlayer(m_document, CourtesyKind::Batter, panelOrWindow());
+        },
+        inGame, tr("Let another player bat for the current batter without a substitution"));
+    add(
+        cmd::CourtesyRunner, tr("Courtesy &Runner...\tCtrl R"), QKeySequence(Qt::CTRL | Qt::Key_R),
+        [this, panelOrWindow] {
+            AtBatEditors::chooseCourtesyPlayer(m_document, CourtesyKind::Runner, panelOrWindow());
+        },
+        inGame, tr("Let another player run for the current batter without a substitution"));
     add(
         cmd::UndoSubstitution, tr("&Undo Substitution"), {}, [this] { runUndoSubstitution(this, m_document); }, inGame,
         tr("Take back substitutions entered in error"));
