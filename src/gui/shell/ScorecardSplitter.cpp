@@ -59,8 +59,11 @@ ScorecardSplitter::ScorecardSplitter(ShellContext& shell, QWidget* parent)
     addWidget(m_atBats);
     setChildrenCollapsible(false);
     m_shell.gameInProgress = [this] { return m_document.scoring(); };
-    m_dialogsFactory = [](QWidget* parent, std::function<void(bool)> refresh) -> std::unique_ptr<ScorerDialogs> {
-        return std::make_unique<ScoringDialogs>(parent, std::move(refresh));
+    m_dialogsFactory = [this](QWidget* parent, std::function<void(bool)> refresh) -> std::unique_ptr<ScorerDialogs> {
+        auto dialogs = std::make_unique<ScoringDialogs>(parent, std::move(refresh));
+        dialogs->setSessionAccess(
+            [this]() -> ScoringSession* { return m_document.scoring() ? &m_document.session() : nullptr; });
+        return dialogs;
     };
     connect(&m_document, &GameDocument::changed, this, &ScorecardSplitter::documentChanged);
     // The panes observe the document; the at-bats pane's rows and zoom follow the lineup pane's.
