@@ -11,6 +11,8 @@
 #include "common/PictureLabel.h"
 #include "model/Lineup.h"
 #include "model/Substitutions.h"
+#include "reports/BoxScoreReport.h"
+#include "reports/PlayByPlay.h"
 #include "scoring/CurrentBatterPanel.h"
 #include "scoring/ScoringSession.h"
 #include "shell/HelpBrowser.h"
@@ -21,6 +23,7 @@
 #include "shell/ScorecardSplitter.h"
 #include "shell/TeamEdit.h"
 #include "shell/UndoSubstitutionDialog.h"
+#include "stats/Stat.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -123,6 +126,7 @@ private slots:
     void substitutionsCommandAppliesTheRowsThroughTheDocument();
     void undoDialogListsSubstitutesAndUndoesTheChosenOnes();
     void teamEditWhileScoringRenamesThroughTheGame();
+    void pinchHitterSwitchAndReliefAgreeEverywhere();
 };
 
 void LineupChangesTest::opensOnTheTeamAtBatWithEveryRow()
@@ -491,6 +495,192 @@ void LineupChangesTest::teamEditWhileScoringRenamesThroughTheGame()
     QCOMPARE(nameOf(game.home.players[8]), std::string("H9"));
     QCOMPARE(std::string(textOf(game.home.name)), std::string("Home"));
     QCOMPARE(lineupRepaints, 2);
+    client.document().close();
+}
+
+namespace {
+
+// The scorer at the main window: the Current Batter panel's commands on the document, lineup changes and undo
+// through the real dialogs opened by the menu commands.
+struct Scorer
+{
+    GuiFixture& f;
+    ScorecardSplitter& client;
+
+    GameDocument& doc() { return client.document(); }
+    void pitches(int balls, int strikes)
+    {
+        for (int i = 0; i < balls; ++i)
+            doc().ball();
+        for (int i = 0; i < strikes; ++i)
+            doc().strike();
+    }
+    void walks() { pitches(4, 0); }
+    void strikesOut() { pitches(0, 3); }
+    void nextBatter() { doc().nextAtBat(); }
+    void nextHalf() { doc().nextInning(); }
+    // In the Lineup Changes dialog: on a team's page, each row (0-based) gets a player (empty: as it is) and a
+    // position.
+    struct Change
+    {
+        int row;
+        const char* player;
+        int position;
+    };
+    void changes(bool homeTeam, std::vector<Change> rows)
+    {
+        bool done = false;
+        whenDialogOpens<LineupChangesDialog>(&f.context, [=, &done](LineupChangesDialog* d) {
+            for (const Change& c : rows) {
+                if (*c.player)
+                    QVERIFY(d->choosePlayer(homeTeam, c.row, QString::fromLatin1(c.player)));
+                d->positionList(homeTeam, c.row)->setCurrentIndex(c.position);
+            }
+            d->accept();
+            done = d->result() == cmd::ResultOk;
+        });
+        client.runCommand(cmd::Substitutions);
+        QVERIFY(done);
+    }
+    void undoes(bool homeTeam, const QString& name)
+    {
+        bool found = false;
+        whenDialogOpens<UndoSubstitutionDialog>(&f.context, [=, &found](UndoSubstitutionDialog* d) {
+            for (int i = 0; i < d->list(homeTeam)->count(); ++i) {
+                if (d->list(homeTeam)->item(i)->text().startsWith(name + u' ')) {
+                    d->list(homeTeam)->item(i)->setSelected(true);
+                    found = true;
+                }
+            }
+            d->accept();
+        });
+        client.runCommand(cmd::UndoSubstitution);
+        QVERIFY(found);
+    }
+};
+
+const PITCHER_STATS* pitcherNamed(const Stat& stat, const std::string& name)
+{
+    for (const PITCHER_STATS& p : stat.pitchers)
+        if (std::string(textOf(p.name)) == name)
+            return &p;
+    return nullptr;
+}
+
+} // namespace
+
+// A pinch hitter walks, stays in the game in the field in a defensive switch, and a relief pitcher comes in with a
+// count on the batter: first the wrong man, whom the scorer takes back at once. The lineups, the box score, the
+// play-by-play and the pitching statistics then tell the same story.
+void LineupChangesTest::pinchHitterSwitchAndReliefAgreeEverywhere()
+{
+    GuiFixture f;
+    f.shell->settings.recordPitchData = false;
+    f.shell->settings.recordHitToData = false;
+    f.shell->settings.promptForInningAdvance = false;
+    MainWindow window(*f.shell);
+    ScorecardSplitter& client = *window.client();
+    client.startScoring(twoTeams(), false);
+    Scorer scorer{f, client};
+
+    // Top of the 1st: VBench bats for V1 and walks; the next three strike out.
+    scorer.changes(false, {{0, "VBench", pos::PinchHitter}});
+    QCOMPARE(nameOf(client.document().workingAtBat().batter), std::string("VBench"));
+    scorer.walks();
+    for (int i = 0; i < 3; ++i) {
+        scorer.nextBatter();
+        scorer.strikesOut();
+    }
+    scorer.nextHalf();
+    // Bottom of the 1st: VBench stays in at first base, V2 and V3 trade second and third.
+    scorer.changes(false, {{0, "", pos::First}, {1, "", pos::Third}, {2, "", pos::Second}});
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            scorer.nextBatter();
+        scorer.strikesOut();
+    }
+    scorer.nextHalf();
+    // Top of the 2nd: two balls to V5, then the wrong reliever, taken back, and the right one.
+    scorer.pitches(2, 0);
+    scorer.changes(true, {{8, "HWrong", pos::Pitcher}});
+    QCOMPARE(nameOf(client.document().workingAtBat().pitchers[1].pitcher), std::string("HWrong"));
+    scorer.undoes(true, QStringLiteral("HWrong"));
+    QCOMPARE(nameOf(client.document().workingAtBat().pitchers[1].pitcher), std::string());
+    scorer.changes(true, {{8, "HRelief", pos::Pitcher}});
+    scorer.pitches(0, 3);
+    scorer.nextBatter();
+    scorer.walks();
+    scorer.nextBatter();
+    scorer.strikesOut();
+    // Nothing was refused on the way: the only messages are the strike-out questions.
+    for (const Message& m : MessageBox::shownMessages())
+        QCOMPARE(m.text, std::string("Did Batter Strike Out Looking?"));
+
+    // The lineups: the visitors' spots as switched, the home team's reliever on the mound and the wrong man gone.
+    const Game& game = client.document().game();
+    const struct
+    {
+        int spot;
+        const char* holder;
+        int position;
+    } spots[] = {{1, "VBench", pos::First}, {2, "V2", pos::Third}, {3, "V3", pos::Second}, {5, "V5", pos::LeftField}};
+    for (const auto& s : spots) {
+        const PLAYER* holder = CurrentHolderOfSpot(game, s.spot);
+        QVERIFY(holder);
+        QCOMPARE(nameOf(*holder), std::string(s.holder));
+        QCOMPARE(static_cast<int>(holder->position), s.position);
+    }
+    // What the lineup pane shows at spot 1 in this top half: above the holder, the pinch-hitting entry he replaced,
+    // and before that V1.
+    const EarlierHolders earlier = EarlierHoldersOfSpot(game, 1);
+    QVERIFY(earlier.moreThanOneHolder && earlier.first && earlier.second);
+    QCOMPARE(nameOf(*earlier.first), std::string("VBench"));
+    QCOMPARE(static_cast<int>(earlier.first->position), pos::PinchHitter);
+    QCOMPARE(nameOf(*earlier.second), std::string("V1"));
+    QVERIFY(!EarlierHoldersOfSpot(game, 4).moreThanOneHolder);
+    QCOMPARE(nameOf(FielderAtPosition(game.innings[1].top, pos::Pitcher)), std::string("HRelief"));
+    for (const PLAYER& p : game.innings[1].top.fieldingLineup)
+        QVERIFY(nameOf(p) != "HWrong");
+
+    // The box score and the play-by-play, from a copy of the game with the working at-bat in it.
+    Game copy = game;
+    BoxScoreReport box;
+    box.build(copy, f.shell->settings, &client.document().workingAtBat());
+    std::string text = boxScoreText(box);
+    for (const char* line : {"VBench ph-1b ", "V2 2b-3b ", "V3 3b-2b ", "HRelief p "})
+        QVERIFY2(text.find(line) != std::string::npos, line);
+    QVERIFY(text.find("HRelief") != std::string::npos);
+    QVERIFY(text.find("HWrong") == std::string::npos);
+    Game forPlays = game;
+    std::vector<std::string> plays;
+    WritePlayByPlay(forPlays, 2, plays);
+    std::string narrative;
+    for (const std::string& line : plays)
+        narrative += line + '\n';
+    QVERIFY2(narrative.find("VBench walked") != std::string::npos, narrative.c_str());
+    QVERIFY2(narrative.find("V1 ") == std::string::npos, narrative.c_str());
+    QVERIFY2(narrative.find("V5 struck out") != std::string::npos, narrative.c_str());
+
+    // The pitching: H9 faced the first four batters and threw V5's two balls; HRelief is charged from there on.
+    const Stat& home = box.homeStat();
+    const PITCHER_STATS* starter = pitcherNamed(home, "H9");
+    const PITCHER_STATS* reliever = pitcherNamed(home, "HRelief");
+    QVERIFY(starter && reliever);
+    QVERIFY(!pitcherNamed(home, "HWrong"));
+    QCOMPARE(starter->battersFaced, 4);
+    QCOMPARE(starter->walks, 1);
+    QCOMPARE(starter->strikeouts, 3);
+    QCOMPARE(starter->outs, 3);
+    QCOMPARE(starter->totalBalls, 6);
+    QCOMPARE(starter->totalStrikes, 9);
+    QCOMPARE(reliever->battersFaced, 3);
+    QCOMPARE(reliever->walks, 1);
+    QCOMPARE(reliever->strikeouts, 2);
+    QCOMPARE(reliever->outs, 2);
+    QCOMPARE(reliever->totalBalls, 4);
+    QCOMPARE(reliever->totalStrikes, 6);
+    QCOMPARE(starter->gamesStarted, 1);
+    QCOMPARE(reliever->gamesStarted, 0);
     client.document().close();
 }
 
