@@ -242,13 +242,22 @@ void AtBatEditorsTest::noteKeepsTo298Characters_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("added");
     QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("cursorAt"); // -1: the end
     const QString x300(300, u'x');
-    QTest::newRow("300 typed") << false << QString() << x300 << QString(298, u'x');
-    QTest::newRow("300 pasted") << true << QString() << x300 << QString(298, u'x');
-    QTest::newRow("pasted onto a note") << true << QString(290, u'a') << QStringLiteral("0123456789")
-                                        << QString(290, u'a') + QStringLiteral("01234567");
+    const QString a290(290, u'a');
+    QTest::newRow("300 typed") << false << QString() << x300 << QString(298, u'x') << -1;
+    QTest::newRow("300 pasted") << true << QString() << x300 << QString(298, u'x') << -1;
+    QTest::newRow("pasted onto a note") << true << a290 << QStringLiteral("0123456789")
+                                        << a290 + QStringLiteral("01234567") << -1;
     QTest::newRow("a line break counts two")
-        << true << QString(295, u'a') << QStringLiteral("\nbcd") << QString(295, u'a') + QStringLiteral("\nb");
+        << true << QString(295, u'a') << QStringLiteral("\nbcd") << QString(295, u'a') + QStringLiteral("\nb") << -1;
+    // Inside the note the new text is cut, never the note's own end.
+    QTest::newRow("typed inside a full note")
+        << false << QString(298, u'a') << QStringLiteral("XYZ") << QString(298, u'a') << 10;
+    QTest::newRow("pasted inside") << true << a290 + QStringLiteral("zz") << QStringLiteral("0123456789")
+                                   << QString(10, u'a') + QStringLiteral("012345") + QString(280, u'a') +
+                                          QStringLiteral("zz")
+                                   << 10;
 }
 
 void AtBatEditorsTest::noteKeepsTo298Characters()
@@ -257,6 +266,7 @@ void AtBatEditorsTest::noteKeepsTo298Characters()
     QFETCH(QString, start);
     QFETCH(QString, added);
     QFETCH(QString, kept);
+    QFETCH(int, cursorAt);
     GuiFixture f;
     NoteDialog dialog(start);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Enter Note"));
@@ -264,6 +274,11 @@ void AtBatEditorsTest::noteKeepsTo298Characters()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.edit()->moveCursor(QTextCursor::End);
+    if (cursorAt >= 0) {
+        QTextCursor cursor = dialog.edit()->textCursor();
+        cursor.setPosition(cursorAt);
+        dialog.edit()->setTextCursor(cursor);
+    }
     if (paste) {
         QApplication::clipboard()->setText(added);
         dialog.edit()->paste();

@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tallyvane {
 
@@ -33,6 +36,10 @@ NoteDialog::NoteDialog(const QString& text, QWidget* parent)
     m_edit->setPlainText(text);
     m_edit->moveCursor(QTextCursor::End);
     m_edit->setMinimumSize(320, 140);
+    connect(m_edit->document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        m_changeStart = position;
+        m_changeEnd = position + added;
+    });
     connect(m_edit, &QPlainTextEdit::textChanged, this, &NoteDialog::keepWithinLimit);
     keepWithinLimit();
 
@@ -57,16 +64,29 @@ QString NoteDialog::text() const
 
 void NoteDialog::keepWithinLimit()
 {
-    const std::string typed = m_edit->toPlainText().toStdString();
-    const std::string kept = fitNoteText(typed);
-    if (kept == typed)
+    const auto fits = [](const QString& text) {
+        const std::string utf8 = text.toStdString();
+        return fitNoteText(utf8) == utf8;
+    };
+    QString text = m_edit->toPlainText();
+    if (fits(text))
         return;
-    // Whatever went past the limit is dropped; the cursor stays where it was, or at the new end.
-    const int position = m_edit->textCursor().position();
+    // As much of what was just typed or pasted as fits; the text around it stays whole.
+    int end = std::clamp(m_changeEnd, 0, static_cast<int>(text.size()));
+    const int start = std::clamp(m_changeStart, 0, end);
+    while (end > start && !fits(text)) {
+        const int width = end - start >= 2 && text.at(end - 1).isLowSurrogate() ? 2 : 1;
+        text.remove(end - width, width);
+        end -= width;
+    }
+    if (!fits(text)) {
+        text = QString::fromStdString(fitNoteText(text.toStdString()));
+        end = static_cast<int>(text.size());
+    }
     const QSignalBlocker blocker(m_edit);
-    m_edit->setPlainText(QString::fromStdString(kept));
+    m_edit->setPlainText(text);
     QTextCursor cursor = m_edit->textCursor();
-    cursor.setPosition(std::min<int>(position, static_cast<int>(m_edit->toPlainText().size())));
+    cursor.setPosition(std::min(end, static_cast<int>(m_edit->toPlainText().size())));
     m_edit->setTextCursor(cursor);
 }
 

@@ -33,6 +33,9 @@ private:
     void keepWithinLimit();
 
     QPlainTextEdit* m_edit;
+    // Where the last change put its text: what goes past the limit is taken from there, never from the rest.
+    int m_changeStart = 0;
+    int m_changeEnd = 0;
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };
