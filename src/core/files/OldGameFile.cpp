@@ -1,6 +1,7 @@
 #include "files/OldGameFile.h"
 
 #include "files/ByteIO.h"
+#include "files/SaveFile.h"
 #include "files/StoredValueChecks.h"
 #include "files/TeamFile.h"
 #include "model/Game.h"
@@ -10,6 +11,7 @@
 #include "model/Vocabulary.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -127,18 +129,13 @@ void readFielders(ByteReader& in, FIELDER_ENTRY (&entries)[kMaxFielders], const 
     }
 }
 
-struct OldAtBat
-{
-    AT_BAT atBat;
-    int inning = 0;
-};
+constexpr std::size_t kOldInningOffset = 463; // where an old at-bat names its inning
 
-OldAtBat readOldAtBat(ByteReader& in)
+// One old at-bat over ab, which starts as the empty at-bat.
+void readOldAtBat(ByteReader& in, AT_BAT& ab)
 {
     const std::size_t at = in.offset();
     in.need(kOldAtBatSize, "version 1.7 at-bat");
-    OldAtBat old{emptyAtBat()};
-    AT_BAT& ab = old.atBat;
     ab.batter = convertOldPlayer(in);
     const PLAYER pitcher = convertOldPlayer(in);
     ab.runner = convertOldPlayer(in);
@@ -161,9 +158,7 @@ OldAtBat readOldAtBat(ByteReader& in)
     readFielders(in, ab.errorFielders, "error fielders");
     for (auto& kind : ab.advanceKinds)
         setCode(kind, in.readInt16("advance kind"));
-    const std::size_t inningAt = in.offset();
-    old.inning = in.readInt16("inning of the at-bat");
-    skip(in, 4, "unused at-bat bytes");
+    skip(in, 2 + 4, "inning and unused at-bat bytes"); // the inning was read before
     ab.hitX = in.readInt16("hit location");
     ab.hitY = in.readInt16("hit location");
     ab.lastAction = in.readInt16("last action");
@@ -173,10 +168,6 @@ OldAtBat readOldAtBat(ByteReader& in)
     if (ab.isOut)
         ab.outPitcher = pitcher;
     checkAtBat(in, ab, at);
-    if (old.inning < 0 || old.inning >= kMaxInnings)
-        in.fail("damaged: inning of the at-bat at offset " + std::to_string(inningAt) + " is " +
-                std::to_string(old.inning) + ", outside 0 to " + std::to_string(kMaxInnings - 1));
-    return old;
 }
 
 std::size_t readOldCount(ByteReader& in, const char* what, std::size_t recordSize)
@@ -187,17 +178,31 @@ std::size_t readOldCount(ByteReader& in, const char* what, std::size_t recordSiz
     return static_cast<std::size_t>(count);
 }
 
+// Each record names the inning whose half receives it. The halves are sized first, so that every at-bat is built
+// once, in its place.
 void readOldAtBats(ByteReader& in, Game& game, std::size_t count, bool top)
 {
+    static const AT_BAT kEmpty = emptyAtBat();
+    std::vector<int> innings(count);
+    std::array<std::size_t, kMaxInnings> perHalf{};
+    ByteReader probe = in;
+    const std::size_t start = in.offset();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t at = in.offset();
-        OldAtBat old = readOldAtBat(in);
-        HALF_INNING& half = game.half(old.inning, top);
-        if (half.atBats.size() >= kMaxOldAtBatsInHalf)
-            in.fail("damaged: the at-bat at offset " + std::to_string(at) + " is one more than a half-inning holds (" +
-                    std::to_string(kMaxOldAtBatsInHalf) + ")");
-        AppendAtBat(half, old.atBat);
+        const std::size_t at = start + i * kOldAtBatSize + kOldInningOffset;
+        probe.seek(at, "inning of the at-bat");
+        const int inning = probe.readInt16("inning of the at-bat");
+        if (inning < 0 || inning >= kMaxInnings)
+            in.fail("damaged: inning of the at-bat at offset " + std::to_string(at) + " is " + std::to_string(inning) +
+                    ", outside 0 to " + std::to_string(kMaxInnings - 1));
+        if (++perHalf[static_cast<std::size_t>(inning)] > kMaxOldAtBatsInHalf)
+            in.fail("damaged: the at-bat at offset " + std::to_string(at - kOldInningOffset) +
+                    " is one more than a half-inning holds (" + std::to_string(kMaxOldAtBatsInHalf) + ")");
+        innings[i] = inning;
     }
+    for (int inning = 0; inning < kMaxInnings; ++inning)
+        game.half(inning, top).atBats.reserve(perHalf[static_cast<std::size_t>(inning)]);
+    for (const int inning : innings)
+        readOldAtBat(in, game.half(inning, top).atBats.emplace_back(kEmpty));
 }
 
 std::vector<PLAYER> readOldLineup(ByteReader& in, const char* countName)
@@ -341,6 +346,10 @@ void convertOldGame(std::span<const uint8_t> bytes, Game& game, const std::strin
     readTeamBlock(in, game.home, true, nullptr);
     requireTexts(in, bytes, in.offset(), kTeamTexts, "visitors' ");
     readTeamBlock(in, game.visitors, true, nullptr);
+    for (auto [team, what] : {std::pair{&game.home, "home"}, std::pair{&game.visitors, "visitors'"}})
+        if (team->players.size() > kMaxOldRosterPlayers)
+            in.fail(std::string("damaged: the ") + what + " roster lists " + std::to_string(team->players.size()) +
+                    " players, more than a game's team holds (" + std::to_string(kMaxOldRosterPlayers) + ")");
     game.isNew = 0;
     if ((in.readInt16("started flag") & 0xFF) == 0)
         return;
@@ -348,8 +357,12 @@ void convertOldGame(std::span<const uint8_t> bytes, Game& game, const std::strin
     skip(in, kSkippedAfterStarted, "version 1.7 game state");
     readInningTotals(in, game);
     skip(in, 2, "version 1.7 game state");
+    const std::size_t countsAt = in.offset();
     const std::size_t topCount = readOldCount(in, "top at-bat count", kOldAtBatSize);
     const std::size_t bottomCount = readOldCount(in, "bottom at-bat count", kOldAtBatSize);
+    if ((topCount + bottomCount) * sizeof(AT_BAT) > kMaxGameFileBytes)
+        in.fail("damaged: the at-bat counts at offset " + std::to_string(countsAt) + " (" + std::to_string(topCount) +
+                " and " + std::to_string(bottomCount) + ") make a game larger than a game file may hold");
     game.setUsesDH(true, in.readInt16("home designated-hitter flag") != 0);
     game.setUsesDH(false, in.readInt16("visitors' designated-hitter flag") != 0);
     readOldAtBats(in, game, topCount, true);

@@ -16,10 +16,11 @@ class Game;
 
 inline constexpr std::size_t kOldGameHeaderSize = 195;
 inline constexpr std::size_t kOldAtBatSize = 525;
-// Bounds that keep a converted game within what a version 2.0 file may hold: a half's errors (up to four per
-// at-bat) stay within a half's totals, and the replay of substitutions stays short.
+// Bounds that keep a converted game within what a version 2.0 file may hold (a half's errors, up to four per
+// at-bat, stay within a half's totals) and the replay of substitutions short; no real game comes near them.
 inline constexpr std::size_t kMaxOldAtBatsInHalf = 2000;
-inline constexpr std::size_t kMaxOldLineupEntries = 500;
+inline constexpr std::size_t kMaxOldLineupEntries = 255;
+inline constexpr std::size_t kMaxOldRosterPlayers = 255;
 
 // What the scorer is told, after sound 501, when an old game is opened; the conversion always goes ahead.
 Message oldGameConversionMessage();

@@ -26,6 +26,7 @@ using testing::TempDir;
 using testing::writeFile;
 
 // Where the old fixture keeps what the tests change (see old_game_writer.py).
+constexpr std::size_t kHomeRosterCountAt = 195 + 161;
 constexpr std::size_t kTopCountAt = 2369;
 constexpr std::size_t kHomeDHAt = 2373;
 constexpr std::size_t kVisitorsDHAt = 2375;
@@ -409,6 +410,19 @@ TEST(OldGameFile, DamagedOrForeignFilesAreRefusedWithTheirReason)
          "base reached of the at-bat at offset 2377 is 5, outside 0 to 4"},
         {"last action past the list", [](std::string& d) { putInt16(d, kFirstOldAtBat + 473, 25); },
          "last action of the at-bat"},
+        {"a roster past any team's",
+         [](std::string& d) {
+             putInt16(d, kHomeRosterCountAt, 300);
+             d.insert(kHomeRosterCountAt + 2 + 6 * 35, std::string(294 * 35, '\0'));
+         },
+         "the home roster lists 300 players, more than a game's team holds (255)"},
+        {"a lineup past any game's",
+         [](std::string& d) {
+             const std::size_t countAt = d.size() - (2 + 4 * 35) - 5 * 35 - 2;
+             putInt16(d, countAt, 300);
+             d.insert(countAt + 2 + 5 * 35, std::string(295 * 35, '\0'));
+         },
+         "home lineup count 300 at offset 7802 is more than a game's lineup holds (255)"},
         {"only zero bytes", [](std::string& d) { d.assign(d.size(), '\0'); },
          "not a game file: it holds only zero bytes"},
     };
