@@ -87,6 +87,12 @@ focus "$panel"
 keys v
 xdotool mousemove 5 5
 shot "$panel" current-batter-panel.png
+# The details editor of that at-bat, left with Cancel.
+keys d
+details=$(window '^Modify At Bat Details$'); focus "$details"
+shot "$details" at-bat-details.png
+keys Escape
+focus "$panel"
 # The next batter at two balls and a strike, the runner on first.
 keys v x b b k u
 # The whole screen: the panel is a window of its own beside the main window.
