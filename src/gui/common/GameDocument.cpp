@@ -272,12 +272,12 @@ bool GameDocument::saveAs(const QString& path)
     return true;
 }
 
-bool GameDocument::reload()
+bool GameDocument::reload(Prompter* prompter)
 {
     if (!m_session)
         return false;
     Game fresh;
-    if (!LoadGame(fresh, std::string(textOf(m_session->game().filePath))))
+    if (!LoadGame(fresh, std::string(textOf(m_session->game().filePath)), prompter))
         return false;
     if (!fresh.half(0, true).inUse())
         CopyInningLineups(fresh, 1);

@@ -97,8 +97,9 @@ public:
     bool save();
     // Writes the game under another name, which becomes its own.
     bool saveAs(const QString& path);
-    // Back to the file as last saved, asking nothing; false (and nothing changed) when it cannot be read.
-    bool reload();
+    // Back to the file as last saved, asking nothing (prompter, when given, is told of an old game's conversion);
+    // false (and nothing changed) when it cannot be read.
+    bool reload(Prompter* prompter = nullptr);
     // Stop Game: the session's questions; true when scoring has ended (the document is closed then).
     bool stopGame();
     // Ends scoring without any question (tests, and a program that must go down).

@@ -358,7 +358,8 @@ void ScorecardSplitter::gameEdit()
         return;
     Game game;
     const std::string path = withGameExtension(choice.path);
-    const FileResult loaded = LoadGame(game, path);
+    GuiPrompter prompter(this);
+    const FileResult loaded = LoadGame(game, path, &prompter);
     if (!loaded) {
         // An empty game saved over a file that could not be read would destroy the game it holds.
         MessageBox::warning(this, Message{"The game file could not be read.\n" + loaded.error, "Cannot Open",
@@ -447,7 +448,8 @@ void ScorecardSplitter::saveGameAs()
 
 void ScorecardSplitter::reloadGame()
 {
-    if (!m_document.reload()) {
+    GuiPrompter prompter(this);
+    if (!m_document.reload(&prompter)) {
         // The game in memory stays as it is: a reload that cannot read the file must not empty it.
         MessageBox::warning(this, Message{"The game file could not be read again; the game stays as it is.",
                                           "Cannot Reload", Icon::Warning, Buttons::Ok});
