@@ -19,7 +19,6 @@ namespace tallyvane {
 
 namespace {
 
-constexpr std::size_t kOldTeamFixedSize = 80 + 3 * 25 + 4 * 2; // texts, three values and the roster count
 constexpr std::size_t kSkippedAfterStarted = 214;
 constexpr std::size_t kOldInningSize = 32;
 constexpr std::size_t kOldDayAt = 181;
