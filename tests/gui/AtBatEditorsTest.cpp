@@ -334,12 +334,17 @@ void AtBatEditorsTest::panelButtonsEditTheWorkingAtBat()
     QCOMPARE(s.panel->windowTitle(), QStringLiteral("13 - Cruz"));
     QVERIFY(!changes.isEmpty());
 
-    // Cancel keeps the lists out of the at-bat.
-    whenDialogOpens<AtBatDetailsDialog>(&f.context, [](AtBatDetailsDialog* d) {
+    // By its key; Cancel keeps the lists out of the at-bat.
+    bool opened = false;
+    whenDialogOpens<AtBatDetailsDialog>(&f.context, [&opened](AtBatDetailsDialog* d) {
+        opened = true;
         d->combo(AtBatDetailsDialog::Batter)->setCurrentIndex(3);
         d->cancelButton()->click();
     });
-    details->click();
+    s.panel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.panel.get()));
+    QTest::keyClick(s.panel.get(), 'd');
+    QVERIFY(opened);
     QCOMPARE(std::string(textOf(s.atBat().batter.name)), std::string("Cruz"));
 
     // Note, by its key: typed, stored on Ok, then shown again on the next opening.
