@@ -180,8 +180,8 @@ TEST(OldGameFile, AtBatsGoToTheHalvesTheirInningFieldsName)
         EXPECT_EQ(batters, h.batters);
     }
     // The home run listed before the error is in inning 2, the error in inning 1.
-    EXPECT_EQ(+game.innings[2].top.atBats[0].onBaseKind, 4);
-    EXPECT_EQ(+game.innings[1].top.atBats[0].onBaseKind, 6);
+    EXPECT_EQ(static_cast<int>(game.innings[2].top.atBats[0].onBaseKind), 4);
+    EXPECT_EQ(static_cast<int>(game.innings[1].top.atBats[0].onBaseKind), 6);
 }
 
 TEST(OldGameFile, AtBatFieldsConvertAndTheRestStaysEmpty)
@@ -194,7 +194,7 @@ TEST(OldGameFile, AtBatFieldsConvertAndTheRestStaysEmpty)
     EXPECT_EQ(+single.balls, 3);
     EXPECT_EQ(+single.pitchCount, 7);
     EXPECT_EQ(single.reachedBase, 1);
-    EXPECT_EQ(+single.onBaseKind, 1);
+    EXPECT_EQ(static_cast<int>(single.onBaseKind), 1);
     EXPECT_EQ(+single.base, 1);
     EXPECT_EQ(+single.hitX, 120);
     EXPECT_EQ(+single.hitY, 40);
@@ -209,14 +209,14 @@ TEST(OldGameFile, AtBatFieldsConvertAndTheRestStaysEmpty)
 
     const AT_BAT& out = game.innings[0].top.atBats[1];
     EXPECT_EQ(out.isOut, 1);
-    EXPECT_EQ(+out.outKind, 2);
+    EXPECT_EQ(static_cast<int>(out.outKind), 2);
     EXPECT_EQ(+out.outNumber, 1);
     EXPECT_EQ(textOf(out.outPitcher.name), "Dan Pitch");
     EXPECT_EQ(+out.outPitcher.uniform, 4);
     EXPECT_EQ(+out.outFielderCount, 2);
     EXPECT_EQ(+out.outFielders[0].position, 6);
     EXPECT_EQ(textOf(out.outFielders[1].name), "Bo Home");
-    EXPECT_EQ(+out.advanceKinds[0], 4);
+    EXPECT_EQ(static_cast<int>(out.advanceKinds[0]), 4);
 
     const AT_BAT& homer = game.innings[2].top.atBats[0];
     EXPECT_EQ(homer.scored, 1);
@@ -226,7 +226,7 @@ TEST(OldGameFile, AtBatFieldsConvertAndTheRestStaysEmpty)
     EXPECT_EQ(textOf(onError.errorFielders[0].name), "Eli Bench");
     EXPECT_EQ(+onError.errorFielders[0].position, 5);
     for (int path = 0; path < 4; ++path)
-        EXPECT_EQ(+onError.errorKinds[path], 0);
+        EXPECT_EQ(static_cast<int>(onError.errorKinds[path]), 0);
     const AT_BAT& double_ = game.innings[0].bottom.atBats[0];
     EXPECT_EQ(+double_.playFielderCount, 1);
     EXPECT_EQ(textOf(double_.playFielders[0].name), "Van Three");
