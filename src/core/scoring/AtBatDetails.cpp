@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <type_traits>
 
 namespace tallyvane {
 
@@ -59,9 +60,22 @@ void takeName(FIELDER_ENTRY& entry, const Team& team, int index)
         setText(entry.name, kBlankEntry);
 }
 
+// The kinds are plain numbers here: they index the editor's error-type lists.
+constexpr int kPassedBallError = static_cast<int>(errorkind::PassedBall);
+
 int errorKindsOfPath(int path)
 {
-    return path == 0 ? errorkind::PassedBall : errorkind::PassedBall + 1;
+    return path == 0 ? kPassedBallError : kPassedBallError + 1;
+}
+
+int errorKindOf(const AT_BAT& atBat, int path)
+{
+    return static_cast<int>(atBat.errorKinds[path]);
+}
+
+void setErrorKind(AT_BAT& atBat, int path, int kind)
+{
+    atBat.errorKinds[path] = static_cast<std::remove_reference_t<decltype(atBat.errorKinds[0])>>(kind);
 }
 
 } // namespace
@@ -72,10 +86,11 @@ AtBatDetailsView OpenAtBatDetails(const Game& game, AT_BAT& atBat)
 
     // A runner who advanced on a passed ball carries the Passed Ball error, charged to the catcher of the moment.
     for (int path = 1; path < kBasePaths; ++path) {
-        if (atBat.advanceKinds[path - 1] == advance::PassedBall && atBat.errorKinds[path] != errorkind::PassedBall) {
+        if (static_cast<int>(atBat.advanceKinds[path - 1]) == static_cast<int>(advance::PassedBall) &&
+            errorKindOf(atBat, path) != kPassedBallError) {
             const PLAYER catcher =
                 PlayerAtPositionAt(game.currentHalf(), pos::Catcher, game.currentInning + 1, game.currentAtBat + 1);
-            atBat.errorKinds[path] = errorkind::PassedBall;
+            setErrorKind(atBat, path, kPassedBallError);
             setText(atBat.errorFielders[path].name, textOf(catcher.name));
         }
     }
@@ -123,7 +138,7 @@ AtBatDetailsView OpenAtBatDetails(const Game& game, AT_BAT& atBat)
         view.outFielders.push_back(shown(view.fieldingNames, atBat.outFielders[i].name));
     for (int path = 0; path < kBasePaths; ++path) {
         view.errorFielders[path] = shown(view.fieldingNames, atBat.errorFielders[path].name);
-        const int kind = atBat.errorKinds[path];
+        const int kind = errorKindOf(atBat, path);
         view.storedErrorKinds[path] = kind;
         view.errorKinds[path] = kind >= 0 && kind < errorKindsOfPath(path) ? kind : kNothingSelected;
     }
@@ -155,9 +170,9 @@ std::optional<Message> ErrorTypeChangeRefusal(int path, int storedKind, int chos
     // it and only Clear Last removes it.
     if (path < 1 || path >= kBasePaths || chosenKind == storedKind)
         return std::nullopt;
-    if (storedKind == errorkind::PassedBall)
+    if (storedKind == kPassedBallError)
         return Message{kCannotRemovePassedBallText, "", Icon::Warning, Buttons::Ok};
-    if (chosenKind == errorkind::PassedBall)
+    if (chosenKind == kPassedBallError)
         return Message{kCannotSelectPassedBallText, "", Icon::Warning, Buttons::Ok};
     return std::nullopt;
 }
@@ -220,8 +235,8 @@ void ApplyAtBatDetails(const Game& game, AT_BAT& atBat, const AtBatDetailsAnswer
         takeName(atBat.errorFielders[path], fielding, answer.errorFielders[path]);
         // No selection keeps the stored kind rather than writing one that is no kind; a refused change is no change.
         const int kind = answer.errorKinds[path];
-        if (kind >= 0 && kind < errorKindsOfPath(path) && !ErrorTypeChangeRefusal(path, atBat.errorKinds[path], kind))
-            atBat.errorKinds[path] = kind;
+        if (kind >= 0 && kind < errorKindsOfPath(path) && !ErrorTypeChangeRefusal(path, errorKindOf(atBat, path), kind))
+            setErrorKind(atBat, path, kind);
     }
 }
 
