@@ -93,7 +93,7 @@ const PLAYER& lastPitcherOf(const AT_BAT& ab)
     return ab.pitchers[0].pitcher;
 }
 
-bool isHit(int32_t kind)
+bool isHit(auto kind)
 {
     return kind == onbase::Single || kind == onbase::Double || kind == onbase::Triple || kind == onbase::HomeRun ||
            kind == onbase::Bunt || kind == onbase::InsideParkHR || kind == onbase::GroundRuleDouble;

@@ -21,13 +21,10 @@ const PLAYER& lastPitcherOf(const AT_BAT& ab)
     return ab.pitchers[0].pitcher;
 }
 
-bool isHit(int32_t onBaseKind)
+bool isHit(auto kind)
 {
-    for (int kind : {onbase::Single, onbase::Double, onbase::Triple, onbase::HomeRun, onbase::Bunt,
-                     onbase::InsideParkHR, onbase::GroundRuleDouble})
-        if (onBaseKind == kind)
-            return true;
-    return false;
+    return kind == onbase::Single || kind == onbase::Double || kind == onbase::Triple || kind == onbase::HomeRun ||
+           kind == onbase::Bunt || kind == onbase::InsideParkHR || kind == onbase::GroundRuleDouble;
 }
 
 struct Charged
