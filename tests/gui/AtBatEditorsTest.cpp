@@ -325,14 +325,20 @@ void AtBatEditorsTest::panelButtonsEditTheWorkingAtBat()
     // Details: the batter's list set to Cruz; the panel's caption follows.
     QAbstractButton* details = s.panel->button(CurrentBatterPanel::Details);
     QVERIFY(details->isEnabled());
+    // A pitcher responsible for the out of a batter who is not out is refused; the rest is written all the same.
     whenDialogOpens<AtBatDetailsDialog>(&f.context, [](AtBatDetailsDialog* d) {
         d->combo(AtBatDetailsDialog::Batter)->setCurrentIndex(2);
+        d->combo(AtBatDetailsDialog::OutPitcher)->setCurrentIndex(8);
         d->okButton()->click();
     });
     details->click();
     QCOMPARE(std::string(textOf(s.atBat().batter.name)), std::string("Cruz"));
     QCOMPARE(s.panel->windowTitle(), QStringLiteral("13 - Cruz"));
     QVERIFY(!changes.isEmpty());
+    QCOMPARE(MessageBox::shownMessages().size(), std::size_t(1));
+    QCOMPARE(MessageBox::shownMessages()[0],
+             (Message{"Pitcher Responsible for Out not Recorded", "Batter Not Out", Icon::Warning, Buttons::Ok}));
+    QCOMPARE(std::string(textOf(s.atBat().outPitcher.name)), std::string());
 
     // By its key; Cancel keeps the lists out of the at-bat.
     bool opened = false;
