@@ -97,6 +97,12 @@ focus "$panel"
 keys v x b b k u
 # The whole screen: the panel is a window of its own beside the main window.
 shot root main-window-scoring.png
+# Lineup Changes through Ctrl+W, on the page of the team at bat, left with Cancel.
+keys ctrl+w
+lineup=$(window '^Lineup Changes$'); focus "$lineup"
+shot "$lineup" lineup-changes.png
+keys Escape
+focus "$panel"
 keys Escape
 question=$(window '^Tallyvane$'); focus "$question"; keys alt+n
 

@@ -367,6 +367,16 @@ void LineupChangesTest::substitutionsCommandAppliesTheRowsThroughTheDocument()
     });
     QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
     QVERIFY(opened);
+    // And from the Current Batter panel, which passes the key on.
+    opened = false;
+    client.panel()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(client.panel()));
+    whenDialogOpens<LineupChangesDialog>(&f.context, [&opened](LineupChangesDialog* d) {
+        opened = true;
+        d->reject();
+    });
+    QTest::keyClick(client.panel(), Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(opened);
     client.document().close();
 }
 

@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -89,10 +88,7 @@ QWidget* LineupChangesDialog::buildPage(bool homeTeam)
 {
     // The controls keep their dialog numbers: 1160.., 1120.. and 1140.. at home, 2160.. and so on for the visitors.
     const int base = homeTeam ? 1000 : 2000;
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget(scroll);
+    auto* content = new QWidget(this);
     auto* grid = new QGridLayout(content);
     grid->addWidget(new QLabel(tr("BO"), content), 0, 0);
     grid->addWidget(new QLabel(tr("Player"), content), 0, 1);
@@ -116,8 +112,7 @@ QWidget* LineupChangesDialog::buildPage(bool homeTeam)
     }
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(kRows + 1, 1);
-    scroll->setWidget(content);
-    return scroll;
+    return content;
 }
 
 void LineupChangesDialog::fillPage(bool homeTeam, bool keepChoices, bool reportMissing)
