@@ -26,6 +26,7 @@
 #include "stats/Stat.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -419,6 +420,9 @@ void LineupChangesTest::undoDialogListsSubstitutesAndUndoesTheChosenOnes()
     auto* help = d.findChild<HelpBrowser*>();
     QVERIFY(help);
     QCOMPARE(help->browser()->source().fileName(), QStringLiteral("scoring.html"));
+    QCOMPARE(help->browser()->source().fragment(), QStringLiteral("substitutions"));
+    QFile page(QStringLiteral(":/help/scoring.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly) && page.readAll().contains("id=\"substitutions\""));
     help->close();
 
     // Both of the home team's relievers and the pinch hitter: every spot and the mound go back to the starters.
