@@ -212,7 +212,7 @@ void GameDocument::applyLineupChanges(const std::vector<LineupChangeRow>& homeRo
 
 void GameDocument::undoSubstitutions(const std::vector<PLAYER>& visitorEntries, const std::vector<PLAYER>& homeEntries)
 {
-    if (!m_session)
+    if (!m_session || (visitorEntries.empty() && homeEntries.empty()))
         return;
     Game& game = m_session->game();
     for (const bool homeTeam : {false, true}) {
