@@ -11,6 +11,7 @@
 #include "scoring/FieldersDialog.h"
 #include "scoring/MultipleOutDialog.h"
 #include "scoring/OnBaseDialog.h"
+#include "scoring/PitchDataDialog.h"
 #include "scoring/RunnerAdvanceDialog.h"
 #include "scoring/RunnerDestinationDialog.h"
 #include "scoring/RunnerOutDialog.h"
@@ -169,5 +170,37 @@ int main(int argc, char** argv)
     lineup.choosePlayer(false, 0, QStringLiteral("Wells"));
     lineup.positionList(false, 0)->setCurrentIndex(pos::PinchHitter);
     ok &= save(lineup, dir.filePath(QStringLiteral("dialog-lineup-changes.png")));
+
+    // The pitch editor on the third pitch to Baker, the first two shown with View All.
+    AT_BAT pitched = emptyAtBat();
+    pitched.batter = game.visitors.players[1];
+    pitched.pitchers[0].pitcher = game.home.players[8];
+    LastPitchMemory lastPitch;
+    SilentPrompter quiet;
+    PitchEditor editor(pitched, nullptr, game.home.players, lastPitch, quiet);
+    const struct
+    {
+        int kind, x, y, speedWhole, speedTenths;
+        bool strike;
+    } thrown[] = {{0, 52, 68, 91, 2, true}, {4, 64, 117, 78, 5, false}, {7, 73, 86, 84, 7, true}};
+    for (const auto& t : thrown) {
+        editor.openNewPitch(t.strike, false);
+        editor.setKind(t.kind);
+        editor.startLocationCapture();
+        editor.click(t.x + kPitchBallSize / 2, t.y + kPitchBallSize / 2);
+        PitchControls controls = editor.controls();
+        controls.speedWhole = t.speedWhole;
+        controls.speedTenths = t.speedTenths;
+        editor.setControls(controls);
+        editor.ok();
+    }
+    bool viewAll = true;
+    const Settings& s = shell.settings;
+    PitchDataDialog pitchData(
+        editor,
+        {pitchSettingColor(s.pitchDataCurrentBallColor), pitchSettingColor(s.pitchDataStrikeBallColor),
+         pitchSettingColor(s.pitchDataNotStrikeBallColor), pitchSettingColor(s.pitchDataHitBallColor)},
+        viewAll);
+    ok &= save(pitchData, dir.filePath(QStringLiteral("dialog-pitch-data.png")));
     return ok ? 0 : 1;
 }

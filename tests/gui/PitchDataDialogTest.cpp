@@ -13,8 +13,10 @@
 #include "scoring/ScoringSession.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -338,11 +340,16 @@ void PitchDataDialogTest::pitchDataButtonOpensTheEditor()
     whenDialogOpens<PitchDataDialog>(&f.context, [&](PitchDataDialog* d) {
         opened = true;
         d->typeButton(9)->click();
+        d->leftHanded()->click();
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
+    QVERIFY(panel.batterSideMenu()->actions().at(0)->isChecked());
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(opened);
     QCOMPARE(int{s.atBat().pitches[0].kind}, 9);
+    // The side chosen in the editor is checked in the panel's batter-side menu.
+    QVERIFY(!panel.batterSideMenu()->actions().at(0)->isChecked());
+    QVERIFY(panel.batterSideMenu()->actions().at(1)->isChecked());
 }
 
 QTEST_MAIN(PitchDataDialogTest)
