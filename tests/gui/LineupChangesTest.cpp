@@ -124,6 +124,7 @@ private slots:
     void spotWithoutAnActivePlayerIsReported();
     void okChecksBothTeamsAndStaysOpenOnAFault();
     void rosterButtonAsksBeforeCarryingTheEditIntoTheGame();
+    void holderMissingFromTheRosterStaysChosenAfterARosterEdit();
     void substitutionsCommandAppliesTheRowsThroughTheDocument();
     void undoDialogListsSubstitutesAndUndoesTheChosenOnes();
     void teamEditWhileScoringRenamesThroughTheGame();
@@ -311,6 +312,37 @@ void LineupChangesTest::rosterButtonAsksBeforeCarryingTheEditIntoTheGame()
         QCOMPARE(d.positionList(false, 4)->currentIndex(), pos::PinchRunner);
         QCOMPARE(lineupRepaints, answer == Answer::Yes ? 1 : 0);
     }
+}
+
+// An older game's lineup may hold a player its roster no longer has: he is offered after the roster and keeps his
+// row when a player is added to the roster.
+void LineupChangesTest::holderMissingFromTheRosterStaysChosenAfterARosterEdit()
+{
+    GuiFixture f;
+    Game game = twoTeams();
+    for (PLAYER& p : game.innings[0].top.battingLineup)
+        if (p.battingOrder == 5)
+            setText(p.name, "Ghost");
+    ScoredGame scored(f, game);
+    GameDocument& document = scored.document;
+    LineupChangesDialog d(document.game(),
+                          [&document](bool home, const Team& edited) { document.replaceTeam(home, edited); });
+    QCOMPARE(d.playerList(false, 4)->currentText(), QStringLiteral(" 5 - Ghost*"));
+    QCOMPARE(d.playerList(false, 4)->currentIndex(), 10);
+    whenDialogOpens<RosterEdit>(&f.context, [](RosterEdit* editor) {
+        editor->clearAll();
+        editor->nameEdit()->setText(QStringLiteral("Newman"));
+        editor->addPlayer();
+        editor->accept();
+    });
+    MessageBox::setNextAnswer(Answer::Yes);
+    d.rosterButton()->click();
+    QCOMPARE(document.game().visitors.players.size(), std::size_t(11));
+    QCOMPARE(d.playerList(false, 4)->currentText(), QStringLiteral(" 5 - Ghost*"));
+    QCOMPARE(d.playerList(false, 0)->itemText(10), QStringLiteral("00 - Newman*"));
+    d.accept();
+    QCOMPARE(d.result(), cmd::ResultOk);
+    QCOMPARE(nameOf(*d.visitorRows()[4].chosen), std::string("Ghost"));
 }
 
 void LineupChangesTest::substitutionsCommandAppliesTheRowsThroughTheDocument()

@@ -125,7 +125,10 @@ void LineupChangesDialog::fillPage(bool homeTeam, bool keepChoices, bool reportM
         keptPositions[i] = p.positions[i]->currentIndex();
     }
     const Team& team = homeTeam ? m_game.home : m_game.visitors;
+    const std::vector<PLAYER> oldChoices = p.choices;
+    const std::size_t oldRosterSize = p.rosterSize;
     p.rows = LineupChangeRows(m_game, homeTeam);
+    p.rosterSize = team.players.size();
     p.choices = team.players;
     // A holder missing from the roster (an old game's lineup) is still offered, so his row keeps him.
     for (const LineupChangeRow& row : p.rows) {
@@ -164,6 +167,15 @@ void LineupChangesDialog::fillPage(bool homeTeam, bool keepChoices, bool reportM
         if (keepChoices) {
             player = keptPlayers[i];
             position = keptPositions[i];
+            // A holder listed after the roster moves down when players were added to it.
+            if (player >= 0 && static_cast<std::size_t>(player) >= oldRosterSize &&
+                static_cast<std::size_t>(player) < oldChoices.size()) {
+                const PLAYER& extra = oldChoices[static_cast<std::size_t>(player)];
+                const auto it =
+                    std::find_if(p.choices.begin() + static_cast<std::ptrdiff_t>(p.rosterSize), p.choices.end(),
+                                 [&](const PLAYER& c) { return textOf(c.name) == textOf(extra.name); });
+                player = it == p.choices.end() ? -1 : static_cast<int>(it - p.choices.begin());
+            }
         } else if (row.holder) {
             const auto it = std::find_if(p.choices.begin(), p.choices.end(),
                                          [&](const PLAYER& c) { return textOf(c.name) == textOf(row.holder->name); });

@@ -68,6 +68,7 @@ private:
     {
         std::vector<LineupChangeRow> rows; // the holders, as the game has them
         std::vector<PLAYER> choices;       // what the player lists offer, in their order
+        std::size_t rosterSize = 0;        // the choices from the roster; holders missing from it follow
         std::array<QLabel*, kRows> labels{};
         std::array<QComboBox*, kRows> players{};
         std::array<QComboBox*, kRows> positions{};
