@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 namespace tallyvane {
@@ -25,6 +26,18 @@ void closeUpPitches(AT_BAT& atBat)
         }
         ++to;
     }
+}
+
+// A slot that never held a pitch: as a fresh record, or all zero as other writers leave it.
+bool neverUsed(const PITCH& pitch)
+{
+    static const PITCH fresh{};
+    static const PITCH zero = [] {
+        PITCH p;
+        std::memset(static_cast<void*>(&p), 0, sizeof p);
+        return p;
+    }();
+    return std::memcmp(&pitch, &fresh, sizeof pitch) == 0 || std::memcmp(&pitch, &zero, sizeof pitch) == 0;
 }
 
 } // namespace
@@ -219,7 +232,17 @@ void PitchEditor::next()
     }
     save();
     ++m_index;
-    m_atBat.pitches[m_index].inUse = 1;
+    PITCH& pitch = m_atBat.pitches[m_index];
+    if (neverUsed(pitch)) {
+        // A blank record would put the ball in the corner and the batter on the left side, which OK would then
+        // give the batter: it starts as the pitch before it, moved as a new pitch is.
+        pitch = m_atBat.pitches[m_index - 1];
+        pitch.x += 5;
+        pitch.y -= 5;
+        pitch.wasStrike = 0;
+        pitch.resultedInHit = 0;
+    }
+    pitch.inUse = 1;
     load();
 }
 

@@ -209,6 +209,34 @@ TEST(PitchEditor, MovingStopsAtTheEndsAndAsksBeforeAddingAPitch)
               (std::vector<ScriptedPrompter::Event>{{sound::Question, {}}, ask, {sound::Question, {}}, ask}));
 }
 
+TEST(PitchEditor, NextBringsBackARemovedPitchOrStartsABlankSlotFromThePreviousOne)
+{
+    Editing e;
+    e.givePitches(3);
+    RemoveLastPitch(e.atBat); // as Clear Last leaves it: the record is kept, only free
+    PitchEditor ed = e.editor();
+    ed.openBrowse();
+    ed.next();
+    e.prompter.answer(Answer::Yes);
+    ed.next();
+    EXPECT_EQ(ed.index(), 2);
+    EXPECT_EQ(val(ed.current().x), 20);
+    EXPECT_FLOAT_EQ(val(ed.current().speed), 72.0f);
+
+    // Slot 3 never held a pitch: it starts as pitch 3, moved, without its flags, and the batter keeps his side.
+    e.prompter.answer(Answer::Yes);
+    ed.next();
+    EXPECT_EQ(ed.index(), 3);
+    EXPECT_EQ(val(ed.current().x), 25);
+    EXPECT_EQ(val(ed.current().y), 45);
+    EXPECT_EQ(val(ed.current().kind), 2);
+    EXPECT_EQ(val(ed.current().wasStrike), 0);
+    EXPECT_EQ(val(ed.current().batterBatsRight), 1);
+    EXPECT_FALSE(ed.ok());
+    EXPECT_EQ(val(e.atBat.batter.batsRight), 1);
+    EXPECT_EQ(PitchCount(e.atBat), 4);
+}
+
 TEST(PitchEditor, TwentyFivePitchesAreTheLimit)
 {
     const Message maxMessage{"Max number of pitches reached.  Setting pitch index to highest pitch allowed", "",
