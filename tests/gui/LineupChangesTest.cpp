@@ -13,6 +13,7 @@
 #include "model/Substitutions.h"
 #include "reports/BoxScoreReport.h"
 #include "reports/PlayByPlay.h"
+#include "render/ScorecardLayout.h"
 #include "scoring/CurrentBatterPanel.h"
 #include "scoring/ScoringSession.h"
 #include "shell/HelpBrowser.h"
@@ -23,6 +24,7 @@
 #include "shell/ScorecardSplitter.h"
 #include "shell/TeamEdit.h"
 #include "shell/UndoSubstitutionDialog.h"
+#include "views/LineupPane.h"
 #include "stats/Stat.h"
 
 #include <QComboBox>
@@ -629,8 +631,24 @@ void LineupChangesTest::pinchHitterSwitchAndReliefAgreeEverywhere()
     client.startScoring(twoTeams(), false);
     Scorer scorer{f, client};
 
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The lineup pane's line of a batting spot (1-based), upper and lower half, as drawn.
+    const auto spotLines = [&client](int spot) {
+        QCoreApplication::processEvents();
+        const int rowHeight = 48;
+        return client.lineupPane()->grab().toImage().copy(0, kScorecardHeaderHeight + (spot - 1) * rowHeight,
+                                                          client.lineupPane()->width() - 20, rowHeight);
+    };
+    const QImage spot1Before = spotLines(1);
+    const QImage spot5Before = spotLines(5);
+
     // Top of the 1st: VBench bats for V1 and walks; the next three strike out.
     scorer.changes(false, {{0, "VBench", pos::PinchHitter}});
+    // The pane draws V1 above VBench at spot 1; other spots stay as they were.
+    QVERIFY(spotLines(1) != spot1Before);
+    QCOMPARE(spotLines(5), spot5Before);
     QCOMPARE(nameOf(client.document().workingAtBat().batter), std::string("VBench"));
     scorer.walks();
     for (int i = 0; i < 3; ++i) {
