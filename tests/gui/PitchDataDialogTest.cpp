@@ -183,6 +183,13 @@ void PitchDataDialogTest::newPitchIsSetUpByClicksAndSavedOnOk()
         QTest::mouseClick(d->picture(), Qt::LeftButton, {}, widgetPoint(30, 40));
         QCOMPARE(d->windowTitle(), QStringLiteral("Edit Pitch 1 of 1"));
         QCOMPARE(d->picture()->cursor().shape(), Qt::ArrowCursor);
+        // A click beside the ball does nothing; a click on it starts another capture.
+        QTest::mouseClick(d->picture(), Qt::LeftButton, {}, widgetPoint(80, 20));
+        QCOMPARE(d->windowTitle(), QStringLiteral("Edit Pitch 1 of 1"));
+        QTest::mouseClick(d->picture(), Qt::LeftButton, {}, widgetPoint(30, 40));
+        QCOMPARE(d->windowTitle(), QStringLiteral("Where was ball thrown?"));
+        QTest::mouseClick(d->picture(), Qt::LeftButton, {}, widgetPoint(60, 90));
+        QCOMPARE(d->windowTitle(), QStringLiteral("Edit Pitch 1 of 1"));
         d->leftHanded()->click();
         checked = true;
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
@@ -193,8 +200,8 @@ void PitchDataDialogTest::newPitchIsSetUpByClicksAndSavedOnOk()
     QCOMPARE(PitchCount(s.atBat()), 1);
     QCOMPARE(int{p.kind}, 7);
     QCOMPARE(float{p.speed}, 87.4f);
-    QCOMPARE(int{p.x}, 30 - kPitchBallSize / 2);
-    QCOMPARE(int{p.y}, 40 - kPitchBallSize / 2);
+    QCOMPARE(int{p.x}, 60 - kPitchBallSize / 2);
+    QCOMPARE(int{p.y}, 90 - kPitchBallSize / 2);
     QCOMPARE(int{p.wasStrike}, 1);
     QCOMPARE(std::string(textOf(p.pitcher.name)), std::string("Jones"));
     // The side chosen for the pitch is the batter's now, in the at-bat and in the lineup.
