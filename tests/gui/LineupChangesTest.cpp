@@ -9,6 +9,7 @@
 #include "common/CommandIds.h"
 #include "common/GameDocument.h"
 #include "common/PictureLabel.h"
+#include "files/GameFile.h"
 #include "model/Lineup.h"
 #include "model/Substitutions.h"
 #include "reports/BoxScoreReport.h"
@@ -37,6 +38,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextBrowser>
+
+#include <cstring>
 
 using namespace tallyvane;
 using namespace tallyvane::testing;
@@ -745,6 +748,25 @@ void LineupChangesTest::pinchHitterSwitchAndReliefAgreeEverywhere()
     QCOMPARE(reliever->totalStrikes, 6);
     QCOMPARE(starter->gamesStarted, 1);
     QCOMPARE(reliever->gamesStarted, 0);
+
+    // Saved and read back, the game keeps every lineup entry with its stamp and state.
+    QVERIFY(client.document().saveAs(f.path(QStringLiteral("subs.gam"))));
+    Game reread;
+    QVERIFY(LoadGame(reread, f.path(QStringLiteral("subs.gam")).toStdString()).ok);
+    const Game& kept = client.document().game();
+    for (int inning = 0; inning < 2; ++inning) {
+        for (const bool top : {true, false}) {
+            const HALF_INNING& a = top ? kept.innings[inning].top : kept.innings[inning].bottom;
+            const HALF_INNING& b = top ? reread.innings[inning].top : reread.innings[inning].bottom;
+            for (const auto lists : {&HALF_INNING::battingLineup, &HALF_INNING::fieldingLineup}) {
+                const auto& x = a.*lists;
+                const auto& y = b.*lists;
+                QCOMPARE(y.size(), x.size());
+                for (std::size_t i = 0; i < x.size(); ++i)
+                    QVERIFY(std::memcmp(&x[i], &y[i], sizeof(PLAYER)) == 0);
+            }
+        }
+    }
     client.document().close();
 }
 
