@@ -191,6 +191,22 @@ void LineupChangesTest::fielderOutsideTheBattingOrderHasARowOfHisOwn()
     QCOMPARE(d.rowLabel(false, 9)->text(), QStringLiteral("P"));
     QCOMPARE(d.playerList(false, 9)->currentText(), QStringLiteral(" 0 - VP"));
     QCOMPARE(d.positionList(false, 9)->currentIndex(), pos::Pitcher);
+
+    // In the bottom half the visitors field: a reliever in that row goes to the mound and to the working at-bat,
+    // and the batting order stays as it was.
+    Game fielding = game;
+    fielding.topHalf = 0;
+    ScoredGame scored(f, fielding);
+    LineupChangesDialog relief(scored.document.game(), {});
+    QVERIFY(relief.choosePlayer(false, 9, QStringLiteral("VBench")));
+    relief.accept();
+    QCOMPARE(relief.result(), cmd::ResultOk);
+    scored.document.applyLineupChanges(relief.homeRows(), relief.visitorRows(), nullptr);
+    const Game& after = scored.document.game();
+    QCOMPARE(nameOf(scored.document.workingAtBat().pitchers[0].pitcher), std::string("VBench"));
+    QCOMPARE(nameOf(FielderAtPosition(after.innings[0].bottom, pos::Pitcher)), std::string("VBench"));
+    QVERIFY(!activeAt(after.innings[0].bottom.fieldingLineup, "VP"));
+    QCOMPARE(names(after.innings[0].top.battingLineup), names(game.innings[0].top.battingLineup));
 }
 
 void LineupChangesTest::spotWithoutAnActivePlayerIsReported()
