@@ -93,6 +93,20 @@ void BM_SimulateGame(benchmark::State& state)
 }
 BENCHMARK(BM_SimulateGame)->Unit(benchmark::kMillisecond);
 
+// The same with pinch hitters and runners, relievers, a designated hitter, courtesy runners and notes, whose
+// record checks walk every lineup of the game.
+void BM_SimulateRealGame(benchmark::State& state)
+{
+    uint64_t seed = 1;
+    for (auto _ : state) {
+        Game game = SimulateGame(seed++, Settings{}, SimulationOptions::realGames());
+        benchmark::DoNotOptimize(game.visitorRuns);
+    }
+    state.counters["games_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SimulateRealGame)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -77,9 +77,20 @@ keys Tab Tab space
 save=$(window '^Save Game'); focus "$save"; typed "$PWD/opener"; keys Return
 panel=$(window '^[ 0-9][0-9] - ')
 focus "$panel"
-# Ball, strike, a single; the pointer waits on the diamond for where the ball went: deep right-centre.
-keys b k o
+# Ball, strike, a single; the pitch editor asks for each pitch's data. The single's pitch, a slider, is
+# photographed with all three shown. Then the pointer waits on the diamond for where the ball went: deep
+# right-centre.
+keys b
+pitch=$(window '^Edit Pitch'); focus "$pitch"; keys Return
+focus "$panel"
+keys k
+pitch=$(window '^Edit Pitch'); focus "$pitch"; keys Return
+focus "$panel"
+keys o
 onbase=$(window '^On Base$'); focus "$onbase"; keys alt+s
+pitch=$(window '^Edit Pitch'); focus "$pitch"; keys alt+a alt+e
+shot "$pitch" pitch-editor.png
+keys Return
 window '^Where was ball hit' > /dev/null
 xdotool mousemove_relative --sync -- 70 -80 click 1
 sleep 0.4
@@ -87,10 +98,29 @@ focus "$panel"
 keys v
 xdotool mousemove 5 5
 shot "$panel" current-batter-panel.png
-# The next batter at two balls and a strike, the runner on first.
-keys v x b b k u
+# The details editor of that at-bat, left with Cancel.
+keys d
+details=$(window '^Modify At Bat Details$'); focus "$details"
+shot "$details" at-bat-details.png
+keys Escape
+focus "$panel"
+# The next batter at two balls and a strike, the runner on first; his pitches' data as the editor proposes it.
+keys v x
+for k in b b k; do
+    focus "$panel"
+    keys "$k"
+    pitch=$(window '^Edit Pitch'); focus "$pitch"; keys Return
+done
+focus "$panel"
+keys u
 # The whole screen: the panel is a window of its own beside the main window.
 shot root main-window-scoring.png
+# Lineup Changes through Ctrl+W, on the page of the team at bat, left with Cancel.
+keys ctrl+w
+lineup=$(window '^Lineup Changes$'); focus "$lineup"
+shot "$lineup" lineup-changes.png
+keys Escape
+focus "$panel"
 keys Escape
 question=$(window '^Tallyvane$'); focus "$question"; keys alt+n
 

@@ -23,6 +23,7 @@ struct SimulateOptions
     uint64_t seed = 1;
     std::string outDir;
     int innings = 9;
+    bool plain = false;
 };
 
 void runSimulate(const SimulateOptions& options, std::ostream& out)
@@ -46,7 +47,8 @@ void runSimulate(const SimulateOptions& options, std::ostream& out)
         // what it is rather than as a warning the scorer did not expect.
         Game game;
         try {
-            game = SimulateGame(seed, settings, {}, &stats);
+            game = SimulateGame(seed, settings, options.plain ? SimulationOptions{} : SimulationOptions::realGames(),
+                                {}, &stats);
         } catch (const SimulationError& error) {
             throw std::runtime_error("game " + std::to_string(k) + " of " + std::to_string(options.games) + ", " +
                                      error.what());
@@ -60,7 +62,8 @@ void runSimulate(const SimulateOptions& options, std::ostream& out)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     out << options.games << " games (seeds " << options.seed << " to " << options.seed + options.games - 1
         << "): no invariant broken; " << stats.commands << " commands, " << stats.plateAppearances
-        << " plate appearances, " << (seconds > 0 ? options.games / seconds : 0.0) << " games per second\n";
+        << " plate appearances, " << stats.substitutions << " lineup changes (" << stats.pitchingChanges
+        << " pitching changes), " << (seconds > 0 ? options.games / seconds : 0.0) << " games per second\n";
 }
 
 } // namespace
@@ -74,6 +77,9 @@ std::pair<CLI::App*, std::function<void()>> addSimulateCommand(CLI::App& app, st
     sub->add_option("--seed", options->seed, "Seed of the first game; game k uses seed + k - 1");
     sub->add_option("--out", options->outDir, "Directory for the game files (none: check only)");
     sub->add_option("--innings", options->innings, "Regulation innings (Innings Per Game)")->check(CLI::Range(1, 40));
+    sub->add_flag("--plain", options->plain,
+                  "Pitches and plays only: no substitutions, relief pitchers, designated hitter, courtesy runners or "
+                  "notes");
     return {sub, [options, &out] { runSimulate(*options, out); }};
 }
 

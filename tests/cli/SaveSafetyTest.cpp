@@ -209,7 +209,7 @@ TEST(SaveSafety, FailuresAreNamedForWhatTheyAre)
         const char* misleading;
     } cases[] = {
         {{"json", "zeros.gam"}, "holds only zero bytes", "cannot be read yet"},
-        {{"json", "noise.gam"}, "either it is damaged or it is a version 1.7 game", "fractional"},
+        {{"json", "noise.gam"}, "not a game file: no version 2.0 mark 512", "fractional"},
         {{"build", "huge.json", "out.gam"}, "currentAtBat: 1.2345678901234568e+29 is out of range", "fractional"},
         {{"build", "team.json", "out.gam"}, "describes a team, written to a .tem file", "unknown key"},
         {{"build", "good.json", "missing/out.gam"}, "nothing was saved", "unchanged"},

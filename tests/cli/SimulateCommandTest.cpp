@@ -99,6 +99,50 @@ TEST(SimulateCommand, OutWritesCompleteLoadableGamesWithBothRosters)
     }
 }
 
+// Games come with lineup changes unless --plain asks for pitches and plays only.
+TEST(SimulateCommand, GamesHaveRelieversAndPinchHittersUnlessPlain)
+{
+    struct Case
+    {
+        bool plain;
+        const char* dir;
+    };
+    for (const Case c : {Case{false, "real"}, Case{true, "plain"}}) {
+        SCOPED_TRACE(c.dir);
+        ScratchDir dir;
+        std::vector<std::string> args = {"simulate", "--games", "4", "--seed", "90", "--out", c.dir};
+        if (c.plain)
+            args.push_back("--plain");
+        const auto run = runCli(args, dir.path());
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(c.plain ? " 0 lineup changes (0 pitching changes)" : " pitching changes)"),
+                  std::string::npos)
+            << run.out;
+        int substitutes = 0, relievedAtBats = 0;
+        for (const std::string& name : filesIn(dir / c.dir)) {
+            Game game;
+            ASSERT_TRUE(LoadGame(game, (dir / c.dir / name).string()).ok) << name;
+            for (const INNING& inning : game.innings) {
+                for (const HALF_INNING* half : {&inning.top, &inning.bottom}) {
+                    for (const PLAYER& p : half->battingLineup)
+                        substitutes += p.enteredInning > 0;
+                    // Faced by another pitcher than the half's first batter.
+                    for (const AT_BAT& ab : half->atBats)
+                        relievedAtBats += textOf(ab.pitchers[0].pitcher.name) !=
+                                          textOf(half->atBats.front().pitchers[0].pitcher.name);
+                }
+            }
+        }
+        if (c.plain) {
+            EXPECT_EQ(substitutes, 0);
+            EXPECT_EQ(relievedAtBats, 0);
+        } else {
+            EXPECT_GT(substitutes, 4);
+            EXPECT_GT(relievedAtBats, 4);
+        }
+    }
+}
+
 TEST(SimulateCommand, BadArgumentsFailWithOneLineOnStderr)
 {
     ScratchDir dir;

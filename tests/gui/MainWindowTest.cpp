@@ -98,6 +98,7 @@ private slots:
     void gameNewWithSaveDialogCancelledWritesNothing();
     void captionTellsTheTimeOfTheLastSave();
     void gameEditRefusesAFileThatCannotBeRead();
+    void gameEditConvertsAVersion17GameAfterSayingSo();
     void helpIndexOpensTheContentsAndEveryPageIsThere();
     void dialogsReopenWhereTheyWereClosed();
     void accelDialogPassesScoringKeysOnlyInAGame();
@@ -473,6 +474,28 @@ void MainWindowTest::gameEditRefusesAFileThatCannotBeRead()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("not a game"));
     QVERIFY(!dialogOpened);
+    QCoreApplication::processEvents();
+}
+
+void MainWindowTest::gameEditConvertsAVersion17GameAfterSayingSo()
+{
+    GuiFixture f;
+    const QString old = f.path(QStringLiteral("old.gam"));
+    QVERIFY(QFile::copy(QStringLiteral(TV_TEST_DATA_DIR "/files/game-v17.gam"), old));
+    MainWindow window(*f.shell);
+    std::string fieldShown;
+    whenDialogOpens<GameEdit>(&f.context, [&fieldShown](GameEdit* d) {
+        fieldShown = textOf(d->workingHeader().field);
+        d->reject();
+    });
+    FileDialog::setNextFileName(old);
+    window.client()->runCommand(cmd::GameEdit);
+    const std::vector<Message> expected{
+        {"Converting Game to Version 2.0 Format?", "Version 1.7 Game file detected", Icon::Information, Buttons::Ok}};
+    QCOMPARE(MessageBox::shownMessages(), expected);
+    // The question sound before the message, then the one of the dialog's Cancel.
+    QCOMPARE(f.sounds(), (std::vector<int>{501, 501}));
+    QCOMPARE(fieldShown, std::string("Old Park"));
     QCoreApplication::processEvents();
 }
 

@@ -20,6 +20,7 @@
 #include "scoring/GameSimulator.h"
 #include "scoring/MultipleOutDialog.h"
 #include "scoring/OnBaseDialog.h"
+#include "scoring/PitchDataDialog.h"
 #include "scoring/RunnerAdvanceDialog.h"
 #include "scoring/RunnerDestinationDialog.h"
 #include "scoring/RunnerOutDialog.h"
@@ -96,13 +97,22 @@ public:
     }
     bool pitchData(AT_BAT& atBat, bool wasStrike, bool inPlay) override
     {
-        // The pitch editor is not in the window yet: the recorded pitch (kind, x, y, speed) is dropped, its answer
-        // (entered or cancelled) kept.
-        for (int i = 0; i < 4; ++i)
-            next();
+        // The recorded pitch goes through the pitch editor as a scorer enters it: its type, a click where the ball
+        // crossed (the ball centred on it), its speed, then OK or Cancel.
+        const int kind = next(), x = next(), y = next(), tenths = next();
         const bool entered = next() != 0;
-        ScoringDialogs::pitchData(atBat, wasStrike, inPlay);
-        return entered;
+        PitchDataDialog::setNextAnswer([=](PitchEditor& editor) {
+            editor.setKind(kind);
+            editor.startLocationCapture();
+            editor.click(x + kPitchBallSize / 2, y + kPitchBallSize / 2);
+            PitchControls controls = editor.controls();
+            const PitchControls speed = PitchEditor::speedControls(60.0f + static_cast<float>(tenths) / 10.0f);
+            controls.speedWhole = speed.speedWhole;
+            controls.speedTenths = speed.speedTenths;
+            editor.setControls(controls);
+            return entered;
+        });
+        return ScoringDialogs::pitchData(atBat, wasStrike, inPlay);
     }
 
     // Stop Game is answered by the test itself.
@@ -223,6 +233,9 @@ int panelControl(SimCommand code)
         return CurrentBatterPanel::PreviousInning;
     case SimCommand::GoToAtBat:
     case SimCommand::Click:
+    case SimCommand::Substitute: // only in games with lineup changes, which this test does not score
+    case SimCommand::CourtesyRunner:
+    case SimCommand::Note:
         break;
     }
     return 0;
@@ -401,6 +414,19 @@ void NineInningGameTest::scoredFromThePanelReopensWithItsBoxScore()
             QVERIFY2(got.runs == want.runs && got.hits == want.hits && got.errors == want.errors &&
                          got.atBats.size() == want.atBats.size(),
                      where.constData());
+            // The pitch data went in through the pitch editor: the pitches the core recorded, where it put them
+            // (at the 25-pitch limit the editor changes the last one instead, so those at-bats are left out).
+            for (std::size_t k = 0; k < want.atBats.size(); ++k) {
+                const AT_BAT& w = want.atBats[k];
+                const AT_BAT& g = got.atBats[k];
+                QVERIFY2(PitchCount(g) == PitchCount(w), where.constData());
+                for (int p = 0; p < PitchCount(w) && PitchCount(w) < kMaxPitches; ++p)
+                    QVERIFY2(g.pitches[p].kind == w.pitches[p].kind && g.pitches[p].x == w.pitches[p].x &&
+                                 g.pitches[p].y == w.pitches[p].y &&
+                                 std::abs(g.pitches[p].speed - w.pitches[p].speed) < 0.01f &&
+                                 g.pitches[p].wasStrike == w.pitches[p].wasStrike,
+                             where.constData());
+            }
         }
     }
 

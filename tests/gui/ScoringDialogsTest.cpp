@@ -12,6 +12,7 @@
 #include "scoring/FieldersDialog.h"
 #include "scoring/MultipleOutDialog.h"
 #include "scoring/OnBaseDialog.h"
+#include "scoring/PitchDataDialog.h"
 #include "scoring/RunnerAdvanceDialog.h"
 #include "scoring/RunnerDestinationDialog.h"
 #include "scoring/RunnerOutDialog.h"
@@ -606,10 +607,15 @@ void ScoringDialogsTest::hooksAnswerWithoutAWindow()
     dialogs.refresh(true);
     QCOMPARE(refreshes, (std::vector<bool>{false, true}));
 
-    AT_BAT atBat;
-    atBat.pitchCount = 3;
+    // The pitch prompt opens the pitch editor on a new pitch: OK keeps it, Cancel leaves no trace of it.
+    AT_BAT atBat = emptyAtBat();
+    PitchDataDialog::setNextAnswer([](PitchEditor&) { return true; });
     QVERIFY(dialogs.pitchData(atBat, true, false));
-    QCOMPARE(int{atBat.pitchCount}, 3);
+    QCOMPARE(PitchCount(atBat), 1);
+    QCOMPARE(int{atBat.pitches[0].wasStrike}, 1);
+    PitchDataDialog::setNextAnswer([](PitchEditor&) { return false; });
+    QVERIFY(!dialogs.pitchData(atBat, false, true));
+    QCOMPARE(PitchCount(atBat), 1);
 }
 
 void ScoringDialogsTest::scoringSequenceByKeyPresses()

@@ -127,9 +127,15 @@ panel=$(window '^ 1 - Owls 1$') || fail "Start opened no Current Batter panel"
 window '^Owls \(Visitors\)$' > /dev/null || fail "the main window does not name the side at bat"
 focus "$panel"
 shot blank
-# 1: ball, strike, single.
-keys b k o
+# 1: ball, strike, single. After each pitch the pitch editor asks for its data: OK takes what it proposes, and
+# for the first pitch a slider.
+keys b
+answer '^Edit Pitch 1 of 1$' alt+e Return
+keys k
+answer '^Edit Pitch 2 of 2$' Return
+keys o
 answer '^On Base$' alt+s
+answer '^Edit Pitch 3 of 3$' Return
 keys x
 window '^ 2 - Owls 2$' > /dev/null || fail "Next At Bat did not bring up the second batter"
 # 2: ground out, short stop to first; the runner on first goes to second.
@@ -137,11 +143,17 @@ keys t
 answer '^Batter Out$' alt+g
 answer '^Enter Fielders$' alt+6 alt+3 alt+o
 answer '^Owls 1 Goes To' Tab space
+answer '^Edit Pitch 1 of 1$' Return
 keys x
 window '^ 3 - Owls 3$' > /dev/null || fail "no third batter"
-# 3: three strikes; the strike-out was swinging.
-keys k k k
+# 3: three strikes; the strike-out was swinging. The third pitch's data is cancelled.
+keys k
+answer '^Edit Pitch 1 of 1$' Return
+keys k
+answer '^Edit Pitch 2 of 2$' Return
+keys k
 answer 'Strike Out Looking' alt+n
+answer '^Edit Pitch 3 of 3$' Escape
 keys x
 window '^ 4 - Owls 4$' > /dev/null || fail "no fourth batter"
 # 4: a single, the runner from second stops at third; then a double steal: the lead runner is asked first and
@@ -149,14 +161,20 @@ window '^ 4 - Owls 4$' > /dev/null || fail "no fourth batter"
 keys o
 answer '^On Base$' alt+s
 answer '^Owls 1 Goes To' Tab space
+answer '^Edit Pitch 1 of 1$' Return
 keys a
 answer '^Runner Advance$' alt+o
 answer '^Owls 1 Goes To' Tab space
 keys x
 window '^ 5 - Owls 5$' > /dev/null || fail "no fifth batter"
 # 5: three strikes: the third out.
-keys k k k
+keys k
+answer '^Edit Pitch 1 of 1$' Return
+keys k
+answer '^Edit Pitch 2 of 2$' Return
+keys k
 answer 'Strike Out Looking' alt+n
+answer '^Edit Pitch 3 of 3$' Return
 # The half inning is on the scorecard: the cell of the last batter (the current one), and those of batters 2 to 4,
 # which are not highlighted, so that their pixels can only come from the drawn at-bats.
 shot half1
@@ -225,5 +243,10 @@ check(third["isOut"] and third["outKind"] in (1, 2) and third["strikes"] == 3, "
 check(fourth["reachedBase"] and fourth["base"] == 2 and fourth["advanceKinds"][0] == 1, "the fourth batter stole second")
 check(fifth["isOut"] and fifth["outNumber"] == 3, "the third out")
 check(sum(1 for a in at_bats if a["isOut"]) == 3, "three outs")
+# The pitch data entered in the pitch editor: a slider, then copies of it with the flags of each pitch.
+def pitches(a):
+    return [(p["kind"], p["wasStrike"], p["resultedInHit"]) for p in a["pitches"] if p["inUse"]]
+check(pitches(first) == [(7, 0, 0), (7, 1, 0), (7, 0, 1)], f"the first batter's pitch data {pitches(first)}")
+check(len(pitches(third)) == 2, "the strike-out's pitch data, the last one cancelled")
 CHECK
 echo "end-to-end scoring: half inning scored from the keyboard and saved"

@@ -1,9 +1,11 @@
 #include "files/GameFile.h"
 
 #include "files/ByteIO.h"
+#include "files/OldGameFile.h"
 #include "files/SaveFile.h"
 #include "files/StoredValueChecks.h"
 #include "files/TeamFile.h"
+#include "model/Prompter.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -80,13 +82,36 @@ void writeHalfInning(ByteWriter& out, const HALF_INNING& half)
     out.writeRecords(half.fieldingLineup);
 }
 
-// A file without the version 2.0 mark is an older game only if it is anything the program wrote at all.
-std::string untaggedMessage(std::span<const uint8_t> bytes, const std::string& name)
+bool onlyZeroBytes(std::span<const uint8_t> bytes)
 {
-    if (std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b == 0; }))
-        return name + ": not a game file: it holds only zero bytes";
-    return name + ": not a version 2.0 game file (it does not begin with the mark 512); either it is damaged or it is "
-                  "a version 1.7 game, which cannot be read yet";
+    return std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b == 0; });
+}
+
+void readVersion2(ByteReader& in, Game& loaded)
+{
+    loaded.header = in.read<GAME_HEADER>("game header");
+    readGameTeam(in, loaded.home, "home team block");
+    readGameTeam(in, loaded.visitors, "visiting team block");
+    const std::size_t positionAt = in.offset();
+    loaded.currentInning = in.readInt32("current inning");
+    loaded.currentAtBat = in.readInt32("current at-bat");
+    loaded.topHalf = in.readByte("half being scored");
+    loaded.currentBattingSpot = in.readInt32("current batting spot");
+    checkPlayPosition(in, loaded.currentInning, loaded.currentAtBat, loaded.currentBattingSpot, positionAt);
+    for (auto [pitcher, what] :
+         {std::pair{&loaded.winningPitcher, "winning pitcher"}, std::pair{&loaded.savingPitcher, "saving pitcher"},
+          std::pair{&loaded.losingPitcher, "losing pitcher"}}) {
+        const std::size_t at = in.offset();
+        *pitcher = in.read<PLAYER>(what);
+        checkPlayer(in, *pitcher, what, at);
+    }
+    loaded.homeUsesDH = in.readByte("home designated-hitter flag");
+    loaded.visitorsUsesDH = in.readByte("visitors' designated-hitter flag");
+    for (INNING& inning : loaded.innings) {
+        readHalfInning(in, inning.top);
+        readHalfInning(in, inning.bottom);
+    }
+    in.readRecords(loaded.notes, in.readCount("note count", sizeof(NOTE)), "notes");
 }
 
 // The score from the stored half-inning totals, over the innings in use.
@@ -111,39 +136,28 @@ void scoreFromTotals(Game& game)
 
 } // namespace
 
-FileResult readGameBytes(std::span<const uint8_t> bytes, Game& game, const std::string& nameForMessages)
+FileResult readGameBytes(std::span<const uint8_t> bytes, Game& game, const std::string& nameForMessages,
+                         Prompter* prompter)
 {
     Game loaded = scratchCopyOf(game);
+    bool converted = false;
     try {
         ByteReader in(bytes, nameForMessages);
-        const int32_t tag = in.readInt32("game version tag");
-        if (tag != kVersion2Tag)
-            return FileResult::failure(untaggedMessage(bytes, nameForMessages));
-        loaded.header = in.read<GAME_HEADER>("game header");
-        readGameTeam(in, loaded.home, "home team block");
-        readGameTeam(in, loaded.visitors, "visiting team block");
-        const std::size_t positionAt = in.offset();
-        loaded.currentInning = in.readInt32("current inning");
-        loaded.currentAtBat = in.readInt32("current at-bat");
-        loaded.topHalf = in.readByte("half being scored");
-        loaded.currentBattingSpot = in.readInt32("current batting spot");
-        checkPlayPosition(in, loaded.currentInning, loaded.currentAtBat, loaded.currentBattingSpot, positionAt);
-        for (auto [pitcher, what] :
-             {std::pair{&loaded.winningPitcher, "winning pitcher"}, std::pair{&loaded.savingPitcher, "saving pitcher"},
-              std::pair{&loaded.losingPitcher, "losing pitcher"}}) {
-            const std::size_t at = in.offset();
-            *pitcher = in.read<PLAYER>(what);
-            checkPlayer(in, *pitcher, what, at);
+        if (in.readInt32("game version tag") == kVersion2Tag) {
+            readVersion2(in, loaded);
+        } else if (onlyZeroBytes(bytes)) {
+            return FileResult::failure(nameForMessages + ": not a game file: it holds only zero bytes");
+        } else {
+            convertOldGame(bytes, loaded, nameForMessages);
+            converted = true;
         }
-        loaded.homeUsesDH = in.readByte("home designated-hitter flag");
-        loaded.visitorsUsesDH = in.readByte("visitors' designated-hitter flag");
-        for (INNING& inning : loaded.innings) {
-            readHalfInning(in, inning.top);
-            readHalfInning(in, inning.bottom);
-        }
-        in.readRecords(loaded.notes, in.readCount("note count", sizeof(NOTE)), "notes");
     } catch (const FormatError& e) {
         return FileResult::failure(e.what());
+    }
+    // Announced only once the whole old file has converted: a damaged one is refused without the question.
+    if (converted && prompter) {
+        prompter->playSound(sound::Question);
+        prompter->show(oldGameConversionMessage());
     }
     loaded.isNew = 0;
     scoreFromTotals(loaded);
@@ -185,14 +199,14 @@ std::string gameBytes(const Game& game)
     return data;
 }
 
-FileResult LoadGame(Game& game, const std::string& path)
+FileResult LoadGame(Game& game, const std::string& path, Prompter* prompter)
 {
     std::string data;
     if (FileResult r = readWholeFile(path, data, kMaxGameFileBytes); !r)
         return r;
     const auto* begin = reinterpret_cast<const uint8_t*>(data.data());
     Game loaded = scratchCopyOf(game);
-    if (FileResult r = readGameBytes({begin, data.size()}, loaded, path); !r)
+    if (FileResult r = readGameBytes({begin, data.size()}, loaded, path, prompter); !r)
         return r;
     setText(loaded.filePath, path);
     game = std::move(loaded);
@@ -215,12 +229,12 @@ FileResult SaveGame(Game& game, const std::string& path)
     return writeFileSafely(path, data);
 }
 
-FileResult ReloadGame(Game& game)
+FileResult ReloadGame(Game& game, Prompter* prompter)
 {
     const std::string path(textOf(game.filePath));
     Game cleared = scratchCopyOf(game);
     ClearGame(cleared);
-    if (FileResult r = LoadGame(cleared, path); !r)
+    if (FileResult r = LoadGame(cleared, path, prompter); !r)
         return r;
     game = std::move(cleared);
     return FileResult::success();

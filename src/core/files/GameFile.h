@@ -1,7 +1,7 @@
 #pragma once
 
-// Game files (.gam), version 2.0 read and written. Older untagged files are refused with a clear message until
-// their conversion lands.
+// Game files (.gam): version 2.0 read and written; every untagged file goes to the version 1.7 conversion
+// (OldGameFile), which refuses what is no old game with a clear message.
 
 #include "files/FileResult.h"
 #include "model/Game.h"
@@ -17,13 +17,13 @@ class Prompter;
 inline constexpr std::size_t kEmptyHalfInningSize = 28;
 
 // Loads a game file; on success the game's path is the given path and isNew is cleared. On failure the game is
-// left exactly as it was.
-FileResult LoadGame(Game& game, const std::string& path);
+// left exactly as it was. prompter (may be null) is told, after sound 501, that a version 1.7 game is converted.
+FileResult LoadGame(Game& game, const std::string& path, Prompter* prompter = nullptr);
 // Sets the game's path and writes it safely: a failed save leaves the previous file as it was. A game that its
 // reader would refuse (a value out of range, more than a game file may hold) is not written at all.
 FileResult SaveGame(Game& game, const std::string& path);
 // ClearGame followed by LoadGame of the game's own path.
-FileResult ReloadGame(Game& game);
+FileResult ReloadGame(Game& game, Prompter* prompter = nullptr);
 
 // An empty new game whose teams are loaded from two team files; play at inning 0, top half, at-bat 0, spot 1.
 // On failure the game is left as it was.
@@ -40,7 +40,8 @@ std::string CaptionAfterSave(const std::string& caption, int hour, int minute, i
 
 // Reads a game file image over game. The teams' paths are taken from the file only where the game's team paths
 // are shorter than two characters; the score is recomputed from the stored half-inning totals.
-FileResult readGameBytes(std::span<const uint8_t> bytes, Game& game, const std::string& nameForMessages);
+FileResult readGameBytes(std::span<const uint8_t> bytes, Game& game, const std::string& nameForMessages,
+                         Prompter* prompter = nullptr);
 std::string gameBytes(const Game& game);
 
 } // namespace tallyvane

@@ -312,6 +312,45 @@ void UndoSubstitution(Game& game, bool homeTeam, const PLAYER& entry)
     }
 }
 
+void UndoSubstitutionInAtBat(const Game& game, bool homeTeam, const PLAYER& entry, AT_BAT& working)
+{
+    const bool now = entry.enteredInning == game.currentInning + 1 && entry.enteredAtBat == game.currentAtBat &&
+                     (entry.enteredTop != 0) == (game.topHalf != 0);
+    if (!now || working.isOut || working.scored)
+        return;
+    const auto name = textOf(entry.name);
+    const bool batting = homeTeam == (game.topHalf == 0);
+    if (batting) {
+        const PLAYER* holder = CurrentHolderOfSpot(game, entry.battingOrder);
+        if (!holder || entry.battingOrder == 0 || working.batter.battingOrder != entry.battingOrder)
+            return;
+        if (!working.reachedBase && textOf(working.batter.name) == name) {
+            working.batter = *holder;
+            working.runner = *holder;
+        } else if (textOf(working.runner.name) == name) {
+            working.runner = *holder;
+        }
+        return;
+    }
+    if (entry.position != pos::Pitcher)
+        return;
+    for (int slot = kMaxPitchers - 1; slot >= 0; --slot) {
+        if (textIsEmpty(working.pitchers[slot].pitcher.name))
+            continue;
+        if (textOf(working.pitchers[slot].pitcher.name) != name)
+            return; // he is not the one pitching now
+        if (slot == 0) {
+            // He took the first slot before a pitch was thrown: whoever holds the mound again has it.
+            working.pitchers[0].pitcher =
+                FielderAtPosition(fieldingHalfOf(game, homeTeam, game.currentInning), pos::Pitcher);
+        } else {
+            working.pitchers[slot] = PITCHER_SLOT{};
+            working.pitchers[slot - 1].lastAction = -1;
+        }
+        return;
+    }
+}
+
 std::vector<PLAYER> UndoSubstitutionCandidates(const Game& game, bool homeTeam)
 {
     const auto& lineup = fieldingHalfOf(game, homeTeam, LastInningInUse(game)).fieldingLineup;

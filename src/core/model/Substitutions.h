@@ -35,6 +35,10 @@ PLAYER PlayerAtPositionAt(const HALF_INNING& half, int position, int inning, int
 
 // Undoes one substitution entry of a team, from the last inning in use back to the inning it was made in.
 void UndoSubstitution(Game& game, bool homeTeam, const PLAYER& entry);
+// After UndoSubstitution: a substitute who came in at the working at-bat itself leaves it again. A relief pitcher's
+// slot is freed (the pitcher before him pitches on), a pinch hitter or runner gives his place back to the spot's
+// holder. Substitutes of earlier at-bats stay: they are part of what was played.
+void UndoSubstitutionInAtBat(const Game& game, bool homeTeam, const PLAYER& entry, AT_BAT& working);
 // The entries the Undo Substitution dialog offers: substitutes in the team's fielding lineup of the last inning
 // in use that share their position with a neighbour; at most 200.
 std::vector<PLAYER> UndoSubstitutionCandidates(const Game& game, bool homeTeam);

@@ -4,13 +4,16 @@
 #include "model/Lineup.h"
 #include "model/Pitches.h"
 #include "model/PlayState.h"
+#include "model/Substitutions.h"
 #include "model/Vocabulary.h"
 #include "scoring/ScoringRules.h"
 #include "scoring/ScoringSession.h"
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tallyvane {
@@ -46,6 +49,48 @@ const char* const kClubs[] = {"Harbor Hawks",  "Mill Town Owls",  "River Foxes",
 
 // Batting spot to fielding position: the pitcher bats ninth.
 constexpr int kPositionOfSpot[10] = {0, 8, 6, 3, 7, 5, 9, 4, 2, 1};
+
+const char* const kNoteTexts[] = {"Rain delay of 20 minutes.", "Lineup cards exchanged late.",
+                                  "Visiting manager played the game under protest.", "Ball lost in the sun.",
+                                  "Umpire change after an injury."};
+
+int uniqueUniform(SimRandom& rng, const Team& team)
+{
+    for (;;) {
+        const int uniform = rng.below(100);
+        if (std::none_of(team.players.begin(), team.players.end(),
+                         [&](const PLAYER& p) { return p.uniform == uniform; }))
+            return uniform;
+    }
+}
+
+// A player who starts out of the lineup: a relief pitcher or a bench player.
+void addReserve(Team& team, SimRandom& rng, std::vector<int>& names, int position)
+{
+    PLAYER p;
+    const int pick = rng.below(static_cast<int>(names.size()));
+    setText(p.name, kSurnames[names[static_cast<std::size_t>(pick)]]);
+    names.erase(names.begin() + pick);
+    p.uniform = uniqueUniform(rng, team);
+    p.position = position;
+    p.battingOrder = 0;
+    p.active = 0;
+    p.batsRight = rng.chance(75) ? 1 : 0;
+    p.throwsRight = rng.chance(80) ? 1 : 0;
+    team.players.push_back(p);
+    team.personalInfo.push_back(PERSONAL_INFO{});
+}
+
+// The ninth spot bats a designated hitter for a pitcher who does not bat.
+void useDesignatedHitter(Team& team, SimRandom& rng, std::vector<int>& names)
+{
+    addReserve(team, rng, names, pos::Pitcher);
+    PLAYER& ninth = team.players[8];
+    ninth.position = pos::DesignatedHitter;
+    team.usesDH = 1;
+    team.designatedHitter = ninth;
+    team.dhBatsFor = team.players.back();
+}
 
 Team simulatedTeam(SimRandom& rng, std::vector<int>& names, const char* club)
 {
@@ -146,8 +191,67 @@ const char* commandName(SimCommand code)
         return "earned run";
     case SimCommand::PreviousInning:
         return "previous inning";
+    case SimCommand::Substitute:
+        return "substitution";
+    case SimCommand::CourtesyRunner:
+        return "courtesy runner";
+    case SimCommand::Note:
+        return "note";
     }
     return "?";
+}
+
+// The pitcher now on the mound for this at-bat: the last of its slots that holds a name.
+const PLAYER& lastPitcherOf(const AT_BAT& atBat)
+{
+    for (int k = kMaxPitchers - 1; k > 0; --k)
+        if (!textIsEmpty(atBat.pitchers[k].pitcher.name))
+            return atBat.pitchers[k].pitcher;
+    return atBat.pitchers[0].pitcher;
+}
+
+// Pitcher slots filled from the first; pitches in use from the first, each thrown by one of the at-bat's pitchers,
+// a later pitcher's never before an earlier one's.
+std::string pitchersFault(const AT_BAT& atBat)
+{
+    for (int k = 1; k < kMaxPitchers; ++k)
+        if (!textIsEmpty(atBat.pitchers[k].pitcher.name) && textIsEmpty(atBat.pitchers[k - 1].pitcher.name))
+            return "pitcher slot " + std::to_string(k + 1) + " filled after an empty one";
+    const int count = PitchCount(atBat);
+    int slot = 0;
+    for (int k = 0; k < kMaxPitches; ++k) {
+        const PITCH& pitch = atBat.pitches[k];
+        if (!pitch.inUse) {
+            if (k < count)
+                return "pitch " + std::to_string(k + 1) + " missing between pitches in use";
+            continue;
+        }
+        int thrownBy = -1;
+        for (int u = 0; u < kMaxPitchers && thrownBy < 0; ++u)
+            if (!textIsEmpty(atBat.pitchers[u].pitcher.name) &&
+                textOf(atBat.pitchers[u].pitcher.name) == textOf(pitch.pitcher.name))
+                thrownBy = u;
+        if (thrownBy < 0)
+            return "pitch " + std::to_string(k + 1) + " thrown by " + std::string(textOf(pitch.pitcher.name)) +
+                   ", who did not face the batter";
+        if (thrownBy < slot)
+            return "pitch " + std::to_string(k + 1) + " thrown by an earlier pitcher after his reliever";
+        slot = thrownBy;
+    }
+    return {};
+}
+
+// A lineup entry's stamp in the order of play: inning, top before bottom, at-bat.
+std::array<int, 3> stampOf(const PLAYER& p)
+{
+    return {int{p.enteredInning}, p.enteredTop ? 0 : 1, int{p.enteredAtBat}};
+}
+
+// A position where a player stands in the field (not the bench, a designated, pinch or extra hitter).
+bool isFieldPosition(int position)
+{
+    return (position >= pos::Pitcher && position <= pos::ShortField) ||
+           (position >= pos::ExtraFielder1 && position < pos::ExtraHitter1);
 }
 
 // A pitch as the pitch editor would add it; the random parts are given.
@@ -155,7 +259,7 @@ void addSimulatedPitch(AT_BAT& atBat, bool wasStrike, bool inPlay, int kind, int
 {
     PITCH p;
     p.kind = kind;
-    p.pitcher = atBat.pitchers[0].pitcher;
+    p.pitcher = lastPitcherOf(atBat);
     p.x = x;
     p.y = y;
     p.speed = 60.0f + static_cast<float>(tenths) / 10.0f;
@@ -418,15 +522,16 @@ Settings simulationSettings(Settings settings)
 class Simulation
 {
 public:
-    Simulation(uint64_t seed, const Settings& settings, const std::string& path, SimulationStats* stats,
-               SimulationScript* script)
-        : m_seed(seed), m_rng(seed), m_settings(simulationSettings(settings)), m_scorer(m_rng, m_settings),
-          m_path(path), m_stats(stats), m_script(script)
+    Simulation(uint64_t seed, const Settings& settings, const SimulationOptions& options, const std::string& path,
+               SimulationStats* stats, SimulationScript* script)
+        : m_seed(seed), m_rng(seed), m_settings(simulationSettings(settings)), m_options(options),
+          m_scorer(m_rng, m_settings), m_path(path), m_stats(stats), m_script(script)
     {
         m_scorer.setGameOverTest(&gameOverAfterHalf);
         if (m_script) {
             m_script->seed = seed;
             m_script->settings = m_settings;
+            m_script->options = m_options;
             m_script->commands.clear();
             m_script->answers.clear();
             m_scorer.record(&m_script->answers);
@@ -435,9 +540,15 @@ public:
 
     Game run()
     {
-        Game game = simulatedGameSetup(m_seed);
+        Game game = simulatedGameSetup(m_seed, m_options);
         if (!m_path.empty())
             setText(game.filePath, m_path);
+        for (const bool home : {false, true}) {
+            const Team& team = home ? game.home : game.visitors;
+            Club& club = m_clubs[home ? 1 : 0];
+            for (const PLAYER& p : team.players)
+                club.used.push_back(p.active || (team.usesDH && textOf(p.name) == textOf(team.dhBatsFor.name)));
+        }
         ScoringSession session(std::move(game), m_settings, m_scorer);
         m_session = &session;
         m_scorer.attach(&session);
@@ -456,6 +567,8 @@ public:
             }
             if (walkOff())
                 break;
+            if (m_options.substitutions)
+                startOfHalf();
             plateAppearance();
             if (walkOff())
                 break;
@@ -525,15 +638,50 @@ private:
         return text;
     }
 
-    void check() const
+    void check()
     {
         const HalfView view = currentView(*m_session);
+        const Game& game = m_session->game();
         const int outsPerInning = m_settings.outsPerInning;
+        const HALF_INNING& half = game.currentHalf();
+        const std::string mound(textOf(FielderAtPosition(half, pos::Pitcher).name));
+        const int halfKey = game.currentInning * 2 + (game.topHalf ? 0 : 1);
+        // In a half just entered (or returned to) nothing was added by the command.
+        const bool arrived = halfKey != m_seenHalf;
+        m_seenHalf = halfKey;
+        if (arrived) {
+            m_seenOut.clear();
+            m_seenPitches.clear();
+            for (const AT_BAT& ab : view.atBats) {
+                m_seenOut.push_back(ab.isOut ? 1 : 0);
+                m_seenPitches.push_back(PitchCount(ab));
+            }
+        }
+        m_seenOut.resize(view.atBats.size(), 0);
+        m_seenPitches.resize(view.atBats.size(), 0);
         std::vector<int> bases;
         for (std::size_t i = 0; i < view.atBats.size(); ++i) {
             const AT_BAT& ab = view.atBats[i];
             const std::string who =
                 "at-bat " + std::to_string(i + 1) + " (" + std::string(textOf(ab.batter.name)) + ")";
+            if (const std::string fault = pitchersFault(ab); !fault.empty())
+                fail(who + ": " + fault);
+            const std::string holder(
+                textOf(PlayerAtPositionAt(half, pos::Pitcher, game.currentInning + 1, static_cast<int>(i)).name));
+            if (textOf(lastPitcherOf(ab).name) != holder)
+                fail(who + ": faced by " + std::string(textOf(lastPitcherOf(ab).name)) + " while " + holder +
+                     " held the mound");
+            // What this command added is charged to the pitcher on the mound now.
+            const int pitches = PitchCount(ab);
+            for (int k = m_seenPitches[i]; k < pitches; ++k)
+                if (textOf(ab.pitches[k].pitcher.name) != mound)
+                    fail(who + ": pitch " + std::to_string(k + 1) + " charged to " +
+                         std::string(textOf(ab.pitches[k].pitcher.name)) + " while " + mound + " pitches");
+            m_seenPitches[i] = pitches;
+            if (ab.isOut && !m_seenOut[i] && textOf(ab.outPitcher.name) != mound)
+                fail(who + ": out charged to " + std::string(textOf(ab.outPitcher.name)) + " while " + mound +
+                     " pitches");
+            m_seenOut[i] = ab.isOut ? 1 : 0;
             if (!batterRunnerStateIsValid(ab))
                 fail(who + ": impossible batter-runner state");
             if (ab.lastAction < -1 || ab.lastAction >= kMaxActions)
@@ -557,6 +705,176 @@ private:
     }
 
     bool halfComplete() const { return currentView(*m_session).outs >= m_settings.outsPerInning; }
+
+    // Between batters every position on the field has exactly one player and every spot one batter.
+    void checkLineupsBetweenBatters()
+    {
+        if (const std::string fault = CheckGameRecords(m_session->game()); !fault.empty())
+            fail(fault);
+        const HALF_INNING& half = m_session->game().currentHalf();
+        for (int position = pos::Pitcher; position <= pos::RightField; ++position) {
+            const auto held = std::count_if(half.fieldingLineup.begin(), half.fieldingLineup.end(),
+                                            [&](const PLAYER& p) { return p.active && p.position == position; });
+            if (held != 1)
+                fail(std::to_string(held) + " players at " + PositionName(position));
+        }
+    }
+
+    // ---- lineup changes ----
+
+    struct Club
+    {
+        std::vector<bool> used;  // by roster index: has been in the game
+        std::map<int, int> owed; // batting spot of a pinch hitter or runner -> the position the spot played
+    };
+
+    Team& team(bool home) { return home ? m_session->game().home : m_session->game().visitors; }
+
+    int rosterIndex(bool home, const PLAYER& p)
+    {
+        const auto& players = team(home).players;
+        for (std::size_t i = 0; i < players.size(); ++i)
+            if (textOf(players[i].name) == textOf(p.name))
+                return static_cast<int>(i);
+        fail("lineup entry " + std::string(textOf(p.name)) + " is not on the roster");
+    }
+
+    // The first player of the role who has not been in the game; -1 when none is left.
+    int freshPlayer(bool home, int rosterPosition)
+    {
+        const auto& players = team(home).players;
+        const Club& club = m_clubs[home ? 1 : 0];
+        for (std::size_t i = 0; i < players.size(); ++i)
+            if (!club.used[i] && players[i].position == rosterPosition)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    void substitute(bool home, int index, int position, int spot)
+    {
+        m_clubs[home ? 1 : 0].used[static_cast<std::size_t>(index)] = true;
+        command(SimCommand::Substitute, (home ? 10000 : 0) + position * 100 + index, spot);
+        if (m_stats) {
+            ++m_stats->substitutions;
+            m_stats->pitchingChanges += position == pos::Pitcher ? 1 : 0;
+        }
+    }
+
+    const PLAYER* activeAt(const std::vector<PLAYER>& lineup, int position, int spot) const
+    {
+        for (const PLAYER& p : lineup)
+            if (p.active && (spot > 0 ? p.battingOrder == spot : p.position == position))
+                return &p;
+        return nullptr;
+    }
+
+    // A reliever takes over from the pitcher on the mound: at his batting spot, or as a fielder under a
+    // designated hitter.
+    void pitchingChange()
+    {
+        const Game& game = m_session->game();
+        const bool home = game.topHalf != 0;
+        const int reliever = freshPlayer(home, pos::Pitcher);
+        const PLAYER* now = activeAt(game.currentHalf().fieldingLineup, pos::Pitcher, 0);
+        if (reliever < 0 || !now)
+            return;
+        substitute(home, reliever, pos::Pitcher, now->battingOrder);
+    }
+
+    // A pinch hitter or runner at the working at-bat's spot; his club owes the spot a fielder.
+    void pinchPlayer(int position)
+    {
+        const Game& game = m_session->game();
+        const bool home = game.topHalf == 0;
+        const int spot = m_session->atBat().batter.battingOrder;
+        const int index = freshPlayer(home, pos::Bench);
+        const PLAYER* holder = activeAt(game.currentHalf().battingLineup, 0, spot);
+        if (index < 0 || !holder)
+            return;
+        m_clubs[home ? 1 : 0].owed.emplace(spot, int{holder->position});
+        substitute(home, index, position, spot);
+    }
+
+    // Before the first pitch of a half: the fielding club puts its pinch hitters and runners in the field (or a
+    // reliever or defensive replacement at their spots), and now and then two outfielders trade places.
+    void startOfHalf()
+    {
+        const Game& game = m_session->game();
+        const int halfKey = game.currentInning * 2 + (game.topHalf ? 0 : 1);
+        if (halfKey == m_preparedHalf)
+            return;
+        m_preparedHalf = halfKey;
+        const bool home = game.topHalf != 0;
+        Club& club = m_clubs[home ? 1 : 0];
+        const std::map<int, int> owed = std::exchange(club.owed, {});
+        for (const auto& [spot, position] : owed) {
+            const PLAYER* holder = activeAt(game.currentHalf().fieldingLineup, 0, spot);
+            if (!holder)
+                continue;
+            const int stays = rosterIndex(home, *holder);
+            int index = stays;
+            if (position == pos::Pitcher) {
+                if (const int reliever = freshPlayer(home, pos::Pitcher); reliever >= 0)
+                    index = reliever;
+            } else if (m_rng.chance(40)) {
+                if (const int replacement = freshPlayer(home, pos::Bench); replacement >= 0)
+                    index = replacement;
+            }
+            substitute(home, index, position, spot);
+        }
+        if (game.currentInning >= 4 && m_rng.chance(3)) {
+            const PLAYER* left = activeAt(game.currentHalf().fieldingLineup, pos::LeftField, 0);
+            const PLAYER* right = activeAt(game.currentHalf().fieldingLineup, pos::RightField, 0);
+            if (left && right && left->battingOrder > 0 && right->battingOrder > 0) {
+                const int leftIndex = rosterIndex(home, *left), leftSpot = left->battingOrder;
+                const int rightIndex = rosterIndex(home, *right), rightSpot = right->battingOrder;
+                substitute(home, leftIndex, pos::RightField, leftSpot);
+                substitute(home, rightIndex, pos::LeftField, rightSpot);
+            }
+        }
+        checkLineupsBetweenBatters();
+    }
+
+    // Before the first pitch to a batter: a note, a reliever, a pinch hitter.
+    void beforeFirstPitch()
+    {
+        const Game& game = m_session->game();
+        if (m_options.notes && m_rng.chance(1.5))
+            command(SimCommand::Note, m_rng.below(static_cast<int>(std::size(kNoteTexts))));
+        if (!m_options.substitutions || m_session->atBat().lastAction >= 0)
+            return;
+        const int inning = game.currentInning;
+        if (m_rng.chance(inning < 4 ? 0.5 : inning < 6 ? 4 : 8))
+            pitchingChange();
+        const bool pitcherBats = m_session->atBat().batter.position == pos::Pitcher;
+        if (inning >= 5 && m_rng.chance(pitcherBats ? 35 : 4))
+            pinchPlayer(pos::PinchHitter);
+        checkLineupsBetweenBatters();
+    }
+
+    // During the at-bat, with the count under way: a reliever comes in (at most three pitchers an at-bat).
+    void duringAtBat()
+    {
+        const AT_BAT& ab = m_session->atBat();
+        if (m_session->game().currentInning >= 4 && ab.lastAction >= 0 && textIsEmpty(ab.pitchers[2].pitcher.name) &&
+            m_rng.chance(0.6))
+            pitchingChange();
+    }
+
+    // The batter just reached base: a pinch runner, or a courtesy runner who changes no lineup.
+    void afterReaching()
+    {
+        const Game& game = m_session->game();
+        if (m_options.substitutions && game.currentInning >= 5 && m_rng.chance(5)) {
+            pinchPlayer(pos::PinchRunner);
+            return;
+        }
+        if (m_options.courtesyRunners && m_rng.chance(3)) {
+            const int index = freshPlayer(game.topHalf == 0, pos::Bench);
+            if (index >= 0)
+                command(SimCommand::CourtesyRunner, index);
+        }
+    }
 
     bool walkOff() const
     {
@@ -594,6 +912,7 @@ private:
     {
         if (m_stats)
             ++m_stats->plateAppearances;
+        beforeFirstPitch();
         const Game& game = m_session->game();
         const int inning = game.currentInning;
         const bool top = game.topHalf != 0;
@@ -606,6 +925,8 @@ private:
                 if (moved() || halfComplete() || walkOff())
                     return;
             }
+            if (m_options.substitutions)
+                duringAtBat();
             if (m_rng.chance(2) && ab.strikes < m_settings.strikesPerOut - 1 &&
                 ab.balls < m_settings.ballsPerWalk - 1) {
                 // A pitch entered by mistake and taken back, or an RBI or earned mark clicked twice.
@@ -648,8 +969,11 @@ private:
             if (after.isOut || after.reachedBase)
                 break;
         }
-        if (!moved() && !halfComplete() && !walkOff())
-            command(SimCommand::NextAtBat);
+        if (moved() || halfComplete() || walkOff())
+            return;
+        if (isOnBase(m_session->atBat()))
+            afterReaching();
+        command(SimCommand::NextAtBat);
     }
 
     void droppedThirdStrike()
@@ -811,17 +1135,24 @@ private:
     uint64_t m_seed;
     SimRandom m_rng;
     Settings m_settings;
+    SimulationOptions m_options;
     RandomScorer m_scorer;
     std::string m_path;
     SimulationStats* m_stats;
     SimulationScript* m_script;
     ScoringSession* m_session = nullptr;
     std::string m_command = "start";
+    std::array<Club, 2> m_clubs; // visitors, home
+    int m_preparedHalf = -1;
+    // What check() saw of the current half: outs and pitch counts by at-bat, to tell what a command added.
+    int m_seenHalf = -1;
+    std::vector<char> m_seenOut;
+    std::vector<int> m_seenPitches;
 };
 
 } // namespace
 
-Game simulatedGameSetup(uint64_t seed)
+Game simulatedGameSetup(uint64_t seed, const SimulationOptions& options)
 {
     SimRandom rng(seed ^ 0x5EEDull);
     std::vector<int> names;
@@ -834,12 +1165,118 @@ Game simulatedGameSetup(uint64_t seed)
     Game game;
     game.visitors = simulatedTeam(rng, names, kClubs[visitorsClub]);
     game.home = simulatedTeam(rng, names, kClubs[homeClub]);
+    // Drawn after both plain rosters, so a plain game's clubs stay what they were.
+    if (options.substitutions) {
+        for (Team* team : {&game.visitors, &game.home}) {
+            for (int k = 0; k < 5; ++k)
+                addReserve(*team, rng, names, pos::Pitcher);
+            for (int k = 0; k < 3; ++k)
+                addReserve(*team, rng, names, pos::Bench);
+        }
+    }
+    if (options.designatedHitter)
+        useDesignatedHitter(game.home, rng, names);
     game.visitors.inGame = true;
     game.home.inGame = true;
     setText(game.header.visitingTeamName, textOf(game.visitors.name));
     setText(game.header.homeTeamName, textOf(game.home.name));
     CopyInningLineups(game, 1);
     return game;
+}
+
+std::string CheckGameRecords(const Game& game)
+{
+    const int last = LastInningInUse(game);
+    for (int inning = 0; inning <= last; ++inning) {
+        for (const bool top : {true, false}) {
+            const HALF_INNING& half = game.half(inning, top);
+            const std::string where = "inning " + std::to_string(inning + 1) + (top ? " top" : " bottom") + ", ";
+            if (half.battingLineup.empty())
+                continue;
+            const Team& batting = top ? game.visitors : game.home;
+            const Team& fielding = top ? game.home : game.visitors;
+            const int spots = batting.battersInLineup;
+            for (std::size_t k = 0; k < half.battingLineup.size(); ++k) {
+                const PLAYER& p = half.battingLineup[k];
+                if (p.battingOrder < 1 || p.battingOrder > spots)
+                    return where + "batting lineup: " + std::string(textOf(p.name)) + " at spot " +
+                           std::to_string(p.battingOrder);
+                if (k > 0) {
+                    const PLAYER& before = half.battingLineup[k - 1];
+                    const bool ordered = before.battingOrder < p.battingOrder ||
+                                         (before.battingOrder == p.battingOrder && stampOf(before) <= stampOf(p));
+                    if (!ordered)
+                        return where + "batting lineup: " + std::string(textOf(p.name)) + " listed out of order";
+                }
+            }
+            auto oneActivePerSpot = [&](const std::vector<PLAYER>& lineup, int count,
+                                        const char* which) -> std::string {
+                for (int spot = 1; spot <= count; ++spot) {
+                    const auto active = std::count_if(lineup.begin(), lineup.end(), [&](const PLAYER& p) {
+                        return p.active && p.battingOrder == spot;
+                    });
+                    if (active != 1)
+                        return where + which + ": " + std::to_string(active) + " active at spot " +
+                               std::to_string(spot);
+                }
+                return {};
+            };
+            if (auto fault = oneActivePerSpot(half.battingLineup, spots, "batting lineup"); !fault.empty())
+                return fault;
+            if (auto fault = oneActivePerSpot(half.fieldingLineup, fielding.battersInLineup, "fielding lineup");
+                !fault.empty())
+                return fault;
+            for (int position = pos::Pitcher; position <= pos::Last; ++position) {
+                if (!isFieldPosition(position))
+                    continue;
+                const auto active = std::count_if(half.fieldingLineup.begin(), half.fieldingLineup.end(),
+                                                  [&](const PLAYER& p) { return p.active && p.position == position; });
+                if (active > 1)
+                    return where + "fielding lineup: " + std::to_string(active) + " active at " +
+                           PositionName(position);
+            }
+
+            // The spot due to lead off: 1 in a club's first half, else after the last batter of its previous half
+            // who completed his turn (one who did not leads off again).
+            int due = 1;
+            if (inning > 0) {
+                const auto& previous = game.half(inning - 1, top).atBats;
+                if (previous.empty())
+                    due = 0; // not known
+                else {
+                    const AT_BAT& lastOne = previous.back();
+                    due = lastOne.batter.battingOrder + ((lastOne.reachedBase || lastOne.isOut) ? 1 : 0);
+                    if (due > spots)
+                        due = 1;
+                }
+            }
+            for (std::size_t j = 0; j < half.atBats.size(); ++j) {
+                const AT_BAT& ab = half.atBats[j];
+                const std::string who =
+                    where + "at-bat " + std::to_string(j + 1) + " (" + std::string(textOf(ab.batter.name)) + "): ";
+                const int spot = ab.batter.battingOrder;
+                if (due != 0 && spot != due)
+                    return who + "spot " + std::to_string(spot) + " batted when spot " + std::to_string(due) +
+                           " was due";
+                due = spot % spots + 1;
+                const std::array<int, 3> moment{inning + 1, top ? 0 : 1, static_cast<int>(j)};
+                const bool heldTheSpot =
+                    std::any_of(half.battingLineup.begin(), half.battingLineup.end(), [&](const PLAYER& p) {
+                        return p.battingOrder == spot && textOf(p.name) == textOf(ab.batter.name) &&
+                               stampOf(p) <= moment;
+                    });
+                if (!heldTheSpot)
+                    return who + "did not hold spot " + std::to_string(spot) + " then";
+                if (const std::string fault = pitchersFault(ab); !fault.empty())
+                    return who + fault;
+                const PLAYER mound = PlayerAtPositionAt(half, pos::Pitcher, inning + 1, static_cast<int>(j));
+                if (textOf(lastPitcherOf(ab).name) != textOf(mound.name))
+                    return who + "faced by " + std::string(textOf(lastPitcherOf(ab).name)) + " while " +
+                           std::string(textOf(mound.name)) + " held the mound";
+            }
+        }
+    }
+    return {};
 }
 
 void CheckFinishedGame(Game& game, uint64_t seed)
@@ -865,19 +1302,27 @@ void CheckFinishedGame(Game& game, uint64_t seed)
     if (game.visitorRuns != visitors || game.homeRuns != home)
         fail("score " + std::to_string(game.visitorRuns) + "-" + std::to_string(game.homeRuns) + " but " +
              std::to_string(visitors) + "-" + std::to_string(home) + " runs scored");
+    if (const std::string fault = CheckGameRecords(game); !fault.empty())
+        fail(fault);
 }
 
 Game SimulateGame(uint64_t seed, const Settings& settings, const std::string& filePath, SimulationStats* stats,
                   SimulationScript* script)
 {
-    Simulation simulation(seed, settings, filePath, stats, script);
+    return SimulateGame(seed, settings, SimulationOptions{}, filePath, stats, script);
+}
+
+Game SimulateGame(uint64_t seed, const Settings& settings, const SimulationOptions& options,
+                  const std::string& filePath, SimulationStats* stats, SimulationScript* script)
+{
+    Simulation simulation(seed, settings, options, filePath, stats, script);
     return simulation.run();
 }
 
 Game ReplayGame(const SimulationScript& script)
 {
     ReplayScorer scorer(script.answers);
-    ScoringSession session(simulatedGameSetup(script.seed), script.settings, scorer);
+    ScoringSession session(simulatedGameSetup(script.seed, script.options), script.settings, scorer);
     const auto& c = script.commands;
     for (std::size_t i = 0; i + 2 < c.size(); i += 3) {
         const auto code = static_cast<SimCommand>(c[i]);
@@ -922,6 +1367,32 @@ void applySimCommand(ScoringSession& session, SimCommand code, int a, int b)
         return session.earnedRun();
     case SimCommand::PreviousInning:
         return session.previousInning();
+    case SimCommand::Substitute: {
+        Game& game = session.game();
+        const bool home = a >= 10000;
+        const int position = (a % 10000) / 100;
+        PLAYER player = (home ? game.home : game.visitors).players.at(static_cast<std::size_t>(a % 100));
+        player.position = position;
+        const Substitution sub =
+            b > 0 ? SubstituteAtSpot(game, home, b, player) : SubstituteFielder(game, home, position, player);
+        UpdateWorkingAtBat(game, home, sub, session.atBat());
+        return;
+    }
+    case SimCommand::CourtesyRunner: {
+        const Game& game = session.game();
+        const PLAYER& player = (game.topHalf ? game.visitors : game.home).players.at(static_cast<std::size_t>(a));
+        PLAYER& runner = session.atBat().runner;
+        std::copy(std::begin(player.name), std::end(player.name), runner.name);
+        runner.uniform = player.uniform;
+        runner.position = pos::PinchRunner;
+        return;
+    }
+    case SimCommand::Note: {
+        NOTE note = FindOrAddNote(session.game());
+        setText(note.text, kNoteTexts[static_cast<std::size_t>(a) % std::size(kNoteTexts)]);
+        StoreNote(session.game(), note);
+        return;
+    }
     }
 }
 

@@ -3,9 +3,11 @@
 #include "files/GameFile.h"
 #include "files/Settings.h"
 #include "model/Lineup.h"
+#include "model/Substitutions.h"
 #include "model/TextCodec.h"
 #include "scoring/ScoringSession.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tallyvane {
@@ -199,6 +201,52 @@ void GameDocument::setBatterSide(bool batsRight)
         emit changed(Lineup);
 }
 
+void GameDocument::applyLineupChanges(const std::vector<LineupChangeRow>& homeRows,
+                                      const std::vector<LineupChangeRow>& visitorRows, Prompter* prompter)
+{
+    if (!m_session)
+        return;
+    ApplyLineupChanges(m_session->game(), homeRows, visitorRows, &m_session->atBat(), prompter);
+    emit changed(Changes(Lineup) | AtBat | Totals);
+}
+
+void GameDocument::undoSubstitutions(const std::vector<PLAYER>& visitorEntries, const std::vector<PLAYER>& homeEntries)
+{
+    if (!m_session || (visitorEntries.empty() && homeEntries.empty()))
+        return;
+    Game& game = m_session->game();
+    for (const bool homeTeam : {false, true}) {
+        for (const PLAYER& entry : homeTeam ? homeEntries : visitorEntries) {
+            UndoSubstitution(game, homeTeam, entry);
+            UndoSubstitutionInAtBat(game, homeTeam, entry, m_session->atBat());
+        }
+    }
+    emit changed(Changes(Lineup) | AtBat | Totals);
+}
+
+void GameDocument::replaceTeam(bool homeTeam, const Team& edited)
+{
+    if (!m_session)
+        return;
+    Game& game = m_session->game();
+    Team& team = homeTeam ? game.home : game.visitors;
+    // Players cannot be removed during a game, so the entries at one index are the same player before and after.
+    const std::size_t count = std::min(team.players.size(), edited.players.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const PLAYER before = team.players[i];
+        const PLAYER& after = edited.players[i];
+        const int32_t oldUniform = before.uniform, newUniform = after.uniform;
+        if (textOf(before.name) == textOf(after.name) && oldUniform == newUniform &&
+            before.batsRight == after.batsRight && before.throwsRight == after.throwsRight)
+            continue;
+        ChangePlayerIdentity(game, homeTeam, before, after);
+        ChangePlayerIdentityInAtBat(m_session->atBat(), before, after);
+    }
+    team = edited;
+    game.setUsesDH(homeTeam, team.usesDH != 0);
+    emit changed(Changes(Lineup) | AtBat);
+}
+
 bool GameDocument::save()
 {
     if (!m_session)
@@ -224,12 +272,12 @@ bool GameDocument::saveAs(const QString& path)
     return true;
 }
 
-bool GameDocument::reload()
+bool GameDocument::reload(Prompter* prompter)
 {
     if (!m_session)
         return false;
     Game fresh;
-    if (!LoadGame(fresh, std::string(textOf(m_session->game().filePath))))
+    if (!LoadGame(fresh, std::string(textOf(m_session->game().filePath)), prompter))
         return false;
     if (!fresh.half(0, true).inUse())
         CopyInningLineups(fresh, 1);

@@ -14,11 +14,15 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace tallyvane {
 
+class Prompter;
 class ScorerDialogs;
 class ScoringSession;
+class Team;
+struct LineupChangeRow;
 struct Settings;
 
 class GameDocument : public QObject
@@ -93,12 +97,23 @@ public:
     bool save();
     // Writes the game under another name, which becomes its own.
     bool saveAs(const QString& path);
-    // Back to the file as last saved, asking nothing; false (and nothing changed) when it cannot be read.
-    bool reload();
+    // Back to the file as last saved, asking nothing (prompter, when given, is told of an old game's conversion);
+    // false (and nothing changed) when it cannot be read.
+    bool reload(Prompter* prompter = nullptr);
     // Stop Game: the session's questions; true when scoring has ended (the document is closed then).
     bool stopGame();
     // Ends scoring without any question (tests, and a program that must go down).
     void close();
+
+    // Lineup changes. The rows of the Lineup Changes dialog, checked already: each changed row becomes a
+    // substitution, home team first, and the working at-bat follows each (pinch hitter, runner, relief pitcher).
+    void applyLineupChanges(const std::vector<LineupChangeRow>& homeRows,
+                            const std::vector<LineupChangeRow>& visitorRows, Prompter* prompter);
+    // Undoes the chosen substitution entries, visitors first; one made at the working at-bat leaves it again.
+    void undoSubstitutions(const std::vector<PLAYER>& visitorEntries, const std::vector<PLAYER>& homeEntries);
+    // An edited copy of one of the game's teams replaces it: every player whose name, uniform number or hands
+    // changed is renamed through the game's lineups, at-bats and the working at-bat first.
+    void replaceTeam(bool homeTeam, const Team& edited);
 
     // Called by the dialogs' refresh: the session changed the working at-bat or the position of play. Sent at
     // once, so that the panel is up to date behind a question the command asks next.

@@ -6,6 +6,8 @@
 #include "model/PlayState.h"
 #include "model/TextCodec.h"
 #include "render/CurrentBatterPicture.h"
+#include "scoring/AtBatEditors.h"
+#include "scoring/PitchDataDialog.h"
 #include "scoring/ScoringSession.h"
 
 #include <QAction>
@@ -283,11 +285,6 @@ CurrentBatterPanel::CurrentBatterPanel(GameDocument& document, QWidget* mainWind
     };
     for (const auto& b : buttons)
         grid->addWidget(addButton(b.id, tr(b.label), b.key), b.row, b.column, 1, b.span);
-    // The editors behind these buttons are not part of the program yet.
-    for (int id : {int(Details), int(Note), int(PitchData)}) {
-        m_buttons[id]->setEnabled(false);
-        m_buttons[id]->setToolTip(tr("Not available yet"));
-    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -407,6 +404,15 @@ void CurrentBatterPanel::runControl(int id)
         return m_document.outNumberUp();
     case OutDown:
         return m_document.outNumberDown();
+    case Details:
+        AtBatEditors::editDetails(m_document, this);
+        return;
+    case Note:
+        AtBatEditors::editNote(m_document, this);
+        return;
+    case PitchData:
+        PitchDataDialog::editWorkingAtBat(m_document, this);
+        return;
     case StopGame:
         return stopGame();
     case ViewFielders:

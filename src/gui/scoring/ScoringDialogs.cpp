@@ -7,9 +7,11 @@
 #include "scoring/GameOver.h"
 #include "scoring/MultipleOutDialog.h"
 #include "scoring/OnBaseDialog.h"
+#include "scoring/PitchDataDialog.h"
 #include "scoring/RunnerAdvanceDialog.h"
 #include "scoring/RunnerDestinationDialog.h"
 #include "scoring/RunnerOutDialog.h"
+#include "scoring/ScoringSession.h"
 
 namespace tallyvane {
 
@@ -70,9 +72,13 @@ std::optional<std::vector<int>> ScoringDialogs::chooseOutRunners(const std::stri
     return MultipleOutDialog::ask(m_parent, caption, lines);
 }
 
-bool ScoringDialogs::pitchData(AT_BAT&, bool, bool)
+bool ScoringDialogs::pitchData(AT_BAT& atBat, bool wasStrike, bool inPlay)
 {
-    return true;
+    ScoringSession* session = m_session ? m_session() : nullptr;
+    static const Settings defaults;
+    return PitchDataDialog::edit(m_parent, atBat, session ? &session->game() : nullptr,
+                                 session ? session->settings() : defaults, PitchEditorMode::NewPitch, wasStrike,
+                                 inPlay);
 }
 
 void ScoringDialogs::gameOver(Game& game)
@@ -97,6 +103,7 @@ void ScoringDialogs::clearNextAnswers()
     FieldersDialog::clearNextAnswers();
     ErrorTypeDialog::clearNextAnswers();
     MultipleOutDialog::clearNextAnswers();
+    PitchDataDialog::clearNextAnswers();
 }
 
 } // namespace tallyvane

@@ -16,6 +16,8 @@
 
 namespace tallyvane {
 
+class ScoringSession;
+
 class ScoringDialogs : public ScorerDialogs
 {
 public:
@@ -28,6 +30,10 @@ public:
     void setParent(QWidget* parent) { m_parent = parent; }
     QWidget* parent() const { return m_parent; }
     void setRefreshHandler(RefreshHandler onRefresh) { m_refresh = std::move(onRefresh); }
+    // The session being scored, for the pitch editor's roster, lineup and colours; without it the editor opens
+    // with no pitcher list and the default colours.
+    using SessionAccess = std::function<ScoringSession*()>;
+    void setSessionAccess(SessionAccess access) { m_session = std::move(access); }
 
     Answer show(const Message& message) override;
     void playSound(int soundId) override;
@@ -41,7 +47,7 @@ public:
     int chooseErrorType() override;
     std::optional<std::vector<int>> chooseOutRunners(const std::string& caption,
                                                      const std::vector<std::string>& lines) override;
-    // The pitch editor is not there yet: the at-bat is left as it is and the prompt counts as answered.
+    // The pitch editor in its new-pitch mode.
     bool pitchData(AT_BAT& atBat, bool wasStrike, bool inPlay) override;
     void gameOver(Game& game) override;
     void refresh(bool positionChanged) override;
@@ -52,6 +58,7 @@ public:
 private:
     QPointer<QWidget> m_parent;
     RefreshHandler m_refresh;
+    SessionAccess m_session;
 };
 
 } // namespace tallyvane

@@ -2,9 +2,7 @@
 
 #include "common/GameDocument.h"
 #include "model/Game.h"
-#include "model/Substitutions.h"
 #include "model/TextCodec.h"
-#include "scoring/ScoringSession.h"
 #include "shell/CommandIds.h"
 #include "shell/TeamEdit.h"
 
@@ -13,8 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace tallyvane {
 
@@ -99,23 +95,7 @@ bool editTeamOfScoredGame(QWidget* parent, QPrinter* printer, GameDocument& docu
     if (dialog.exec() != cmd::ResultOk)
         return false;
 
-    ScoringSession& session = document.session();
-    Game& game = session.game();
-    Team& team = *home ? game.home : game.visitors;
-    const std::size_t count = std::min(team.players.size(), copy.players.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const PLAYER before = team.players[i];
-        const PLAYER& after = copy.players[i];
-        const int32_t oldUniform = before.uniform, newUniform = after.uniform;
-        if (textOf(before.name) == textOf(after.name) && oldUniform == newUniform &&
-            before.batsRight == after.batsRight && before.throwsRight == after.throwsRight)
-            continue;
-        ChangePlayerIdentity(game, *home, before, after);
-        ChangePlayerIdentityInAtBat(session.atBat(), before, after);
-    }
-    team = copy;
-    game.setUsesDH(*home, team.usesDH != 0);
-    document.edited(GameDocument::AtBat | GameDocument::Lineup);
+    document.replaceTeam(*home, copy);
     return true;
 }
 

@@ -107,14 +107,14 @@ QString versusText(const Game& game)
 
 } // namespace
 
-std::optional<std::string> loadGameOrBareName(Game& game, const std::string& path)
+std::optional<std::string> loadGameOrBareName(Game& game, const std::string& path, Prompter* prompter)
 {
     if (path.empty())
         return std::nullopt;
-    if (LoadGame(game, path))
+    if (LoadGame(game, path, prompter))
         return path;
     const std::string bare = BareFileName(path);
-    if (bare != path && LoadGame(game, bare))
+    if (bare != path && LoadGame(game, bare, prompter))
         return bare;
     return std::nullopt;
 }
@@ -642,7 +642,8 @@ void ScheduleDialog::selectGame()
     }
     Game game;
     const std::string path = choice.path.toStdString();
-    if (!LoadGame(game, path)) {
+    GuiPrompter prompter(this);
+    if (!LoadGame(game, path, &prompter)) {
         MessageBox::warning(this, Message{"Can't load game !", "File corrupt ?", Icon::None, Buttons::Ok});
         return;
     }
@@ -827,7 +828,9 @@ void runScheduleCommand(const ScheduleCommandHost& host, bool newSchedule)
         if (selected < 0 || selected >= static_cast<int>(schedule.count()))
             return;
         Game game;
-        if (!loadGameOrBareName(game, pathOf(schedule.events[static_cast<std::size_t>(selected)].gameFile))) {
+        GuiPrompter prompter(parent);
+        if (!loadGameOrBareName(game, pathOf(schedule.events[static_cast<std::size_t>(selected)].gameFile),
+                                &prompter)) {
             MessageBox::warning(parent, Message{"Can't load game !", "File corrupt ?", Icon::None, Buttons::Ok});
             return;
         }

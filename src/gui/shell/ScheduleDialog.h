@@ -22,6 +22,7 @@ class QTableWidget;
 namespace tallyvane {
 
 class FieldEdit;
+class Prompter;
 
 class ScheduleDialog : public RememberPosDialog
 {
@@ -106,7 +107,8 @@ private:
 
 // Loads a game from its path or, failing that, from its bare file name in the current directory. The path that
 // worked is returned; nullopt when neither loads (the game is then as it was).
-std::optional<std::string> loadGameOrBareName(Game& game, const std::string& path);
+// prompter (may be null): told when an old game is converted; null where games are only read for their names.
+std::optional<std::string> loadGameOrBareName(Game& game, const std::string& path, Prompter* prompter = nullptr);
 
 // What the Schedule commands need from the main window: the Edit Game dialog is run here, scoring starts through
 // the same road as Game > New and Edit.

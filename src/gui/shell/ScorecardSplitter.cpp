@@ -7,6 +7,7 @@
 #include "files/TeamFile.h"
 #include "model/InningMarks.h"
 #include "model/Lineup.h"
+#include "scoring/AtBatEditors.h"
 #include "scoring/CurrentBatterPanel.h"
 #include "scoring/GameEdit.h"
 #include "scoring/ScorerDialogs.h"
@@ -14,11 +15,13 @@
 #include "scoring/ScoringDialogs.h"
 #include "shell/AboutDialog.h"
 #include "shell/HelpBrowser.h"
+#include "shell/LineupChangesDialog.h"
 #include "shell/OptionsDialog.h"
 #include "shell/PickTeamDialog.h"
 #include "shell/ScheduleDialog.h"
 #include "shell/ShellContext.h"
 #include "shell/TeamEdit.h"
+#include "shell/UndoSubstitutionDialog.h"
 #include "views/AtBatsPane.h"
 #include "views/InningStatsWindow.h"
 #include "views/LineupPane.h"
@@ -56,8 +59,11 @@ ScorecardSplitter::ScorecardSplitter(ShellContext& shell, QWidget* parent)
     addWidget(m_atBats);
     setChildrenCollapsible(false);
     m_shell.gameInProgress = [this] { return m_document.scoring(); };
-    m_dialogsFactory = [](QWidget* parent, std::function<void(bool)> refresh) -> std::unique_ptr<ScorerDialogs> {
-        return std::make_unique<ScoringDialogs>(parent, std::move(refresh));
+    m_dialogsFactory = [this](QWidget* parent, std::function<void(bool)> refresh) -> std::unique_ptr<ScorerDialogs> {
+        auto dialogs = std::make_unique<ScoringDialogs>(parent, std::move(refresh));
+        dialogs->setSessionAccess(
+            [this]() -> ScoringSession* { return m_document.scoring() ? &m_document.session() : nullptr; });
+        return dialogs;
     };
     connect(&m_document, &GameDocument::changed, this, &ScorecardSplitter::documentChanged);
     // The panes observe the document; the at-bats pane's rows and zoom follow the lineup pane's.
@@ -178,13 +184,27 @@ void ScorecardSplitter::buildCommands()
         [this] { reloadGame(); }, inGame, tr("Throw away every change since the game was last saved"));
 
     const QString lineupHint = tr("Lineup changes while scoring are not available yet");
-    pending(cmd::Substitutions, tr("&Substitutions...\tCtrl W"), QKeySequence(Qt::CTRL | Qt::Key_W), lineupHint,
-            inGame);
-    pending(cmd::CourtesyBatter, tr("&Courtesy Batter...\tCtrl B"), QKeySequence(Qt::CTRL | Qt::Key_B), lineupHint,
-            inGame);
-    pending(cmd::CourtesyRunner, tr("Courtesy &Runner...\tCtrl R"), QKeySequence(Qt::CTRL | Qt::Key_R), lineupHint,
-            inGame);
-    pending(cmd::UndoSubstitution, tr("&Undo Substitution"), {}, lineupHint, inGame);
+    add(
+        cmd::Substitutions, tr("&Substitutions...\tCtrl W"), QKeySequence(Qt::CTRL | Qt::Key_W),
+        [this] { runLineupChanges(this, m_document); }, inGame,
+        tr("Put in pinch hitters, pinch runners and relief pitchers, or move players to other positions"));
+    // The courtesy dialogs open over the Current Batter panel, whose at-bat they change.
+    const auto panelOrWindow = [this]() -> QWidget* { return m_panel ? static_cast<QWidget*>(m_panel) : window(); };
+    add(
+        cmd::CourtesyBatter, tr("&Courtesy Batter...\tCtrl B"), QKeySequence(Qt::CTRL | Qt::Key_B),
+        [this, panelOrWindow] {
+            AtBatEditors::chooseCourtesyPlayer(m_document, CourtesyKind::Batter, panelOrWindow());
+        },
+        inGame, tr("Let another player bat for the current batter without a substitution"));
+    add(
+        cmd::CourtesyRunner, tr("Courtesy &Runner...\tCtrl R"), QKeySequence(Qt::CTRL | Qt::Key_R),
+        [this, panelOrWindow] {
+            AtBatEditors::chooseCourtesyPlayer(m_document, CourtesyKind::Runner, panelOrWindow());
+        },
+        inGame, tr("Let another player run for the current batter without a substitution"));
+    add(
+        cmd::UndoSubstitution, tr("&Undo Substitution"), {}, [this] { runUndoSubstitution(this, m_document); }, inGame,
+        tr("Take back substitutions entered in error"));
 
     pending(cmd::TeamPlayerStats, tr("&Team and Player Stats..."), {},
             tr("Will show team and player statistics over chosen games (not available yet)"));
@@ -338,7 +358,8 @@ void ScorecardSplitter::gameEdit()
         return;
     Game game;
     const std::string path = withGameExtension(choice.path);
-    const FileResult loaded = LoadGame(game, path);
+    GuiPrompter prompter(this);
+    const FileResult loaded = LoadGame(game, path, &prompter);
     if (!loaded) {
         // An empty game saved over a file that could not be read would destroy the game it holds.
         MessageBox::warning(this, Message{"The game file could not be read.\n" + loaded.error, "Cannot Open",
@@ -427,7 +448,8 @@ void ScorecardSplitter::saveGameAs()
 
 void ScorecardSplitter::reloadGame()
 {
-    if (!m_document.reload()) {
+    GuiPrompter prompter(this);
+    if (!m_document.reload(&prompter)) {
         // The game in memory stays as it is: a reload that cannot read the file must not empty it.
         MessageBox::warning(this, Message{"The game file could not be read again; the game stays as it is.",
                                           "Cannot Reload", Icon::Warning, Buttons::Ok});

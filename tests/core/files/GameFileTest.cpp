@@ -138,7 +138,7 @@ TEST(GameFileBroken, EachDefectIsRefusedNamingTheFileAndTheGameStaysAsItWas)
     const std::size_t noteCount = good.size() - 309 - 4;
     const BrokenGame cases[] = {
         {"no version mark", [](std::string& d) { putInt32(d, 0, 0); },
-         "does not begin with the mark 512); either it is damaged or it is a version 1.7 game"},
+         "not a game file: no version 2.0 mark 512, and no version 1.7 game date at offset 181"},
         {"only zero bytes", [](std::string& d) { d.assign(d.size(), '\0'); },
          "not a game file: it holds only zero bytes"},
         {"base below first", [](std::string& d) { putInt32(d, kFirstAtBat + 2048, INT32_MIN); },

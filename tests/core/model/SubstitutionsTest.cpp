@@ -184,6 +184,51 @@ TEST_F(Substitutions, WorkingAtBatTakesTheNewPitcherOfTheFieldingTeam)
     EXPECT_EQ(nameOf(out.pitchers[1].pitcher), "");
 }
 
+// A substitute undone at the at-bat he came in leaves the working at-bat; one from an earlier at-bat stays there.
+TEST_F(Substitutions, UndoneSubstituteLeavesTheWorkingAtBatHeEnteredAt)
+{
+    playAt(2, true, 4);
+    AT_BAT fresh = FetchAtBat(game, 2, true, 4, 5);
+    AT_BAT started = fresh;
+    addAction(started, action::Ball);
+    AT_BAT atPlate = fresh;
+    AT_BAT onFirst = onBaseAt(visitorsBatting(2)[4], 1);
+    const Substitution relief = SubstituteAtSpot(game, true, 9, makePlayer("HRelief", 0, pos::Pitcher));
+    const Substitution hitter = SubstituteAtSpot(game, false, 5, makePlayer("Sub", 0, pos::PinchHitter));
+    for (AT_BAT* ab : {&fresh, &started})
+        UpdateWorkingAtBat(game, true, relief, *ab, &prompter);
+    for (AT_BAT* ab : {&atPlate, &onFirst})
+        UpdateWorkingAtBat(game, false, hitter, *ab, &prompter);
+    ASSERT_EQ(nameOf(fresh.pitchers[0].pitcher), "HRelief");
+    ASSERT_EQ(nameOf(started.pitchers[1].pitcher), "HRelief");
+    ASSERT_EQ(nameOf(atPlate.batter), "Sub");
+    ASSERT_EQ(nameOf(onFirst.runner), "Sub");
+
+    UndoSubstitution(game, true, relief.entry);
+    UndoSubstitution(game, false, hitter.entry);
+    for (AT_BAT* ab : {&fresh, &started})
+        UndoSubstitutionInAtBat(game, true, relief.entry, *ab);
+    for (AT_BAT* ab : {&atPlate, &onFirst})
+        UndoSubstitutionInAtBat(game, false, hitter.entry, *ab);
+    EXPECT_EQ(nameOf(fresh.pitchers[0].pitcher), "H9");
+    EXPECT_EQ(nameOf(started.pitchers[0].pitcher), "H9");
+    EXPECT_EQ(cp(started.pitchers[0].lastAction), -1);
+    EXPECT_EQ(nameOf(started.pitchers[1].pitcher), "");
+    EXPECT_EQ(nameOf(atPlate.batter), "V5");
+    EXPECT_EQ(nameOf(atPlate.runner), "V5");
+    EXPECT_EQ(nameOf(onFirst.batter), "V5");
+    EXPECT_EQ(nameOf(onFirst.runner), "V5");
+
+    // Made at an earlier at-bat: what was played stays.
+    const Substitution earlier = SubstituteAtSpot(game, true, 9, makePlayer("HRelief", 0, pos::Pitcher));
+    AT_BAT later = FetchAtBat(game, 2, true, 4, 5);
+    UpdateWorkingAtBat(game, true, earlier, later, &prompter);
+    playAt(2, true, 5);
+    UndoSubstitution(game, true, earlier.entry);
+    UndoSubstitutionInAtBat(game, true, earlier.entry, later);
+    EXPECT_EQ(nameOf(later.pitchers[0].pitcher), "HRelief");
+}
+
 TEST(PlayerAtPositionAt, FielderWhoHeldThePositionAtAMoment)
 {
     HALF_INNING half;

@@ -1,13 +1,17 @@
 // The game simulator: a few hundred random games scored through the scoring model without breaking an
-// invariant, complete, and the same for the same seed.
+// invariant, complete, and the same for the same seed; games with substitutions, relievers, courtesy runners and
+// notes as well, and the record checks shown to catch what they look for.
 
 #include "ScoringFixture.h"
 
 #include "files/GameFile.h"
 #include "model/Innings.h"
+#include "model/Pitches.h"
 #include "scoring/GameSimulator.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace tallyvane::testing {
 namespace {
@@ -73,24 +77,218 @@ TEST(GameSimulator, HundredsOfGamesKeepEveryInvariantAndEndLikeRealGames)
 TEST(GameSimulator, AGameIsTheSameForTheSameSeedAndDiffersForAnother)
 {
     Settings settings;
-    const Game a = SimulateGame(42, settings);
-    const Game b = SimulateGame(42, settings);
-    const Game c = SimulateGame(43, settings);
-    EXPECT_TRUE(gameBytes(a) == gameBytes(b));
-    EXPECT_FALSE(gameBytes(a) == gameBytes(c));
+    for (const SimulationOptions& options : {SimulationOptions{}, SimulationOptions::realGames()}) {
+        SCOPED_TRACE(options.substitutions ? "real games" : "plain games");
+        const Game a = SimulateGame(42, settings, options);
+        const Game b = SimulateGame(42, settings, options);
+        const Game c = SimulateGame(43, settings, options);
+        EXPECT_TRUE(gameBytes(a) == gameBytes(b));
+        EXPECT_FALSE(gameBytes(a) == gameBytes(c));
+    }
 }
 
 TEST(GameSimulator, ARecordedGameReplaysToTheSameGame)
 {
     Settings settings;
-    for (uint64_t seed : {3u, 11u, 29u}) {
-        SimulationScript script;
-        const Game played = SimulateGame(seed, settings, {}, nullptr, &script);
-        EXPECT_GT(script.commandCount(), 200u);
-        Game replayed = ReplayGame(script);
-        CheckFinishedGame(replayed, seed); // recomputes the totals, as the simulator did
-        EXPECT_TRUE(gameBytes(replayed) == gameBytes(played)) << seed;
+    for (const SimulationOptions& options : {SimulationOptions{}, SimulationOptions::realGames()}) {
+        for (uint64_t seed : {3u, 11u, 29u, 57u}) {
+            SCOPED_TRACE(std::string(options.substitutions ? "real game " : "plain game ") + std::to_string(seed));
+            SimulationScript script;
+            const Game played = SimulateGame(seed, settings, options, {}, nullptr, &script);
+            EXPECT_GT(script.commandCount(), 200u);
+            Game replayed = ReplayGame(script);
+            CheckFinishedGame(replayed, seed); // recomputes the totals, as the simulator did
+            EXPECT_TRUE(gameBytes(replayed) == gameBytes(played));
+        }
     }
+}
+
+// The CI count is short; TV_SIM_GAMES asks for more (a long run before a release).
+int simulatedGameCount()
+{
+    const char* text = std::getenv("TV_SIM_GAMES");
+    const int count = text ? std::atoi(text) : 0;
+    return count > 0 ? count : 200;
+}
+
+TEST(GameSimulator, RealGamesWithSubstitutionsKeepEveryInvariant)
+{
+    const Settings settings;
+    const int games = simulatedGameCount();
+    SimulationStats stats;
+    int pinchHitters = 0, pinchRunners = 0, courtesyRunners = 0, relievedDuringAtBat = 0, designatedHitterRelief = 0,
+        outfieldSwitches = 0, notes = 0, pitchesWithoutData = 0, batted = 0, battedWithoutLocation = 0;
+    for (int k = 0; k < games; ++k) {
+        const uint64_t seed = 5000 + static_cast<uint64_t>(k);
+        SCOPED_TRACE(seed);
+        Game game;
+        ASSERT_NO_THROW(game = SimulateGame(seed, settings, SimulationOptions::realGames(), {}, &stats));
+        ASSERT_GE(inningsPlayed(game), 9);
+        ASSERT_NE(game.visitorRuns, game.homeRuns);
+        notes += static_cast<int>(game.notes.size());
+        for (int i = 0; i < kMaxInnings; ++i) {
+            for (bool top : {true, false}) {
+                const HALF_INNING& half = game.half(i, top);
+                for (const PLAYER& p : half.fieldingLineup) {
+                    designatedHitterRelief += top && p.position == pos::Pitcher && p.battingOrder == 0 &&
+                                              p.enteredInning == i + 1 && p.enteredTop;
+                    // The starting right fielder moved to left field.
+                    const auto& roster = (top ? game.home : game.visitors).players;
+                    outfieldSwitches += p.position == pos::LeftField && p.enteredInning == i + 1 &&
+                                        p.enteredTop == (top ? 1 : 0) &&
+                                        std::any_of(roster.begin(), roster.end(), [&](const PLAYER& r) {
+                                            return textOf(r.name) == textOf(p.name) && r.position == pos::RightField;
+                                        });
+                }
+                for (const AT_BAT& ab : half.atBats) {
+                    pinchHitters += ab.batter.position == pos::PinchHitter;
+                    const bool runnerReplaced = textOf(ab.runner.name) != textOf(ab.batter.name);
+                    pinchRunners += runnerReplaced && ab.runner.battingOrder == ab.batter.battingOrder &&
+                                    ab.runner.position == pos::PinchRunner && ab.runner.enteredInning > 0;
+                    courtesyRunners +=
+                        runnerReplaced && ab.runner.position == pos::PinchRunner && ab.runner.enteredInning == 0;
+                    relievedDuringAtBat += !textIsEmpty(ab.pitchers[1].pitcher.name);
+                    const int actions = ab.lastAction + 1;
+                    int pitchActions = 0;
+                    for (int a = 0; a < actions; ++a)
+                        pitchActions += ab.actions[a] >= action::Strike && ab.actions[a] <= action::Foul;
+                    pitchesWithoutData += pitchActions > 0 && PitchCount(ab) == 0;
+                    const bool hit = ab.onBaseKind >= onbase::Single && ab.onBaseKind <= onbase::HomeRun;
+                    batted += hit;
+                    battedWithoutLocation += hit && ab.hitX == 83 && ab.hitY == 117;
+                }
+            }
+        }
+    }
+    // Every kind of change happens, and often enough that a few hundred games meet each many times.
+    EXPECT_GT(stats.pitchingChanges, 2L * games);
+    EXPECT_GT(stats.substitutions, 4L * games);
+    EXPECT_GT(pinchHitters, games / 2);
+    EXPECT_GT(pinchRunners, games / 10);
+    EXPECT_GT(courtesyRunners, games / 10);
+    EXPECT_GT(relievedDuringAtBat, games / 4);
+    EXPECT_GT(designatedHitterRelief, games / 2);
+    EXPECT_GT(outfieldSwitches, games / 100);
+    EXPECT_GT(notes, games / 2);
+    // Pitch data and hit locations for (nearly) everything: a scorer now and then cancels the pitch prompt.
+    EXPECT_LT(pitchesWithoutData, games);
+    // A click can land on home plate itself (83, 117), about one hit in 19000.
+    EXPECT_LE(battedWithoutLocation * 2000, batted);
+}
+
+// Each kind of damage to a finished game's records is named by CheckGameRecords.
+TEST(GameSimulator, TheRecordChecksCatchWhatTheyLookFor)
+{
+    const Game played = SimulateGame(77, Settings{}, SimulationOptions::realGames());
+    ASSERT_EQ(CheckGameRecords(played), "");
+    // The top of the inning with the most at-bats, and a relieved at-bat when there is one.
+    auto busiest = [](Game& game) -> HALF_INNING& {
+        int best = 0;
+        for (int i = 1; i < 9; ++i)
+            if (game.innings[i].top.atBats.size() > game.innings[best].top.atBats.size())
+                best = i;
+        return game.innings[best].top;
+    };
+    struct Damage
+    {
+        const char* name;
+        std::function<void(Game&)> apply;
+        const char* named;
+    };
+    const std::vector<Damage> damages = {
+        {"a batter takes the next one's turn",
+         [&](Game& g) { std::swap(busiest(g).atBats[1].batter, busiest(g).atBats[2].batter); }, "was due"},
+        {"a batter who never held the spot", [&](Game& g) { setText(busiest(g).atBats[1].batter.name, "Stranger"); },
+         "did not hold spot"},
+        {"two active players at one spot",
+         [&](Game& g) {
+             auto& lineup = g.innings[2].top.battingLineup;
+             const auto fourth = std::find_if(lineup.begin(), lineup.end(),
+                                              [](const PLAYER& p) { return p.active && p.battingOrder == 4; });
+             lineup.insert(fourth, *fourth);
+         },
+         "2 active at spot 4"},
+        {"a spot without its batter",
+         [&](Game& g) {
+             for (PLAYER& p : g.innings[2].top.battingLineup)
+                 if (p.battingOrder == 4)
+                     p.active = 0;
+         },
+         "0 active at spot 4"},
+        {"the batting lineup out of order",
+         [&](Game& g) {
+             auto& lineup = g.innings[3].top.battingLineup;
+             std::swap(lineup.front(), lineup.back());
+         },
+         "out of order"},
+        {"two catchers",
+         [&](Game& g) {
+             for (PLAYER& p : g.innings[1].top.fieldingLineup)
+                 if (p.position == pos::LeftField)
+                     p.position = pos::Catcher;
+         },
+         "2 active at Catcher"},
+        {"a pitch charged to someone who did not face the batter",
+         [&](Game& g) { setText(busiest(g).atBats[0].pitches[0].pitcher.name, "Stranger"); },
+         "who did not face the batter"},
+        {"the at-bat charged to the pitcher who was not on the mound",
+         [&](Game& g) {
+             HALF_INNING& half = busiest(g);
+             for (AT_BAT& ab : half.atBats)
+                 setText(ab.pitchers[0].pitcher.name, "Stranger");
+             for (AT_BAT& ab : half.atBats)
+                 for (PITCH& p : ab.pitches)
+                     setText(p.pitcher.name, "Stranger");
+         },
+         "held the mound"},
+        {"a second pitcher slot after an empty first",
+         [&](Game& g) {
+             AT_BAT& ab = busiest(g).atBats[0];
+             ab.pitchers[1] = ab.pitchers[0];
+             ab.pitchers[0] = PITCHER_SLOT{};
+         },
+         "filled after an empty one"},
+        {"a gap in the pitch list",
+         [&](Game& g) {
+             for (AT_BAT& ab : busiest(g).atBats)
+                 if (PitchCount(ab) >= 2) {
+                     ab.pitches[0].inUse = 0;
+                     return;
+                 }
+         },
+         "missing between pitches"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        Game game = played;
+        damage.apply(game);
+        EXPECT_NE(CheckGameRecords(game).find(damage.named), std::string::npos) << CheckGameRecords(game);
+    }
+}
+
+// A reliever's pitches after his entry are his, the ones before it his predecessor's.
+TEST(GameSimulator, PitchesDuringAnAtBatWithAPitchingChangeAreSplitBetweenThePitchers)
+{
+    int split = 0;
+    for (uint64_t seed = 5000; seed < 5060; ++seed) {
+        const Game game = SimulateGame(seed, Settings{}, SimulationOptions::realGames());
+        for (int i = 0; i < kMaxInnings; ++i) {
+            for (bool top : {true, false}) {
+                for (const AT_BAT& ab : game.half(i, top).atBats) {
+                    if (textIsEmpty(ab.pitchers[1].pitcher.name) || PitchCount(ab) == 0)
+                        continue;
+                    const PITCH& first = ab.pitches[0];
+                    const PITCH& last = ab.pitches[PitchCount(ab) - 1];
+                    if (textOf(first.pitcher.name) == textOf(ab.pitchers[0].pitcher.name) &&
+                        textOf(last.pitcher.name) == textOf(ab.pitchers[1].pitcher.name))
+                        ++split;
+                    // The first pitcher threw up to his last action, the reliever after it.
+                    EXPECT_GE(ab.pitchers[0].lastAction, 0);
+                }
+            }
+        }
+    }
+    EXPECT_GT(split, 5);
 }
 
 TEST(GameSimulator, SavedGamesReadBackWithBothRostersAndTheirTotals)
