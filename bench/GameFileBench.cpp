@@ -54,7 +54,7 @@ Game fullGame(int innings)
                 ab.actions[5] = 5;
                 ab.lastAction = 5;
                 ab.isOut = n < 3;
-                ab.outKind = 3;
+                ab.outKind = OutKind::GroundOut;
                 half.atBats.push_back(ab);
             }
         }

@@ -44,13 +44,13 @@ class QuietScorer : public ScorerDialogs
 public:
     Answer show(const Message&) override { return Answer::No; }
     void playSound(int) override {}
-    int chooseOnBase(const AT_BAT&) override { return 0; }
-    int chooseBatterOut(const AT_BAT&) override { return 0; }
-    int chooseRunnerOut(const AT_BAT&) override { return 0; }
-    int chooseRunnerAdvance(const AT_BAT&) override { return 0; }
+    OnBaseKind chooseOnBase(const AT_BAT&) override { return OnBaseKind::None; }
+    OutKind chooseBatterOut(const AT_BAT&) override { return OutKind::None; }
+    OutKind chooseRunnerOut(const AT_BAT&) override { return OutKind::None; }
+    AdvanceKind chooseRunnerAdvance(const AT_BAT&) override { return AdvanceKind::None; }
     int runnerDestination(const RunnerPrompt&) override { return 0; }
     std::vector<int> enterFielders(FieldersMode, const std::vector<int>&) override { return {}; }
-    int chooseErrorType() override { return 0; }
+    ErrorKind chooseErrorType() override { return ErrorKind::None; }
     std::optional<std::vector<int>> chooseOutRunners(const std::string&, const std::vector<std::string>&) override
     {
         return std::nullopt;

@@ -28,53 +28,6 @@ const QPointF kOutStrokeToward[3] = {QPointF(89, 77), QPointF(66, 88), QPointF(7
 const QColor kCountGrey(128, 128, 128);
 const QColor kScoredFill(64, 64, 64);
 
-bool isBattedBallOnBase(int kind)
-{
-    switch (kind) {
-    case OnBaseKind::Single:
-    case OnBaseKind::Double:
-    case OnBaseKind::Triple:
-    case OnBaseKind::HomeRun:
-    case OnBaseKind::FieldersChoice:
-    case OnBaseKind::ReachedOnError:
-    case OnBaseKind::AssistWithError:
-    case OnBaseKind::SacrificeWithError:
-    case OnBaseKind::Bunt:
-    case OnBaseKind::InsideParkHR:
-    case OnBaseKind::GroundRuleDouble:
-    case OnBaseKind::SacrificeFC:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isBattedBallOut(int kind)
-{
-    switch (kind) {
-    case OutKind::GroundOut:
-    case OutKind::FliedOut:
-    case OutKind::FouledOut:
-    case OutKind::DoublePlay:
-    case OutKind::TriplePlay:
-    case OutKind::SacrificeFly:
-    case OutKind::SacrificeBunt:
-    case OutKind::LineDrive:
-    case OutKind::Sacrifice:
-    case OutKind::GroundedIntoDP:
-    case OutKind::InfieldFly:
-    case OutKind::BuntOut:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isStrikeOut(int kind)
-{
-    return kind == OutKind::StrikeOutSwinging || kind == OutKind::StrikeOutLooking;
-}
-
 QString qs(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -181,7 +134,7 @@ public:
     void paint()
     {
         basePath();
-        if (m_ab.reachedBase && isBattedBallOnBase(m_ab.onBaseKind))
+        if (m_ab.reachedBase && isPutInPlay(m_ab.onBaseKind))
             hitLine();
         baseLabels();
         if (m_ab.reachedBase)
@@ -192,7 +145,7 @@ public:
             outMarks();
         if (!isStrikeOut(m_ab.outKind) && m_ab.outFielderCount > 0)
             fielderNumbers();
-        if (isBattedBallOut(m_ab.outKind))
+        if (isPutInPlay(m_ab.outKind))
             hitLine();
         switch (m_l.variant) {
         case DiagramVariant::Panel:

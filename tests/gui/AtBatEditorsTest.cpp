@@ -71,9 +71,9 @@ AT_BAT passedBallAtBat(const Game& g)
     for (int kind : {action::Ball, action::OnBase, action::Advance})
         ab.actions[++ab.lastAction] = kind;
     ab.reachedBase = 1;
-    ab.onBaseKind = onbase::Single;
+    ab.onBaseKind = OnBaseKind::Single;
     ab.base = 2;
-    ab.advanceKinds[0] = advance::PassedBall;
+    ab.advanceKinds[0] = AdvanceKind::PassedBall;
     return ab;
 }
 
@@ -197,13 +197,13 @@ void AtBatEditorsTest::errorTypeChanges_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("kept");
     // Path 1 carries the passed ball; the others no error.
-    QTest::newRow("remove passed ball") << 1 << int(errorkind::Fielding)
+    QTest::newRow("remove passed ball") << 1 << int(ErrorKind::Fielding)
                                         << QString::fromLatin1(kCannotRemovePassedBallText)
-                                        << int(errorkind::PassedBall);
-    QTest::newRow("select passed ball") << 2 << int(errorkind::PassedBall)
-                                        << QString::fromLatin1(kCannotSelectPassedBallText) << int(errorkind::None);
-    QTest::newRow("another kind") << 3 << int(errorkind::Throwing) << QString() << int(errorkind::Throwing);
-    QTest::newRow("home to first") << 0 << int(errorkind::Bobble) << QString() << int(errorkind::Bobble);
+                                        << int(ErrorKind::PassedBall);
+    QTest::newRow("select passed ball") << 2 << int(ErrorKind::PassedBall)
+                                        << QString::fromLatin1(kCannotSelectPassedBallText) << int(ErrorKind::None);
+    QTest::newRow("another kind") << 3 << int(ErrorKind::Throwing) << QString() << int(ErrorKind::Throwing);
+    QTest::newRow("home to first") << 0 << int(ErrorKind::Bobble) << QString() << int(ErrorKind::Bobble);
 }
 
 void AtBatEditorsTest::errorTypeChanges()

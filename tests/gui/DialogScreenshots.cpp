@@ -156,9 +156,9 @@ int main(int argc, char** argv)
     for (int kind : {action::Ball, action::Strike, action::Ball, action::OnBase, action::Advance})
         atBat.actions[++atBat.lastAction] = kind;
     atBat.reachedBase = 1;
-    atBat.onBaseKind = onbase::Single;
+    atBat.onBaseKind = OnBaseKind::Single;
     atBat.base = 2;
-    atBat.advanceKinds[0] = advance::PassedBall;
+    atBat.advanceKinds[0] = AdvanceKind::PassedBall;
     atBat.pitchers[0].lastAction = 2;
     atBat.pitchers[1].pitcher = game.home.players[6];
     AtBatDetailsDialog details(OpenAtBatDetails(game, atBat));

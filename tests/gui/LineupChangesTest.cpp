@@ -11,6 +11,7 @@
 #include "common/PictureLabel.h"
 #include "files/GameFile.h"
 #include "model/Lineup.h"
+#include "model/PlayState.h"
 #include "model/Substitutions.h"
 #include "reports/BoxScoreReport.h"
 #include "reports/PlayByPlay.h"
@@ -726,9 +727,9 @@ void LineupChangesTest::pinchHitterSwitchAndReliefAgreeEverywhere()
         QVERIFY(nameOf(p) != "HWrong");
 
     // The box score and the play-by-play, from a copy of the game with the working at-bat in it.
-    Game copy = game;
+    const Game copy = WithWorkingAtBat(game, client.document().workingAtBat());
     BoxScoreReport box;
-    box.build(copy, f.shell->settings, &client.document().workingAtBat());
+    box.build(copy, f.shell->settings);
     std::string text = boxScoreText(box);
     for (const char* line : {"VBench ph-1b ", "V2 2b-3b ", "V3 3b-2b ", "HRelief p "})
         QVERIFY2(text.find(line) != std::string::npos, line);

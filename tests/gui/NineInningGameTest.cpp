@@ -53,24 +53,24 @@ public:
         }
         return ScoringDialogs::show(message);
     }
-    int chooseOnBase(const AT_BAT& batter) override
+    OnBaseKind chooseOnBase(const AT_BAT& batter) override
     {
-        OnBaseDialog::setNextAnswer(next());
+        OnBaseDialog::setNextAnswer(OnBaseKind{next()});
         return ScoringDialogs::chooseOnBase(batter);
     }
-    int chooseBatterOut(const AT_BAT& batter) override
+    OutKind chooseBatterOut(const AT_BAT& batter) override
     {
-        BatterOutDialog::setNextAnswer(next());
+        BatterOutDialog::setNextAnswer(OutKind{next()});
         return ScoringDialogs::chooseBatterOut(batter);
     }
-    int chooseRunnerOut(const AT_BAT& runner) override
+    OutKind chooseRunnerOut(const AT_BAT& runner) override
     {
-        RunnerOutDialog::setNextAnswer(next());
+        RunnerOutDialog::setNextAnswer(OutKind{next()});
         return ScoringDialogs::chooseRunnerOut(runner);
     }
-    int chooseRunnerAdvance(const AT_BAT& runner) override
+    AdvanceKind chooseRunnerAdvance(const AT_BAT& runner) override
     {
-        RunnerAdvanceDialog::setNextAnswer(next());
+        RunnerAdvanceDialog::setNextAnswer(AdvanceKind{next()});
         return ScoringDialogs::chooseRunnerAdvance(runner);
     }
     int runnerDestination(const RunnerPrompt& prompt) override
@@ -84,9 +84,9 @@ public:
         ++fieldersAsked;
         return ScoringDialogs::enterFielders(mode, positionsShown);
     }
-    int chooseErrorType() override
+    ErrorKind chooseErrorType() override
     {
-        ErrorTypeDialog::setNextAnswer(next());
+        ErrorTypeDialog::setNextAnswer(ErrorKind{next()});
         return ScoringDialogs::chooseErrorType();
     }
     std::optional<std::vector<int>> chooseOutRunners(const std::string& caption,
@@ -158,13 +158,13 @@ public:
         return next() ? Answer::Yes : Answer::No;
     }
     void playSound(int) override {}
-    int chooseOnBase(const AT_BAT&) override { return next(); }
-    int chooseBatterOut(const AT_BAT&) override { return next(); }
-    int chooseRunnerOut(const AT_BAT&) override { return next(); }
-    int chooseRunnerAdvance(const AT_BAT&) override { return next(); }
+    OnBaseKind chooseOnBase(const AT_BAT&) override { return OnBaseKind{next()}; }
+    OutKind chooseBatterOut(const AT_BAT&) override { return OutKind{next()}; }
+    OutKind chooseRunnerOut(const AT_BAT&) override { return OutKind{next()}; }
+    AdvanceKind chooseRunnerAdvance(const AT_BAT&) override { return AdvanceKind{next()}; }
     int runnerDestination(const RunnerPrompt&) override { return next(); }
     std::vector<int> enterFielders(FieldersMode, const std::vector<int>&) override { return list(); }
-    int chooseErrorType() override { return next(); }
+    ErrorKind chooseErrorType() override { return ErrorKind{next()}; }
     std::optional<std::vector<int>> chooseOutRunners(const std::string&, const std::vector<std::string>&) override
     {
         return list();

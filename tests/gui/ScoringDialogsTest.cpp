@@ -33,6 +33,13 @@ using namespace tallyvane::testing;
 namespace {
 
 using AskFn = int (*)(QWidget*);
+
+// The dialog's answer as the stored number of its kind.
+template <class Dialog>
+int askCode(QWidget* parent)
+{
+    return code(Dialog::ask(parent));
+}
 using Choices = const std::vector<RadioChoice>& (*)();
 
 struct RadioDialog
@@ -44,11 +51,11 @@ struct RadioDialog
 };
 
 const RadioDialog kRadioDialogs[] = {
-    {"tallyvane::OnBaseDialog", "On Base", &OnBaseDialog::choices, &OnBaseDialog::ask},
-    {"tallyvane::BatterOutDialog", "Batter Out", &BatterOutDialog::choices, &BatterOutDialog::ask},
-    {"tallyvane::RunnerOutDialog", "Runner Out", &RunnerOutDialog::choices, &RunnerOutDialog::ask},
-    {"tallyvane::RunnerAdvanceDialog", "Runner Advance", &RunnerAdvanceDialog::choices, &RunnerAdvanceDialog::ask},
-    {"tallyvane::ErrorTypeDialog", "Error Type", &ErrorTypeDialog::choices, &ErrorTypeDialog::ask},
+    {"tallyvane::OnBaseDialog", "On Base", &OnBaseDialog::choices, &askCode<OnBaseDialog>},
+    {"tallyvane::BatterOutDialog", "Batter Out", &BatterOutDialog::choices, &askCode<BatterOutDialog>},
+    {"tallyvane::RunnerOutDialog", "Runner Out", &RunnerOutDialog::choices, &askCode<RunnerOutDialog>},
+    {"tallyvane::RunnerAdvanceDialog", "Runner Advance", &RunnerAdvanceDialog::choices, &askCode<RunnerAdvanceDialog>},
+    {"tallyvane::ErrorTypeDialog", "Error Type", &ErrorTypeDialog::choices, &askCode<ErrorTypeDialog>},
 };
 
 // Runs one action on each modal dialog as it opens, in order; each step names the dialog class it expects. A
@@ -298,7 +305,7 @@ void ScoringDialogsTest::acceleratorsAreUniqueAndLabelsExact()
         return std::string(c.label) == "Bunt Foul with &2 Strikes";
     });
     QVERIFY(bunt != out.end());
-    QCOMPARE(bunt->value, OutKind::StrikeOutSwinging);
+    QCOMPARE(bunt->value, code(OutKind::StrikeOutSwinging));
     // The framed groups.
     int dropped = 0, previously = 0;
     for (const RadioChoice& c : OnBaseDialog::choices())
@@ -636,7 +643,7 @@ void ScoringDialogsTest::scoringSequenceByKeyPresses()
     drive(&f.context, steps, seen);
     session.onBase();
     QVERIFY2(steps->empty(), qPrintable(seen->join(QLatin1Char('|'))));
-    QCOMPARE(int{session.atBat().onBaseKind}, OnBaseKind::Single);
+    QCOMPARE(code(session.atBat().onBaseKind), code(OnBaseKind::Single));
     QCOMPARE(int{session.atBat().base}, 1);
     QCOMPARE(int{session.atBat().pitchCount}, 1);
     session.nextAtBat();
@@ -652,7 +659,7 @@ void ScoringDialogsTest::scoringSequenceByKeyPresses()
 
     const AT_BAT& baker = session.game().currentHalf().atBats.at(1);
     QVERIFY(baker.isOut);
-    QCOMPARE(int{baker.outKind}, OutKind::GroundOut);
+    QCOMPARE(code(baker.outKind), code(OutKind::GroundOut));
     QCOMPARE(int{baker.outNumber}, 1);
     QCOMPARE(int{baker.outFielderCount}, 2);
     QCOMPARE(int{baker.outFielders[0].position}, pos::ShortStop);
@@ -661,7 +668,7 @@ void ScoringDialogsTest::scoringSequenceByKeyPresses()
     QCOMPARE(QString::fromLatin1(textOf(baker.outFielders[1].name)), QStringLiteral("Lopez"));
     const AT_BAT& avery = session.game().currentHalf().atBats.at(0);
     QCOMPARE(int{avery.base}, 2);
-    QCOMPARE(int{avery.advanceKinds[0]}, AdvanceKind::BattedForward);
+    QCOMPARE(code(avery.advanceKinds[0]), code(AdvanceKind::BattedForward));
     QVERIFY(!avery.isOut);
     // Sounds: the single; the fielders prompt, one per fielder, the out number.
     QCOMPARE(f.sounds(), (std::vector<int>{504, 501, 501, 501, 501}));
@@ -680,12 +687,12 @@ void ScoringDialogsTest::scoringSequenceByKeyPresses()
     QVERIFY2(steps->empty(), qPrintable(seen->join(QLatin1Char('|'))));
     QCOMPARE(seen->mid(4), (QStringList{"On Base", "Charge Error to ?", "Error Type", "Avery Goes To ?", "Runner Out",
                                         "Enter Fielders"}));
-    QCOMPARE(int{session.atBat().onBaseKind}, OnBaseKind::ReachedOnError);
+    QCOMPARE(code(session.atBat().onBaseKind), code(OnBaseKind::ReachedOnError));
     QCOMPARE(int{session.atBat().errorFielders[0].position}, pos::ShortStop);
-    QCOMPARE(int{session.atBat().errorKinds[0]}, ErrorKind::Throwing);
+    QCOMPARE(code(session.atBat().errorKinds[0]), code(ErrorKind::Throwing));
     QCOMPARE(int{session.atBat().outFielderCount}, 0);
     QVERIFY(avery.isOut);
-    QCOMPARE(int{avery.outKind}, OutKind::TagOut);
+    QCOMPARE(code(avery.outKind), code(OutKind::TagOut));
     QCOMPARE(int{avery.outFielderCount}, 2);
     QCOMPARE(int{avery.outFielders[1].position}, pos::Third);
 }
@@ -717,7 +724,7 @@ void ScoringDialogsTest::multipleOutReaskedThroughTheSession()
     session.out();
     const auto& list = session.game().currentHalf().atBats;
     QVERIFY(list.at(2).isOut);
-    QCOMPARE(int{list.at(2).outKind}, OutKind::ForceOut);
+    QCOMPARE(code(list.at(2).outKind), code(OutKind::ForceOut));
     QVERIFY(list.at(0).scored);
     QCOMPARE(int{list.at(1).base}, 3);
     QCOMPARE(int{session.game().currentHalf().atBats.at(3).outNumber}, 2);

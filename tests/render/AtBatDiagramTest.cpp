@@ -228,8 +228,8 @@ TEST(AtBatDiagramStyleTest, DamagedAtBatIsDrawnWithinItsLists)
         ab.isOut = 1;
         ab.scored = 1;
         ab.base = value;
-        ab.onBaseKind = value;
-        ab.outKind = value;
+        ab.onBaseKind = OnBaseKind{value};
+        ab.outKind = OutKind{value};
         ab.outNumber = value;
         ab.outFielderCount = value;
         ab.lastAction = value;

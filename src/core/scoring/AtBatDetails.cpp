@@ -1,5 +1,6 @@
 #include "scoring/AtBatDetails.h"
 
+#include "model/Innings.h"
 #include "model/Substitutions.h"
 #include "model/TextCodec.h"
 #include "model/Vocabulary.h"
@@ -61,7 +62,7 @@ void takeName(FIELDER_ENTRY& entry, const Team& team, int index)
 }
 
 // The kinds are plain numbers here: they index the editor's error-type lists.
-constexpr int kPassedBallError = static_cast<int>(errorkind::PassedBall);
+constexpr int kPassedBallError = code(ErrorKind::PassedBall);
 
 int errorKindsOfPath(int path)
 {
@@ -70,12 +71,12 @@ int errorKindsOfPath(int path)
 
 int errorKindOf(const AT_BAT& atBat, int path)
 {
-    return static_cast<int>(atBat.errorKinds[path]);
+    return code(atBat.errorKinds[path]);
 }
 
 void setErrorKind(AT_BAT& atBat, int path, int kind)
 {
-    atBat.errorKinds[path] = static_cast<std::remove_reference_t<decltype(atBat.errorKinds[0])>>(kind);
+    atBat.errorKinds[path] = ErrorKind{kind};
 }
 
 } // namespace
@@ -85,14 +86,10 @@ AtBatDetailsView OpenAtBatDetails(const Game& game, AT_BAT& atBat)
     const bool top = game.topHalf != 0;
 
     // A runner who advanced on a passed ball carries the Passed Ball error, charged to the catcher of the moment.
-    for (int path = 1; path < kBasePaths; ++path) {
-        if (static_cast<int>(atBat.advanceKinds[path - 1]) == static_cast<int>(advance::PassedBall) &&
-            errorKindOf(atBat, path) != kPassedBallError) {
-            const PLAYER catcher =
-                PlayerAtPositionAt(game.currentHalf(), pos::Catcher, game.currentInning + 1, game.currentAtBat + 1);
-            setErrorKind(atBat, path, kPassedBallError);
-            setText(atBat.errorFielders[path].name, textOf(catcher.name));
-        }
+    if (HasUnchargedPassedBall(atBat)) {
+        const PLAYER catcher =
+            PlayerAtPositionAt(game.currentHalf(), pos::Catcher, game.currentInning + 1, game.currentAtBat + 1);
+        ChargePassedBalls(atBat, textOf(catcher.name));
     }
 
     // The last named pitcher threw up to the last action; nobody pitched after him.
@@ -119,7 +116,7 @@ AtBatDetailsView OpenAtBatDetails(const Game& game, AT_BAT& atBat)
 
     for (int path = 0; path < kBasePaths; ++path)
         for (int kind = 0; kind < errorKindsOfPath(path); ++kind)
-            view.errorKindNames[static_cast<std::size_t>(path)].push_back(ErrorKindName(kind));
+            view.errorKindNames[static_cast<std::size_t>(path)].push_back(ErrorKindName(ErrorKind{kind}));
 
     view.batter = shown(view.battingNames, atBat.batter.name);
     view.runner = shown(view.battingNames, atBat.runner.name);

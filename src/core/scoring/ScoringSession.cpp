@@ -483,7 +483,8 @@ void ScoringSession::clearLast()
         break;
     case action::Out:
         if (ab.reachedBase) {
-            clearOutFielders(ab); // the fielders of the runner's out
+            // Only the fielders of the runner's out: the assists of how he reached base are his result's.
+            clearOutFielders(ab);
         } else {
             if (isStrikeOut(ab.outKind))
                 ab.strikes = less(ab.strikes);

@@ -7,7 +7,7 @@
 
 namespace tallyvane {
 
-class BatterOutDialog : public ScriptableRadioDialog<BatterOutDialog>
+class BatterOutDialog : public ScriptableRadioDialog<BatterOutDialog, OutKind>
 {
     Q_OBJECT
 public:

@@ -6,7 +6,7 @@
 
 namespace tallyvane {
 
-class ErrorTypeDialog : public ScriptableRadioDialog<ErrorTypeDialog>
+class ErrorTypeDialog : public ScriptableRadioDialog<ErrorTypeDialog, ErrorKind>
 {
     Q_OBJECT
 public:

@@ -6,7 +6,7 @@
 
 namespace tallyvane {
 
-class OnBaseDialog : public ScriptableRadioDialog<OnBaseDialog>
+class OnBaseDialog : public ScriptableRadioDialog<OnBaseDialog, OnBaseKind>
 {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 // A column of radio buttons of which the first one clicked is the answer: the dialog closes with it at once
 // (there is no OK), or with 0 by Cancel. The result dialogs of scoring are tables of such choices.
 
+#include "model/ResultCodes.h"
 #include "scoring/ChoiceDialog.h"
 #include "scoring/NextAnswers.h"
 
@@ -15,8 +16,14 @@ namespace tallyvane {
 
 struct RadioChoice
 {
+    template <typename Kind>
+    RadioChoice(const char* label, Kind kind, const char* group = nullptr)
+        : label(label), value(code(kind)), group(group)
+    {
+    }
+
     const char* label;
-    int value;
+    int value;                   // the kind's stored number
     const char* group = nullptr; // heading of a framed group the choice sits in ("Dropped Third Strike")
 };
 
@@ -44,27 +51,28 @@ private:
 
 // A radio dialog with its own queue of test answers: ask() takes the next queued answer when there is one, else
 // shows the dialog modally, so a GUI test can drive a whole scoring sequence without a modal loop.
-template <class Dialog>
+template <class Dialog, typename Kind>
 class ScriptableRadioDialog : public RadioChoiceDialog
 {
 public:
     using RadioChoiceDialog::RadioChoiceDialog;
 
-    static int ask(QWidget* parent)
+    // The kind chosen, Kind::None for Cancel.
+    static Kind ask(QWidget* parent)
     {
-        if (int answer = 0; queue().take(answer))
+        if (Kind answer{}; queue().take(answer))
             return answer;
         Dialog dialog(parent);
-        return dialog.run();
+        return Kind{dialog.run()};
     }
     // Test hook: the next ask() returns this value without a window.
-    static void setNextAnswer(int value) { queue().push(value); }
+    static void setNextAnswer(Kind value) { queue().push(value); }
     static void clearNextAnswers() { queue().clear(); }
 
 private:
-    static NextAnswers<int>& queue()
+    static NextAnswers<Kind>& queue()
     {
-        static NextAnswers<int> answers;
+        static NextAnswers<Kind> answers;
         return answers;
     }
 };

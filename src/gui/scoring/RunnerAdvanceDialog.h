@@ -6,7 +6,7 @@
 
 namespace tallyvane {
 
-class RunnerAdvanceDialog : public ScriptableRadioDialog<RunnerAdvanceDialog>
+class RunnerAdvanceDialog : public ScriptableRadioDialog<RunnerAdvanceDialog, AdvanceKind>
 {
     Q_OBJECT
 public:

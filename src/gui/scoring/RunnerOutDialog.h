@@ -6,7 +6,7 @@
 
 namespace tallyvane {
 
-class RunnerOutDialog : public ScriptableRadioDialog<RunnerOutDialog>
+class RunnerOutDialog : public ScriptableRadioDialog<RunnerOutDialog, OutKind>
 {
     Q_OBJECT
 public:

@@ -31,22 +31,22 @@ void ScoringDialogs::playSound(int soundId)
     GuiPrompter(m_parent).playSound(soundId);
 }
 
-int ScoringDialogs::chooseOnBase(const AT_BAT&)
+OnBaseKind ScoringDialogs::chooseOnBase(const AT_BAT&)
 {
     return OnBaseDialog::ask(m_parent);
 }
 
-int ScoringDialogs::chooseBatterOut(const AT_BAT&)
+OutKind ScoringDialogs::chooseBatterOut(const AT_BAT&)
 {
     return BatterOutDialog::ask(m_parent);
 }
 
-int ScoringDialogs::chooseRunnerOut(const AT_BAT&)
+OutKind ScoringDialogs::chooseRunnerOut(const AT_BAT&)
 {
     return RunnerOutDialog::ask(m_parent);
 }
 
-int ScoringDialogs::chooseRunnerAdvance(const AT_BAT&)
+AdvanceKind ScoringDialogs::chooseRunnerAdvance(const AT_BAT&)
 {
     return RunnerAdvanceDialog::ask(m_parent);
 }
@@ -61,7 +61,7 @@ std::vector<int> ScoringDialogs::enterFielders(FieldersMode mode, const std::vec
     return FieldersDialog::ask(m_parent, mode, positionsShown);
 }
 
-int ScoringDialogs::chooseErrorType()
+ErrorKind ScoringDialogs::chooseErrorType()
 {
     return ErrorTypeDialog::ask(m_parent);
 }

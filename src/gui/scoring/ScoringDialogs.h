@@ -38,13 +38,13 @@ public:
     Answer show(const Message& message) override;
     void playSound(int soundId) override;
 
-    int chooseOnBase(const AT_BAT& batter) override;
-    int chooseBatterOut(const AT_BAT& batter) override;
-    int chooseRunnerOut(const AT_BAT& runner) override;
-    int chooseRunnerAdvance(const AT_BAT& runner) override;
+    OnBaseKind chooseOnBase(const AT_BAT& batter) override;
+    OutKind chooseBatterOut(const AT_BAT& batter) override;
+    OutKind chooseRunnerOut(const AT_BAT& runner) override;
+    AdvanceKind chooseRunnerAdvance(const AT_BAT& runner) override;
     int runnerDestination(const RunnerPrompt& prompt) override;
     std::vector<int> enterFielders(FieldersMode mode, const std::vector<int>& positionsShown) override;
-    int chooseErrorType() override;
+    ErrorKind chooseErrorType() override;
     std::optional<std::vector<int>> chooseOutRunners(const std::string& caption,
                                                      const std::vector<std::string>& lines) override;
     // The pitch editor in its new-pitch mode.

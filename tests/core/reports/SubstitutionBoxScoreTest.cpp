@@ -95,8 +95,9 @@ const PLAYER& lastPitcherOf(const AT_BAT& ab)
 
 bool isHit(auto kind)
 {
-    return kind == onbase::Single || kind == onbase::Double || kind == onbase::Triple || kind == onbase::HomeRun ||
-           kind == onbase::Bunt || kind == onbase::InsideParkHR || kind == onbase::GroundRuleDouble;
+    return kind == OnBaseKind::Single || kind == OnBaseKind::Double || kind == OnBaseKind::Triple ||
+           kind == OnBaseKind::HomeRun || kind == OnBaseKind::Bunt || kind == OnBaseKind::InsideParkHR ||
+           kind == OnBaseKind::GroundRuleDouble;
 }
 
 // Without blanks, so that a phrase wrapped over two lines is still found.

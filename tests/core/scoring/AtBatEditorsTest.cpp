@@ -2,6 +2,7 @@
 // opening the editor shows and changes, the refused error-type changes, OK's write-back, the note's limit and
 // store, and the courtesy runner's and batter's changes to batter and runner.
 
+#include "KindCode.h"
 #include "ScoringFixture.h"
 #include "ScriptedPrompter.h"
 
@@ -54,7 +55,7 @@ TEST(AtBatDetailsOpening, ListsAndCaptionFollowTheActions)
     {
         const char* what;
         std::vector<int> actions;
-        int onBaseKind;
+        tallyvane::testing::KindCode<OnBaseKind> onBaseKind;
         std::string caption;
         Strings lines;
     };
@@ -62,7 +63,7 @@ TEST(AtBatDetailsOpening, ListsAndCaptionFollowTheActions)
         {"no actions", {}, 0, "Last Action of 0 Total", {"No Actions"}},
         {"ball, strike, double, advance",
          {action::Ball, action::Strike, action::OnBase, action::Advance},
-         onbase::Double,
+         OnBaseKind::Double,
          "Last Action of 4 Total",
          {"1 - Ball", "2 - Strike", "3 - Double", "4 - Advance on Wild Pitch", "No Actions"}},
     };
@@ -72,7 +73,7 @@ TEST(AtBatDetailsOpening, ListsAndCaptionFollowTheActions)
         for (int kind : c.actions)
             g.act(kind);
         g.atBat.onBaseKind = c.onBaseKind;
-        g.atBat.advanceKinds[1] = advance::WildPitch;
+        g.atBat.advanceKinds[1] = AdvanceKind::WildPitch;
         const AtBatDetailsView view = OpenAtBatDetails(g.game, g.atBat);
         EXPECT_EQ(view.lastEventCaption, c.caption);
         EXPECT_EQ(view.actionLines, c.lines);
@@ -90,7 +91,7 @@ TEST(AtBatDetailsOpening, PlayerListsEndInOneBlankAndSelectTheStoredNames)
     setText(g.atBat.outFielders[0].name, "King");
     setText(g.atBat.outFielders[1].name, "Somebody Else");
     setText(g.atBat.errorFielders[0].name, "Nash");
-    g.atBat.errorKinds[0] = errorkind::Throwing;
+    g.atBat.errorKinds[0] = ErrorKind::Throwing;
     setText(g.atBat.errorFielders[3].name, " ");
     const AtBatDetailsView view = OpenAtBatDetails(g.game, g.atBat);
 
@@ -112,7 +113,7 @@ TEST(AtBatDetailsOpening, PlayerListsEndInOneBlankAndSelectTheStoredNames)
     EXPECT_EQ(view.outFielders[1].index, kNothingSelected);
     EXPECT_EQ(view.errorFielders[0].index, 4);
     EXPECT_EQ(view.errorFielders[3].index, DetailsGame::kBlank);
-    EXPECT_EQ(view.errorKinds[0], errorkind::Throwing);
+    EXPECT_EQ(view.errorKinds[0], code(ErrorKind::Throwing));
 
     // Home to first has no Passed Ball entry; the other paths do.
     EXPECT_EQ(view.errorKindNames[0], (Strings{"No Error", "Fielding Error", "Throwing Error", "Bobble"}));
@@ -126,21 +127,22 @@ TEST(AtBatDetailsOpening, AdvanceOnPassedBallChargesTheCatcherOfThisAtBat)
     struct Case
     {
         const char* what;
-        int advanceKind;
-        int errorKind;
+        AdvanceKind advanceKind;
+        ErrorKind errorKind;
         const char* errorName;
-        int expectKind;
+        ErrorKind expectKind;
         std::string expectName;
     };
     const Case cases[] = {
-        {"passed ball, error cleared before", advance::PassedBall, errorkind::None, "", errorkind::PassedBall, "Quinn"},
-        {"passed ball over another error", advance::PassedBall, errorkind::Fielding, "King", errorkind::PassedBall,
+        {"passed ball, error cleared before", AdvanceKind::PassedBall, ErrorKind::None, "", ErrorKind::PassedBall,
          "Quinn"},
-        {"already charged stays", advance::PassedBall, errorkind::PassedBall, "Old Catcher", errorkind::PassedBall,
+        {"passed ball over another error", AdvanceKind::PassedBall, ErrorKind::Fielding, "King", ErrorKind::PassedBall,
+         "Quinn"},
+        {"already charged stays", AdvanceKind::PassedBall, ErrorKind::PassedBall, "Old Catcher", ErrorKind::PassedBall,
          "Old Catcher"},
-        {"previously assigned passed ball charges nothing", advance::PrevPassedBall, errorkind::None, "",
-         errorkind::None, ""},
-        {"wild pitch charges nothing", advance::WildPitch, errorkind::None, "", errorkind::None, ""},
+        {"previously assigned passed ball charges nothing", AdvanceKind::PrevPassedBall, ErrorKind::None, "",
+         ErrorKind::None, ""},
+        {"wild pitch charges nothing", AdvanceKind::WildPitch, ErrorKind::None, "", ErrorKind::None, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,10 +166,10 @@ TEST(AtBatDetailsOpening, AdvanceOnPassedBallChargesTheCatcherOfThisAtBat)
         const AtBatDetailsView view = OpenAtBatDetails(g.game, g.atBat);
         EXPECT_EQ(cp(g.atBat.errorKinds[2]), c.expectKind);
         EXPECT_EQ(name(g.atBat.errorFielders[2]), c.expectName);
-        EXPECT_EQ(view.errorKinds[2], c.expectKind);
+        EXPECT_EQ(view.errorKinds[2], code(c.expectKind));
         // The other paths are left alone.
-        EXPECT_EQ(cp(g.atBat.errorKinds[1]), 0);
-        EXPECT_EQ(cp(g.atBat.errorKinds[3]), 0);
+        EXPECT_EQ(cp(g.atBat.errorKinds[1]), ErrorKind{0});
+        EXPECT_EQ(cp(g.atBat.errorKinds[3]), ErrorKind{0});
     }
 }
 
@@ -192,21 +194,22 @@ TEST(AtBatDetailsErrorType, PassedBallChangesAreRefused)
 {
     struct Case
     {
-        int path, stored, chosen;
+        int path;
+        ErrorKind stored, chosen;
         const char* text; // nullptr: allowed
     };
     const Case cases[] = {
-        {1, errorkind::PassedBall, errorkind::Fielding, kCannotRemovePassedBallText},
-        {3, errorkind::PassedBall, errorkind::None, kCannotRemovePassedBallText},
-        {2, errorkind::None, errorkind::PassedBall, kCannotSelectPassedBallText},
-        {2, errorkind::Bobble, errorkind::PassedBall, kCannotSelectPassedBallText},
-        {2, errorkind::None, errorkind::Throwing, nullptr},
-        {1, errorkind::PassedBall, errorkind::PassedBall, nullptr},
-        {0, errorkind::None, errorkind::Bobble, nullptr},
+        {1, ErrorKind::PassedBall, ErrorKind::Fielding, kCannotRemovePassedBallText},
+        {3, ErrorKind::PassedBall, ErrorKind::None, kCannotRemovePassedBallText},
+        {2, ErrorKind::None, ErrorKind::PassedBall, kCannotSelectPassedBallText},
+        {2, ErrorKind::Bobble, ErrorKind::PassedBall, kCannotSelectPassedBallText},
+        {2, ErrorKind::None, ErrorKind::Throwing, nullptr},
+        {1, ErrorKind::PassedBall, ErrorKind::PassedBall, nullptr},
+        {0, ErrorKind::None, ErrorKind::Bobble, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "path " << c.path << " " << c.stored << " -> " << c.chosen);
-        const std::optional<Message> refusal = ErrorTypeChangeRefusal(c.path, c.stored, c.chosen);
+        const std::optional<Message> refusal = ErrorTypeChangeRefusal(c.path, code(c.stored), code(c.chosen));
         if (!c.text) {
             EXPECT_FALSE(refusal);
             continue;
@@ -224,11 +227,11 @@ TEST(AtBatDetailsOk, UnchangedListsLeaveTheAtBatAsOpened)
     for (int kind : {action::Ball, action::OnBase, action::Advance})
         g.act(kind);
     g.atBat.reachedBase = 1;
-    g.atBat.onBaseKind = onbase::ReachedOnError;
+    g.atBat.onBaseKind = OnBaseKind::ReachedOnError;
     g.atBat.base = 2;
-    g.atBat.advanceKinds[0] = advance::PassedBall;
+    g.atBat.advanceKinds[0] = AdvanceKind::PassedBall;
     setText(g.atBat.errorFielders[0].name, "King");
-    g.atBat.errorKinds[0] = errorkind::Fielding;
+    g.atBat.errorKinds[0] = ErrorKind::Fielding;
     const AtBatDetailsView view = OpenAtBatDetails(g.game, g.atBat);
     const AT_BAT opened = g.atBat;
 
@@ -248,7 +251,7 @@ TEST(AtBatDetailsOk, ChosenEntriesAreWrittenBack)
     for (int kind : {action::Ball, action::Strike, action::Ball, action::Out})
         g.act(kind);
     g.atBat.isOut = 1;
-    g.atBat.outKind = out::FliedOut;
+    g.atBat.outKind = OutKind::FliedOut;
     g.atBat.outFielderCount = 1;
     g.atBat.outFielders[0].position = pos::CenterField;
     setText(g.atBat.outFielders[0].name, "Jones");
@@ -266,9 +269,9 @@ TEST(AtBatDetailsOk, ChosenEntriesAreWrittenBack)
     answer.outPitcher = 6;
     answer.outFielders[0] = 5;   // Ortiz; the position stays
     answer.errorFielders[0] = 1; // King, throwing error
-    answer.errorKinds[0] = errorkind::Throwing;
+    answer.errorKinds[0] = code(ErrorKind::Throwing);
     answer.errorFielders[2] = 4; // Nash, but Passed Ball cannot be chosen here
-    answer.errorKinds[2] = errorkind::PassedBall;
+    answer.errorKinds[2] = code(ErrorKind::PassedBall);
 
     ScriptedPrompter prompter;
     ApplyAtBatDetails(g.game, g.atBat, answer, &prompter);
@@ -289,9 +292,9 @@ TEST(AtBatDetailsOk, ChosenEntriesAreWrittenBack)
     EXPECT_EQ(cp(g.atBat.outFielders[0].position), pos::CenterField);
     EXPECT_EQ(cp(g.atBat.outFielderCount), 1);
     EXPECT_EQ(name(g.atBat.errorFielders[0]), "King");
-    EXPECT_EQ(cp(g.atBat.errorKinds[0]), errorkind::Throwing);
+    EXPECT_EQ(cp(g.atBat.errorKinds[0]), ErrorKind::Throwing);
     EXPECT_EQ(name(g.atBat.errorFielders[2]), "Nash");
-    EXPECT_EQ(cp(g.atBat.errorKinds[2]), errorkind::None);
+    EXPECT_EQ(cp(g.atBat.errorKinds[2]), ErrorKind::None);
     EXPECT_TRUE(prompter.events().empty());
 }
 
@@ -472,7 +475,7 @@ TEST_F(CourtesyTest, RunnerBeforeReachingBaseIsRecordedButTheCaptionKeepsTheBatt
     EXPECT_EQ(name(w().batter), "Baker");
     EXPECT_EQ(s().caption(), "12 - Baker");
     // Once the batter is on base the caption shows the runner.
-    ui.script({onBaseChoice(onbase::Single)});
+    ui.script({onBaseChoice(OnBaseKind::Single)});
     s().onBase();
     EXPECT_EQ(s().caption(), "18 - Hayes");
     // No lineup changed.

@@ -153,7 +153,7 @@ TEST(GameSimulator, RealGamesWithSubstitutionsKeepEveryInvariant)
                     for (int a = 0; a < actions; ++a)
                         pitchActions += ab.actions[a] >= action::Strike && ab.actions[a] <= action::Foul;
                     pitchesWithoutData += pitchActions > 0 && PitchCount(ab) == 0;
-                    const bool hit = ab.onBaseKind >= onbase::Single && ab.onBaseKind <= onbase::HomeRun;
+                    const bool hit = ab.onBaseKind >= OnBaseKind::Single && ab.onBaseKind <= OnBaseKind::HomeRun;
                     batted += hit;
                     battedWithoutLocation += hit && ab.hitX == 83 && ab.hitY == 117;
                 }

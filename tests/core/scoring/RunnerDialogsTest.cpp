@@ -153,6 +153,27 @@ TEST_F(RunnerOut, ARunnerCaughtStealingIsTheNextOut)
     EXPECT_TRUE(isOnBase(w()));
 }
 
+// Clear Last of a runner's out takes back that out's fielders only: the assists of how he reached base stay.
+TEST_F(RunnerOut, ClearLastOfARunnersOutKeepsTheAssistsOfHisOwnResult)
+{
+    start();
+    ui.script(
+        {onBaseChoice(OnBaseKind::AssistWithError), fielders({4}), fielders({6}), errorType(ErrorKind::Throwing)});
+    s().onBase();
+    ASSERT_EQ(cp(w().playFielderCount), 1);
+    const std::string assist = std::string(textOf(w().playFielders[0].name));
+    ui.script({runnerOutChoice(OutKind::PickedOff), fielders({1, 3})});
+    s().out();
+    ASSERT_TRUE(w().isOut);
+    ui.take();
+    s().clearLast();
+    EXPECT_FALSE(w().isOut);
+    EXPECT_EQ(cp(w().outFielderCount), 0);
+    EXPECT_EQ(cp(w().playFielderCount), 1);
+    EXPECT_EQ(textOf(w().playFielders[0].name), assist);
+    EXPECT_EQ(cp(w().onBaseKind), OnBaseKind::AssistWithError);
+}
+
 TEST_F(RunnerOut, CancelRecordsNothing)
 {
     start({"2"});
