@@ -16,7 +16,14 @@
 #include "reports/BoxScoreReport.h"
 #include "reports/PlayByPlay.h"
 #include "render/ScorecardLayout.h"
+#include "scoring/AtBatDetails.h"
+#include "scoring/AtBatDetailsDialog.h"
+#include "scoring/AtBatEditors.h"
+#include "scoring/CourtesyPlayerDialog.h"
 #include "scoring/CurrentBatterPanel.h"
+#include "scoring/NoteDialog.h"
+#include "scoring/PitchDataDialog.h"
+#include "scoring/PitchEditor.h"
 #include "scoring/ScoringSession.h"
 #include "shell/HelpBrowser.h"
 #include "shell/LineupChangesDialog.h"
@@ -135,6 +142,7 @@ private slots:
     void undoDialogListsSubstitutesAndUndoesTheChosenOnes();
     void teamEditWhileScoringRenamesThroughTheGame();
     void pinchHitterSwitchAndReliefAgreeEverywhere();
+    void aGameWithEveryKindOfChangeTellsOneStory();
 };
 
 void LineupChangesTest::opensOnTheTeamAtBatWithEveryRow()
@@ -785,6 +793,144 @@ void LineupChangesTest::pinchHitterSwitchAndReliefAgreeEverywhere()
         }
     }
     client.document().close();
+}
+
+// A scorer's game with everything at once: a pitch located in the pitch editor, a courtesy runner and a note, a
+// pinch hitter, a relief pitcher in the middle of his at-bat, a defensive switch, and afterwards a correction
+// through the details editor (the reliever came in one pitch earlier). The saved game, the lineups, the box score,
+// the play-by-play and the pitching statistics all tell the same story.
+void LineupChangesTest::aGameWithEveryKindOfChangeTellsOneStory()
+{
+    GuiFixture f;
+    f.shell->settings.recordPitchData = false;
+    f.shell->settings.recordHitToData = false;
+    f.shell->settings.promptForInningAdvance = false;
+    MainWindow window(*f.shell);
+    ScorecardSplitter& client = *window.client();
+    client.startScoring(twoTeams(), false);
+    Scorer scorer{f, client};
+    GameDocument& doc = client.document();
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Top of the 1st. V1's first pitch is located in the pitch editor (a slider, low and inside), then he walks.
+    f.shell->settings.recordPitchData = true;
+    bool located = false;
+    PitchDataDialog::setNextAnswer([&located](PitchEditor& editor) {
+        editor.setKind(3);
+        editor.startLocationCapture();
+        located = editor.click(70, 110);
+        return true;
+    });
+    doc.ball();
+    f.shell->settings.recordPitchData = false;
+    QVERIFY(located);
+    scorer.pitches(3, 0);
+    // V9 runs for him, and the scorer notes why.
+    CourtesyPlayerDialog::setNextAnswer(8);
+    client.runCommand(cmd::CourtesyRunner);
+    QCOMPARE(nameOf(doc.workingAtBat().runner), std::string("V9"));
+    NoteDialog::setNextAnswer(QStringLiteral("V1 twisted an ankle."));
+    QVERIFY(AtBatEditors::editNote(doc, &window));
+
+    // VBench bats for V2; two strikes from H9, HRelief comes in and finishes him; V3 and V4 strike out too.
+    scorer.nextBatter();
+    scorer.changes(false, {{1, "VBench", pos::PinchHitter}});
+    scorer.pitches(0, 2);
+    scorer.changes(true, {{8, "HRelief", pos::Pitcher}});
+    doc.strike();
+    for (int i = 0; i < 2; ++i) {
+        scorer.nextBatter();
+        scorer.strikesOut();
+    }
+    scorer.nextHalf();
+
+    // Bottom of the 1st: VBench stays in at second; V1 and V3 trade first and third. Three strike-outs.
+    scorer.changes(false, {{1, "", pos::Second}, {0, "", pos::Third}, {2, "", pos::First}});
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            scorer.nextBatter();
+        scorer.strikesOut();
+    }
+    scorer.nextHalf();
+
+    // Top of the 2nd: back to VBench's at-bat. HRelief came in one pitch earlier than entered.
+    doc.goToAtBat(0, 1);
+    QCOMPARE(nameOf(doc.workingAtBat().batter), std::string("VBench"));
+    AT_BAT preview = doc.workingAtBat();
+    const AtBatDetailsView view = OpenAtBatDetails(doc.game(), preview);
+    QCOMPARE(view.lastEvents[0], 1); // H9 threw the first two strikes
+    AtBatDetailsAnswer correction = unchangedAnswer(view);
+    correction.lastEvents[0] = 0;
+    AtBatDetailsDialog::setNextAnswer(correction);
+    QVERIFY(AtBatEditors::editDetails(doc, &window));
+    QCOMPARE(static_cast<int>(doc.workingAtBat().pitchers[0].lastAction), 0);
+
+    QVERIFY(doc.saveAs(f.path(QStringLiteral("story.gam"))));
+    Game game;
+    QVERIFY(LoadGame(game, f.path(QStringLiteral("story.gam")).toStdString()).ok);
+
+    // The record itself.
+    const AT_BAT& first = game.innings[0].top.atBats[0];
+    QCOMPARE(PitchCount(first), 1);
+    QCOMPARE(static_cast<int>(first.pitches[0].kind), 3);
+    QCOMPARE(static_cast<int>(first.pitches[0].x), 70 - kPitchBallSize / 2);
+    QCOMPARE(static_cast<int>(first.pitches[0].y), 110 - kPitchBallSize / 2);
+    QCOMPARE(nameOf(first.runner), std::string("V9"));
+    QCOMPARE(static_cast<int>(first.runner.position), pos::PinchRunner);
+
+    // The lineups, as the lineup pane draws them.
+    const struct
+    {
+        int spot;
+        const char* holder;
+        int position;
+    } spots[] = {{1, "V1", pos::Third}, {2, "VBench", pos::Second}, {3, "V3", pos::First}, {4, "V4", pos::ShortStop}};
+    for (const auto& s : spots) {
+        const PLAYER* holder = CurrentHolderOfSpot(game, s.spot);
+        QVERIFY(holder);
+        QCOMPARE(nameOf(*holder), std::string(s.holder));
+        QCOMPARE(static_cast<int>(holder->position), s.position);
+    }
+    QCOMPARE(nameOf(FielderAtPosition(game.innings[1].top, pos::Pitcher)), std::string("HRelief"));
+
+    // The box score and the play-by-play.
+    BoxScoreReport box;
+    box.build(game, f.shell->settings);
+    const std::string text = boxScoreText(box);
+    for (const char* line : {"VBench ph-2b ", "V1 1b-3b ", "V3 3b-1b ", "HRelief p "})
+        QVERIFY2(text.find(line) != std::string::npos, line);
+    std::vector<std::string> plays;
+    WritePlayByPlay(game, 2, plays);
+    std::string narrative;
+    for (const std::string& line : plays)
+        narrative += line + '\n';
+    for (const char* piece : {"V1 walked, V9 ran for batter.", "V1 twisted an ankle.", "VBench struck out"})
+        QVERIFY2(narrative.find(piece) != std::string::npos, piece);
+
+    // The pitching: after the correction H9 threw V1's four balls and one strike to VBench; HRelief the rest.
+    for (const Stat* home : {&box.homeStat()}) {
+        const PITCHER_STATS* starter = pitcherNamed(*home, "H9");
+        const PITCHER_STATS* reliever = pitcherNamed(*home, "HRelief");
+        QVERIFY(starter && reliever);
+        QCOMPARE(starter->battersFaced, 1);
+        QCOMPARE(starter->walks, 1);
+        QCOMPARE(starter->totalBalls, 4);
+        QCOMPARE(starter->totalStrikes, 1);
+        QCOMPARE(reliever->battersFaced, 3);
+        QCOMPARE(reliever->strikeouts, 3);
+        QCOMPARE(reliever->totalStrikes, 8);
+    }
+    // The statistics of the game in memory say the same as those of the file.
+    Stat fromMemory;
+    setText(fromMemory.teamName, "Home");
+    ClearStats(fromMemory, f.shell->settings);
+    ComputeStats(fromMemory, WithWorkingAtBat(doc.game(), doc.workingAtBat()), PitchingSplit::VsAll,
+                 BattingSplit::VsAll, StatSide::Own);
+    QCOMPARE(pitcherNamed(fromMemory, "HRelief")->totalStrikes, 8);
+    QCOMPARE(pitcherNamed(fromMemory, "H9")->totalStrikes, 1);
+    doc.close();
 }
 
 QTEST_MAIN(LineupChangesTest)
