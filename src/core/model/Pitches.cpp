@@ -13,9 +13,9 @@ void freeSlot(PITCHER_SLOT& slot)
     slot.lastAction = -1;
 }
 
-// Pitches belong at slots 0 upward without gaps; a list from elsewhere with gaps is closed up, in order, before a
-// pitch is added, so a new pitch never lands on one in use.
-void closeGaps(AT_BAT& atBat)
+} // namespace
+
+void ClosePitchGaps(AT_BAT& atBat)
 {
     int to = 0;
     for (int from = 0; from < kMaxPitches; ++from) {
@@ -28,8 +28,6 @@ void closeGaps(AT_BAT& atBat)
         ++to;
     }
 }
-
-} // namespace
 
 int PitchCount(const AT_BAT& atBat)
 {
@@ -77,7 +75,7 @@ bool AddPitcherToAtBat(AT_BAT& atBat, const PLAYER& pitcher, Prompter* prompter)
 
 bool AddPitch(AT_BAT& atBat, const PITCH& pitch)
 {
-    closeGaps(atBat);
+    ClosePitchGaps(atBat);
     const int slot = PitchCount(atBat);
     if (slot >= kMaxPitches)
         return false;

@@ -13,21 +13,6 @@ namespace tallyvane {
 
 namespace {
 
-// Files from elsewhere may hold gaps; the editor numbers pitches by slot, so they are closed up first.
-void closeUpPitches(AT_BAT& atBat)
-{
-    int to = 0;
-    for (int from = 0; from < kMaxPitches; ++from) {
-        if (!atBat.pitches[from].inUse)
-            continue;
-        if (from != to) {
-            atBat.pitches[to] = atBat.pitches[from];
-            atBat.pitches[from].inUse = 0;
-        }
-        ++to;
-    }
-}
-
 // A slot that never held a pitch: as a fresh record, or all zero as other writers leave it.
 bool neverUsed(const PITCH& pitch)
 {
@@ -67,7 +52,7 @@ void PitchEditor::setUpNewRecord(PITCH& pitch) const
 
 void PitchEditor::openNewPitch(bool wasStrike, bool inPlay)
 {
-    closeUpPitches(m_atBat);
+    ClosePitchGaps(m_atBat);
     const int n = PitchCount(m_atBat);
     if (n >= kMaxPitches) {
         m_prompter.playSound(sound::Warning);
@@ -98,7 +83,7 @@ void PitchEditor::openNewPitch(bool wasStrike, bool inPlay)
 
 void PitchEditor::openBrowse()
 {
-    closeUpPitches(m_atBat);
+    ClosePitchGaps(m_atBat);
     m_index = 0;
     if (PitchCount(m_atBat) == 0) {
         PITCH& pitch = m_atBat.pitches[0];
