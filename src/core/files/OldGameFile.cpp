@@ -79,13 +79,6 @@ uint8_t flag(int16_t value)
     return value != 0 ? 1 : 0;
 }
 
-// Kinds become typed codes over the same integer; a static_cast works for both.
-template <typename Code>
-void setCode(Code& field, int16_t value)
-{
-    field = static_cast<Code>(value);
-}
-
 void copyOldText(ByteReader& in, char* field, std::size_t fieldSize, std::size_t oldSize, const char* what)
 {
     char raw[32]{};
@@ -108,8 +101,11 @@ void readOldHeader(ByteReader& in, GAME_HEADER& header)
     h.year = in.readInt16("year");
     h.day = in.readByte("day");
     h.month = in.readByte("month");
-    for (int32_t* time : {&h.startMinute, &h.startHour, &h.legacyTime1, &h.legacyTime2})
-        *time = static_cast<uint16_t>(in.readInt16("start time"));
+    // Read one by one into the packed header: no pointer to its fields.
+    h.startMinute = static_cast<uint16_t>(in.readInt16("start time"));
+    h.startHour = static_cast<uint16_t>(in.readInt16("start time"));
+    h.legacyTime1 = static_cast<uint16_t>(in.readInt16("start time"));
+    h.legacyTime2 = static_cast<uint16_t>(in.readInt16("start time"));
     skip(in, 4, "unused header bytes");
     h.durationMinutes = 0;
     h.durationHours = 3;
@@ -142,11 +138,11 @@ void readOldAtBat(ByteReader& in, AT_BAT& ab)
     ab.balls = in.readInt16("balls");
     ab.pitchCount = in.readInt16("pitch count");
     ab.reachedBase = flag(in.readInt16("reached base"));
-    setCode(ab.onBaseKind, in.readInt16("on-base kind"));
+    ab.onBaseKind = OnBaseKind{in.readInt16("on-base kind")};
     ab.base = in.readInt16("base");
     ab.rbi = in.readInt16("RBI");
     ab.isOut = flag(in.readInt16("out flag"));
-    setCode(ab.outKind, in.readInt16("out kind"));
+    ab.outKind = OutKind{in.readInt16("out kind")};
     ab.scored = flag(in.readInt16("scored flag"));
     ab.earned = flag(in.readInt16("earned flag"));
     ab.outNumber = in.readInt16("out number");
@@ -155,14 +151,15 @@ void readOldAtBat(ByteReader& in, AT_BAT& ab)
     ab.playFielderCount = in.readInt16("play fielder count");
     readFielders(in, ab.playFielders, "play fielders");
     readFielders(in, ab.errorFielders, "error fielders");
-    for (auto& kind : ab.advanceKinds)
-        setCode(kind, in.readInt16("advance kind"));
+    // Assigned by index: the record is packed, so no reference to its fields.
+    for (std::size_t path = 0; path < 3; ++path)
+        ab.advanceKinds[path] = AdvanceKind{in.readInt16("advance kind")};
     skip(in, 2 + 4, "inning and unused at-bat bytes"); // the inning was read before
     ab.hitX = in.readInt16("hit location");
     ab.hitY = in.readInt16("hit location");
     ab.lastAction = in.readInt16("last action");
-    for (auto& action : ab.actions)
-        setCode(action, in.readInt16("action"));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kMaxActions); ++i)
+        ab.actions[i] = in.readInt16("action");
     ab.pitchers[0].pitcher = pitcher;
     if (ab.isOut)
         ab.outPitcher = pitcher;

@@ -130,7 +130,7 @@ AtBatDetailsView OpenAtBatDetails(const Game& game, AT_BAT& atBat)
             view.lastEvents[slot] = event;
     }
     view.outPitcher = shown(view.fieldingNames, atBat.outPitcher.name);
-    const int outFielders = std::clamp<int32_t>(atBat.outFielderCount, 0, kMaxFielders);
+    const int outFielders = std::clamp<int32_t>(int32_t{atBat.outFielderCount}, 0, kMaxFielders);
     for (int i = 0; i < outFielders; ++i)
         view.outFielders.push_back(shown(view.fieldingNames, atBat.outFielders[i].name));
     for (int path = 0; path < kBasePaths; ++path) {

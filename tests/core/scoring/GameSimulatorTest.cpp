@@ -283,7 +283,7 @@ TEST(GameSimulator, PitchesDuringAnAtBatWithAPitchingChangeAreSplitBetweenThePit
                         textOf(last.pitcher.name) == textOf(ab.pitchers[1].pitcher.name))
                         ++split;
                     // The first pitcher threw up to his last action, the reliever after it.
-                    EXPECT_GE(ab.pitchers[0].lastAction, 0);
+                    EXPECT_GE(int32_t{ab.pitchers[0].lastAction}, 0);
                 }
             }
         }

@@ -298,7 +298,7 @@ TEST(PitchEditor, InsertDuplicatesTheCurrentPitch)
     EXPECT_EQ(std::memcmp(&e.atBat.pitches[2], &e.atBat.pitches[3], sizeof(PITCH)), 0);
     std::vector<int> xs;
     for (int i = 0; i < 6; ++i)
-        xs.push_back(e.atBat.pitches[i].x);
+        xs.push_back(int32_t{e.atBat.pitches[i].x});
     EXPECT_EQ(xs, (std::vector<int>{0, 10, 20, 20, 30, 40}));
 }
 
@@ -330,7 +330,7 @@ TEST(PitchEditor, DeleteClosesUpAndStepsBackFromTheEnd)
         if (!c.xsAfter.empty()) {
             std::vector<int> xs;
             for (int i = 0; i < ed.pitchesInUse(); ++i)
-                xs.push_back(e.atBat.pitches[i].x);
+                xs.push_back(int32_t{e.atBat.pitches[i].x});
             EXPECT_EQ(xs, c.xsAfter);
         }
         EXPECT_TRUE(e.prompter.events().empty());
