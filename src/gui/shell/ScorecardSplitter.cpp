@@ -183,7 +183,6 @@ void ScorecardSplitter::buildCommands()
         cmd::ReloadGame, tr("Re&load Game from Last Save\tCtrl+Alt L"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L),
         [this] { reloadGame(); }, inGame, tr("Throw away every change since the game was last saved"));
 
-    const QString lineupHint = tr("Lineup changes while scoring are not available yet");
     add(
         cmd::Substitutions, tr("&Substitutions...\tCtrl W"), QKeySequence(Qt::CTRL | Qt::Key_W),
         [this] { runLineupChanges(this, m_document); }, inGame,
