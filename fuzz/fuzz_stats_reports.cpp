@@ -71,9 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const std::span<const uint8_t> bytes(data, size);
     auto game = std::make_unique<Game>();
     const bool full = static_cast<bool>(readGameBytes(bytes, *game, "fuzz.gam"));
+    // The light reader reads version 2.0 files only; statistics hand older ones to the full reader's conversion.
     GameScan scan;
-    const bool light = scan.isVersion2(bytes) && static_cast<bool>(scan.scan(bytes, "fuzz.gam"));
-    check(full == light, "the light and the full reader disagree about a file");
+    if (scan.isVersion2(bytes)) {
+        const bool light = static_cast<bool>(scan.scan(bytes, "fuzz.gam"));
+        check(full == light, "the light and the full reader disagree about a file");
+    }
     if (!full)
         return 0;
 
