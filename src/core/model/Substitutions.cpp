@@ -547,4 +547,23 @@ void ApplyLineupChanges(Game& game, const std::vector<LineupChangeRow>& homeRows
     }
 }
 
+void ReplaceTeamDuringGame(Game& game, bool homeTeam, const Team& edited, AT_BAT& working)
+{
+    Team& team = homeTeam ? game.home : game.visitors;
+    // Players cannot be removed during a game, so the entries at one index are the same player before and after.
+    const std::size_t count = std::min(team.players.size(), edited.players.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const PLAYER before = team.players[i];
+        const PLAYER& after = edited.players[i];
+        const int32_t oldUniform = before.uniform, newUniform = after.uniform;
+        if (textOf(before.name) == textOf(after.name) && oldUniform == newUniform &&
+            before.batsRight == after.batsRight && before.throwsRight == after.throwsRight)
+            continue;
+        ChangePlayerIdentity(game, homeTeam, before, after);
+        ChangePlayerIdentityInAtBat(working, before, after);
+    }
+    team = edited;
+    game.setUsesDH(homeTeam, team.usesDH != 0);
+}
+
 } // namespace tallyvane

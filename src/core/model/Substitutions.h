@@ -49,6 +49,9 @@ std::string undoSubstitutionLine(const PLAYER& entry);
 void ChangePlayerIdentity(Game& game, bool homeTeam, const PLAYER& oldPlayer, const PLAYER& newPlayer);
 // The same for one at-bat seen both as the batting and as the fielding side (the panel's working at-bat).
 void ChangePlayerIdentityInAtBat(AT_BAT& atBat, const PLAYER& oldPlayer, const PLAYER& newPlayer);
+// The team edited while its game is scored: every roster player whose name, uniform number or hands changed is
+// carried through the game and the working at-bat, then the edited team replaces the game's copy.
+void ReplaceTeamDuringGame(Game& game, bool homeTeam, const Team& edited, AT_BAT& working);
 
 // One row of the Lineup Changes dialog.
 struct LineupChangeRow

@@ -7,7 +7,6 @@
 #include "model/TextCodec.h"
 #include "scoring/ScoringSession.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace tallyvane {
@@ -228,22 +227,7 @@ void GameDocument::replaceTeam(bool homeTeam, const Team& edited)
 {
     if (!m_session)
         return;
-    Game& game = m_session->game();
-    Team& team = homeTeam ? game.home : game.visitors;
-    // Players cannot be removed during a game, so the entries at one index are the same player before and after.
-    const std::size_t count = std::min(team.players.size(), edited.players.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const PLAYER before = team.players[i];
-        const PLAYER& after = edited.players[i];
-        const int32_t oldUniform = before.uniform, newUniform = after.uniform;
-        if (textOf(before.name) == textOf(after.name) && oldUniform == newUniform &&
-            before.batsRight == after.batsRight && before.throwsRight == after.throwsRight)
-            continue;
-        ChangePlayerIdentity(game, homeTeam, before, after);
-        ChangePlayerIdentityInAtBat(m_session->atBat(), before, after);
-    }
-    team = edited;
-    game.setUsesDH(homeTeam, team.usesDH != 0);
+    ReplaceTeamDuringGame(m_session->game(), homeTeam, edited, m_session->atBat());
     emit changed(Changes(Lineup) | AtBat);
 }
 

@@ -56,6 +56,27 @@ protected:
     const std::vector<PLAYER>& visitorsFielding(int inning) const { return game.innings[inning].bottom.fieldingLineup; }
 };
 
+// A team edited while its game is scored: a renamed player is renamed in every lineup and in the working at-bat;
+// a player whose identity did not change is left alone, and the edited team replaces the game's copy.
+TEST_F(Substitutions, TeamEditedDuringTheGameCarriesRenamesThroughIt)
+{
+    AT_BAT working = testing::atBatFor(game.visitors.players[0]);
+    Team edited = game.visitors;
+    setText(edited.players[0].name, "V1 Renamed");
+    edited.players[0].uniform = 77;
+    setText(edited.coach, "New Coach");
+    ReplaceTeamDuringGame(game, false, edited, working);
+    EXPECT_EQ(textOf(working.batter.name), "V1 Renamed");
+    EXPECT_EQ(cp(working.batter.uniform), 77);
+    for (int inning = 0; inning < 5; ++inning) {
+        EXPECT_TRUE(isActive(visitorsBatting(inning), "V1 Renamed")) << inning;
+        EXPECT_EQ(find(visitorsBatting(inning), "V1"), nullptr) << inning;
+        EXPECT_TRUE(isActive(visitorsBatting(inning), "V2")) << inning;
+    }
+    EXPECT_EQ(textOf(game.visitors.coach), "New Coach");
+    EXPECT_EQ(textOf(game.home.players[0].name), "H1");
+}
+
 TEST_F(Substitutions, PinchHitterTakesTheSpotFromHisInningOn)
 {
     playAt(2, true, 2);
