@@ -547,6 +547,17 @@ void ApplyLineupChanges(Game& game, const std::vector<LineupChangeRow>& homeRows
     }
 }
 
+void UndoSubstitutions(Game& game, const std::vector<PLAYER>& visitorEntries, const std::vector<PLAYER>& homeEntries,
+                       AT_BAT& working)
+{
+    for (const bool homeTeam : {false, true}) {
+        for (const PLAYER& entry : homeTeam ? homeEntries : visitorEntries) {
+            UndoSubstitution(game, homeTeam, entry);
+            UndoSubstitutionInAtBat(game, homeTeam, entry, working);
+        }
+    }
+}
+
 void ReplaceTeamDuringGame(Game& game, bool homeTeam, const Team& edited, AT_BAT& working)
 {
     Team& team = homeTeam ? game.home : game.visitors;

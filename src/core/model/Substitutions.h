@@ -39,6 +39,10 @@ void UndoSubstitution(Game& game, bool homeTeam, const PLAYER& entry);
 // slot is freed (the pitcher before him pitches on), a pinch hitter or runner gives his place back to the spot's
 // holder. Substitutes of earlier at-bats stay: they are part of what was played.
 void UndoSubstitutionInAtBat(const Game& game, bool homeTeam, const PLAYER& entry, AT_BAT& working);
+// The Undo Substitution dialog's OK: every chosen entry undone, the visitors' first, in the game and the working
+// at-bat.
+void UndoSubstitutions(Game& game, const std::vector<PLAYER>& visitorEntries, const std::vector<PLAYER>& homeEntries,
+                       AT_BAT& working);
 // The entries the Undo Substitution dialog offers: substitutes in the team's fielding lineup of the last inning
 // in use that share their position with a neighbour; at most 200.
 std::vector<PLAYER> UndoSubstitutionCandidates(const Game& game, bool homeTeam);

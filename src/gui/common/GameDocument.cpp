@@ -213,13 +213,7 @@ void GameDocument::undoSubstitutions(const std::vector<PLAYER>& visitorEntries, 
 {
     if (!m_session || (visitorEntries.empty() && homeEntries.empty()))
         return;
-    Game& game = m_session->game();
-    for (const bool homeTeam : {false, true}) {
-        for (const PLAYER& entry : homeTeam ? homeEntries : visitorEntries) {
-            UndoSubstitution(game, homeTeam, entry);
-            UndoSubstitutionInAtBat(game, homeTeam, entry, m_session->atBat());
-        }
-    }
+    UndoSubstitutions(m_session->game(), visitorEntries, homeEntries, m_session->atBat());
     emit changed(Changes(Lineup) | AtBat | Totals);
 }
 
