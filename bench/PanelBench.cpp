@@ -1,6 +1,7 @@
 // From a Strike command to the Current Batter panel repainted: the document's command, its one change signal, the
 // panel's refresh and a full paint of the panel's picture into an image, in a game whose book holds 40 innings.
 
+#include "common/CommandTable.h"
 #include "common/GameDocument.h"
 #include "files/Settings.h"
 #include "scoring/CurrentBatterPanel.h"
@@ -34,7 +35,7 @@ public:
     {
         return std::nullopt;
     }
-    bool pitchData(AT_BAT&, bool, bool) override { return true; }
+    bool pitchData(AT_BAT&, const Game&, bool, bool) override { return true; }
     void refresh(bool moved) override { onRefresh(moved); }
 };
 
@@ -61,15 +62,16 @@ void BM_StrikeToPanelRepainted(benchmark::State& state)
     GameDocument document(settings);
     scorer.onRefresh = [&document](bool moved) { document.sessionRefreshed(moved); };
     document.open(fortyInningGame(), scorer);
-    CurrentBatterPanel panel(document, nullptr);
+    CommandTable commands;
+    CurrentBatterPanel panel(document, commands, nullptr);
     panel.resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(0) * 1.4));
     QWidget* picture = panel.picture();
     QImage image(picture->size() * picture->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        document.strike();
+        document.run(PanelCommand::Strike);
         picture->render(&image);
         state.PauseTiming();
-        document.clearLast();
+        document.run(PanelCommand::ClearLast);
         state.ResumeTiming();
         benchmark::DoNotOptimize(image.constBits());
     }

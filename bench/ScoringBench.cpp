@@ -55,7 +55,7 @@ public:
     {
         return std::nullopt;
     }
-    bool pitchData(AT_BAT&, bool, bool) override { return true; }
+    bool pitchData(AT_BAT&, const Game&, bool, bool) override { return true; }
 };
 
 // Ball, strike, foul and their undo on the working at-bat: the cost of one pitch entry.

@@ -7,6 +7,7 @@
 #include "../core/scoring/ScriptedScorer.h"
 
 #include "common/CommandIds.h"
+#include "common/CommandTable.h"
 #include "common/GameDocument.h"
 #include "model/Lineup.h"
 #include "model/PlayState.h"
@@ -108,12 +109,13 @@ struct Scoring
         document = std::make_unique<GameDocument>(f.shell->settings);
         scorer.onRefresh = [this](bool moved) { document->sessionRefreshed(moved); };
         document->open(game(), scorer);
-        panel = std::make_unique<CurrentBatterPanel>(*document, nullptr);
+        panel = std::make_unique<CurrentBatterPanel>(*document, commands, nullptr);
         panel->show();
     }
-    AT_BAT& atBat() { return document->session().atBat(); }
+    const AT_BAT& atBat() { return document->workingAtBat(); }
 
     EditorScorer scorer;
+    CommandTable commands;
     std::unique_ptr<GameDocument> document;
     std::unique_ptr<CurrentBatterPanel> panel;
 };
@@ -323,7 +325,7 @@ void AtBatEditorsTest::panelButtonsEditTheWorkingAtBat()
     QSignalSpy changes(s.document.get(), &GameDocument::changed);
 
     // Details: the batter's list set to Cruz; the panel's caption follows.
-    QAbstractButton* details = s.panel->button(CurrentBatterPanel::Details);
+    QAbstractButton* details = s.panel->button(PanelCommand::Details);
     QVERIFY(details->isEnabled());
     // A pitcher responsible for the out of a batter who is not out is refused; the rest is written all the same.
     whenDialogOpens<AtBatDetailsDialog>(&f.context, [](AtBatDetailsDialog* d) {
@@ -371,7 +373,7 @@ void AtBatEditorsTest::panelButtonsEditTheWorkingAtBat()
         reopened = d->text();
         d->cancelButton()->click();
     });
-    s.panel->button(CurrentBatterPanel::Note)->click();
+    s.panel->button(PanelCommand::Note)->click();
     QCOMPARE(reopened, QStringLiteral("Rain delay"));
     QCOMPARE(s.document->game().notes.size(), std::size_t(1));
 }

@@ -7,6 +7,7 @@
 #include "../core/scoring/ScriptedScorer.h"
 
 #include "common/CommandIds.h"
+#include "common/CommandTable.h"
 #include "common/GameDocument.h"
 #include "files/GameFile.h"
 #include "files/TeamFile.h"
@@ -59,7 +60,7 @@ struct Scoring
         if (!file.isEmpty())
             setText(game.filePath, file.toStdString());
         document->open(std::move(game), scorer);
-        panel = std::make_unique<CurrentBatterPanel>(*document, nullptr);
+        panel = std::make_unique<CurrentBatterPanel>(*document, commands, nullptr);
         panel->show();
     }
     const AT_BAT& atBat() const { return document->workingAtBat(); }
@@ -74,6 +75,7 @@ struct Scoring
     }
 
     PanelScorer scorer;
+    CommandTable commands;
     std::unique_ptr<GameDocument> document;
     std::unique_ptr<CurrentBatterPanel> panel;
 };
@@ -115,11 +117,11 @@ void CurrentBatterPanelTest::buttonsAndLettersReachTheSession_data()
     QTest::addColumn<int>("currentAtBat");
     for (bool key : {false, true}) {
         const char* how = key ? "key" : "click";
-        QTest::addRow("Strike %s", how) << int(CurrentBatterPanel::Strike) << key << 1 << 0 << 0;
-        QTest::addRow("Ball %s", how) << int(CurrentBatterPanel::Ball) << key << 0 << 1 << 0;
+        QTest::addRow("Strike %s", how) << int(PanelCommand::Strike) << key << 1 << 0 << 0;
+        QTest::addRow("Ball %s", how) << int(PanelCommand::Ball) << key << 0 << 1 << 0;
         // With no strike yet a foul counts as a strike.
-        QTest::addRow("Foul %s", how) << int(CurrentBatterPanel::Foul) << key << 1 << 0 << 0;
-        QTest::addRow("Next At Bat %s", how) << int(CurrentBatterPanel::NextAtBat) << key << 0 << 0 << 1;
+        QTest::addRow("Foul %s", how) << int(PanelCommand::Foul) << key << 1 << 0 << 0;
+        QTest::addRow("Next At Bat %s", how) << int(PanelCommand::NextAtBat) << key << 0 << 0 << 1;
     }
 }
 
@@ -133,7 +135,7 @@ void CurrentBatterPanelTest::buttonsAndLettersReachTheSession()
     GuiFixture f;
     Scoring s(f);
     QVERIFY(QTest::qWaitForWindowExposed(s.panel.get()));
-    QAbstractButton* button = s.panel->button(control);
+    QAbstractButton* button = s.panel->button(PanelCommand{control});
     QVERIFY(button);
     if (byKey) {
         const QString text = button->text();
@@ -180,11 +182,11 @@ void CurrentBatterPanelTest::everyControlHasItsLabelAndLetter()
         {181, "R&unners"},
     };
     for (const auto& e : expected) {
-        QAbstractButton* b = s.panel->button(e.id);
+        QAbstractButton* b = s.panel->button(PanelCommand{e.id});
         QVERIFY2(b, qPrintable(QString::number(e.id)));
         QCOMPARE(b->text(), QString::fromLatin1(e.text));
     }
-    QVERIFY(s.panel->button(104) && s.panel->button(105));
+    QVERIFY(s.panel->button(PanelCommand::OutNumberUp) && s.panel->button(PanelCommand::OutNumberDown));
     // The check boxes take their letters alone too.
     QVERIFY(QTest::qWaitForWindowActive(s.panel.get()));
     QTest::keyClick(s.panel.get(), 'v');
@@ -250,7 +252,7 @@ void CurrentBatterPanelTest::hitLocationClickIsStoredInDiamondPixels()
     s.panel->resize(520, 560);
     QVERIFY(QTest::qWaitForWindowExposed(s.panel.get()));
     s.scorer.script({onBaseChoice(OnBaseKind::Double)});
-    s.panel->runControl(CurrentBatterPanel::OnBase);
+    s.panel->runControl(PanelCommand::OnBase);
     QVERIFY(s.document->awaitingHitLocation());
     QCOMPARE(s.panel->windowTitle(), QStringLiteral("Where was ball hit?"));
     QCOMPARE(s.panel->picture()->cursor().shape(), Qt::CrossCursor);
@@ -305,11 +307,13 @@ void CurrentBatterPanelTest::enterAndEscapeStopTheGame()
     s.scorer.script({cancelAnswer()});
     QTest::keyClick(s.panel.get(), Qt::Key_Escape);
     QVERIFY(s.document->scoring());
-    QSignalSpy stopped(s.panel.get(), &CurrentBatterPanel::stopped);
+    QSignalSpy changed(s.document.get(), &GameDocument::changed);
     s.scorer.script({yes("Save Game ?"), no()});
     QTest::keyClick(s.panel.get(), Qt::Key_Return);
     QVERIFY(!s.document->scoring());
-    QCOMPARE(stopped.size(), 1);
+    // The one Closed is heard when the document no longer holds a game.
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(changed.at(0).at(0).value<GameDocument::Changes>() & GameDocument::Closed);
     QVERIFY(QFile::exists(f.path("stop.gam")));
 }
 
@@ -318,20 +322,20 @@ void CurrentBatterPanelTest::oneSignalPerCommandAndNoneForARefusal()
     GuiFixture f;
     Scoring s(f);
     QSignalSpy spy(s.document.get(), &GameDocument::changed);
-    s.document->strike();
+    s.document->run(PanelCommand::Strike);
     QCOMPARE(spy.size(), 1);
     const auto what = spy.at(0).at(0).value<GameDocument::Changes>();
     QVERIFY(what & GameDocument::AtBat);
     QVERIFY(!(what & GameDocument::Position));
     spy.clear();
-    s.document->nextAtBat();
+    s.document->run(PanelCommand::NextAtBat);
     QCOMPARE(spy.size(), 1);
     QVERIFY(spy.at(0).at(0).value<GameDocument::Changes>() & GameDocument::Position);
     // On Base for a batter already on base is refused: a warning, no change, no signal.
     s.scorer.script({onBaseChoice(OnBaseKind::Single)});
-    s.document->onBase();
+    s.document->run(PanelCommand::OnBase);
     spy.clear();
-    s.document->onBase();
+    s.document->run(PanelCommand::OnBase);
     QCOMPARE(spy.size(), 0);
     QVERIFY(s.scorer.take().back().find("This player is already on base!") != std::string::npos);
 }
@@ -369,7 +373,7 @@ void CurrentBatterPanelTest::mainWindowWhileScoring()
     QVERIFY(!window.action(cmd::GameAutoSave)->isChecked());
     window.action(cmd::GameAutoSave)->trigger();
     QVERIFY(f.shell->settings.autoSave);
-    QVERIFY(window.client()->document().session().settings().autoSave);
+    QVERIFY(window.client()->document().settings().autoSave);
 
     // The close box and Exit are refused while scoring.
     QVERIFY(!window.close());
@@ -378,11 +382,11 @@ void CurrentBatterPanelTest::mainWindowWhileScoring()
     QVERIFY(window.isVisible());
 
     // The next half inning names the home side in the caption.
-    window.client()->document().nextInning();
+    window.client()->document().run(PanelCommand::NextInning);
     QVERIFY(window.windowTitle().endsWith(QStringLiteral(" (Home)")));
 
     scorer->script({no("Save Game ?")});
-    window.client()->panel()->runControl(CurrentBatterPanel::StopGame);
+    window.client()->panel()->runControl(PanelCommand::StopGame);
     QVERIFY(!window.client()->gameInProgress());
     QCOMPARE(window.windowTitle(), QStringLiteral("Quarnel Tallyvane"));
     window.updateCommands();
@@ -416,7 +420,7 @@ void CurrentBatterPanelTest::saveAndReloadWhileScoring()
     // The panel's letters work with the main window as its parent too.
     QTest::keyClick(panel, 'b');
     QTRY_COMPARE(doc.workingAtBat().balls, 1);
-    doc.ball();
+    doc.run(PanelCommand::Ball);
     // The panel passes the main window's keys on while it has the focus.
     QTest::keyClick(panel, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(window.windowTitle().endsWith(QStringLiteral(" -- Last saved at 14:05:09")));
@@ -425,8 +429,8 @@ void CurrentBatterPanelTest::saveAndReloadWhileScoring()
     QCOMPARE(int(saved.currentHalf().atBats.at(0).balls), 2);
 
     // Reload throws away what came after the save, asking nothing.
-    doc.strike();
-    doc.strike();
+    doc.run(PanelCommand::Strike);
+    doc.run(PanelCommand::Strike);
     QCOMPARE(doc.workingAtBat().strikes, 2);
     QTest::keyClick(panel, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(doc.workingAtBat().strikes, 0);
@@ -440,7 +444,7 @@ void CurrentBatterPanelTest::saveAndReloadWhileScoring()
     QVERIFY(QFile::exists(f.path("copy.gam")));
 
     // A reload that cannot read the file says so and keeps the game as it is.
-    doc.strike();
+    doc.run(PanelCommand::Strike);
     QVERIFY(QFile::remove(f.path("copy.gam")));
     window.client()->runCommand(cmd::ReloadGame);
     QCOMPARE(doc.workingAtBat().strikes, 1);
@@ -483,7 +487,7 @@ void CurrentBatterPanelTest::firstStartWritesASampleGameReadyToScore()
     const GameDocument& doc = window.client()->document();
     QCOMPARE(doc.workingAtBat().batter.battingOrder, 1);
     QVERIFY(doc.workingAtBat().batter.name[0] != 0);
-    window.client()->document().strike();
+    window.client()->document().run(PanelCommand::Strike);
     QCOMPARE(doc.workingAtBat().strikes, 1);
     window.client()->document().close();
 }

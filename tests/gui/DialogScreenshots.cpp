@@ -9,13 +9,13 @@
 #include "scoring/BatterOutDialog.h"
 #include "scoring/ErrorTypeDialog.h"
 #include "scoring/FieldersDialog.h"
+#include "scoring/LineupChangesDialog.h"
 #include "scoring/MultipleOutDialog.h"
 #include "scoring/OnBaseDialog.h"
 #include "scoring/PitchDataDialog.h"
 #include "scoring/RunnerAdvanceDialog.h"
 #include "scoring/RunnerDestinationDialog.h"
 #include "scoring/RunnerOutDialog.h"
-#include "shell/LineupChangesDialog.h"
 #include "shell/ShellContext.h"
 
 #include <QApplication>

@@ -6,10 +6,10 @@
 #include "files/TeamFile.h"
 #include "model/Lineup.h"
 #include "model/Vocabulary.h"
-#include "scoring/GameEdit.h"
 #include "scoring/GameOver.h"
 #include "scoring/MinuteSpinBox.h"
 #include "shell/CalendarDialog.h"
+#include "shell/GameEdit.h"
 #include "shell/RosterEdit.h"
 #include "shell/TeamEdit.h"
 

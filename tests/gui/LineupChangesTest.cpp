@@ -8,33 +8,33 @@
 
 #include "common/CommandIds.h"
 #include "common/GameDocument.h"
+#include "common/HelpBrowser.h"
 #include "common/PictureLabel.h"
 #include "files/GameFile.h"
 #include "model/Lineup.h"
 #include "model/PlayState.h"
 #include "model/Substitutions.h"
+#include "render/ScorecardLayout.h"
 #include "reports/BoxScoreReport.h"
 #include "reports/PlayByPlay.h"
-#include "render/ScorecardLayout.h"
 #include "scoring/AtBatDetails.h"
 #include "scoring/AtBatDetailsDialog.h"
 #include "scoring/AtBatEditors.h"
 #include "scoring/CourtesyPlayerDialog.h"
 #include "scoring/CurrentBatterPanel.h"
+#include "scoring/LineupChangesDialog.h"
 #include "scoring/NoteDialog.h"
 #include "scoring/PitchDataDialog.h"
 #include "scoring/PitchEditor.h"
 #include "scoring/ScoringSession.h"
-#include "shell/HelpBrowser.h"
-#include "shell/LineupChangesDialog.h"
+#include "scoring/UndoSubstitutionDialog.h"
 #include "shell/MainWindow.h"
 #include "shell/PickTeamDialog.h"
 #include "shell/RosterEdit.h"
 #include "shell/ScorecardSplitter.h"
 #include "shell/TeamEdit.h"
-#include "shell/UndoSubstitutionDialog.h"
-#include "views/LineupPane.h"
 #include "stats/Stat.h"
+#include "views/LineupPane.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -312,8 +312,9 @@ void LineupChangesTest::rosterButtonAsksBeforeCarryingTheEditIntoTheGame()
         QObject::connect(&document, &GameDocument::changed, &f.context, [&](GameDocument::Changes what) {
             lineupRepaints += what.testFlag(GameDocument::Lineup) ? 1 : 0;
         });
-        LineupChangesDialog d(document.game(),
-                              [&document](bool home, const Team& edited) { document.replaceTeam(home, edited); });
+        LineupChangesDialog d(
+            document.game(), [&document](bool home, const Team& edited) { document.replaceTeam(home, edited); },
+            nullptr, &RosterEdit::editDuringGame);
         // The scorer's choice in another row survives the roster edit.
         d.positionList(false, 4)->setCurrentIndex(pos::PinchRunner);
         whenDialogOpens<RosterEdit>(&f.context, [](RosterEdit* editor) {
@@ -355,8 +356,9 @@ void LineupChangesTest::holderMissingFromTheRosterStaysChosenAfterARosterEdit()
             setText(p.name, "Ghost");
     ScoredGame scored(f, game);
     GameDocument& document = scored.document;
-    LineupChangesDialog d(document.game(),
-                          [&document](bool home, const Team& edited) { document.replaceTeam(home, edited); });
+    LineupChangesDialog d(
+        document.game(), [&document](bool home, const Team& edited) { document.replaceTeam(home, edited); }, nullptr,
+        &RosterEdit::editDuringGame);
     QCOMPARE(d.playerList(false, 4)->currentText(), QStringLiteral(" 5 - Ghost*"));
     QCOMPARE(d.playerList(false, 4)->currentIndex(), 10);
     whenDialogOpens<RosterEdit>(&f.context, [](RosterEdit* editor) {
@@ -587,14 +589,14 @@ struct Scorer
     void pitches(int balls, int strikes)
     {
         for (int i = 0; i < balls; ++i)
-            doc().ball();
+            doc().run(PanelCommand::Ball);
         for (int i = 0; i < strikes; ++i)
-            doc().strike();
+            doc().run(PanelCommand::Strike);
     }
     void walks() { pitches(4, 0); }
     void strikesOut() { pitches(0, 3); }
-    void nextBatter() { doc().nextAtBat(); }
-    void nextHalf() { doc().nextInning(); }
+    void nextBatter() { doc().run(PanelCommand::NextAtBat); }
+    void nextHalf() { doc().run(PanelCommand::NextInning); }
     // In the Lineup Changes dialog: on a team's page, each row (0-based) gets a player (empty: as it is) and a
     // position.
     struct Change
@@ -823,7 +825,7 @@ void LineupChangesTest::aGameWithEveryKindOfChangeTellsOneStory()
         located = editor.click(70, 110);
         return true;
     });
-    doc.ball();
+    doc.run(PanelCommand::Ball);
     f.shell->settings.recordPitchData = false;
     QVERIFY(located);
     scorer.pitches(3, 0);
@@ -839,7 +841,7 @@ void LineupChangesTest::aGameWithEveryKindOfChangeTellsOneStory()
     scorer.changes(false, {{1, "VBench", pos::PinchHitter}});
     scorer.pitches(0, 2);
     scorer.changes(true, {{8, "HRelief", pos::Pitcher}});
-    doc.strike();
+    doc.run(PanelCommand::Strike);
     for (int i = 0; i < 2; ++i) {
         scorer.nextBatter();
         scorer.strikesOut();

@@ -5,17 +5,17 @@
 
 #include "../core/scoring/ScriptedScorer.h"
 
+#include "common/CommandIds.h"
+#include "common/CommandTable.h"
+#include "common/HelpBrowser.h"
+#include "common/PictureLabel.h"
+#include "common/RememberPosAndHandleAccelDialog.h"
 #include "files/GameFile.h"
 #include "files/TeamFile.h"
 #include "model/Lineup.h"
-#include "scoring/GameEdit.h"
-#include "common/CommandIds.h"
-#include "common/CommandTable.h"
 #include "scoring/CurrentBatterPanel.h"
-#include "shell/HelpBrowser.h"
-#include "common/RememberPosAndHandleAccelDialog.h"
 #include "shell/AboutDialog.h"
-#include "common/PictureLabel.h"
+#include "shell/GameEdit.h"
 #include "shell/MainWindow.h"
 #include "shell/ScorecardSplitter.h"
 #include "shell/TeamEdit.h"
@@ -124,7 +124,7 @@ void MainWindowTest::menuTreeHasEveryCommandInOrder()
         "&New...|1111",
         "&Edit...|1112",
         "-",
-        "&Save\tCtrl S|1113",
+        "&Save|1113",
         "S&ave As...|1114",
         "&Auto Save|1115",
         "]",
@@ -137,7 +137,7 @@ void MainWindowTest::menuTreeHasEveryCommandInOrder()
         "-",
         "S&end...|1132",
         "-",
-        "E&xit\tCtrl X|1133",
+        "E&xit|1133",
         "]",
         "[&Edit",
         "[&Inning Mark",
@@ -145,12 +145,12 @@ void MainWindowTest::menuTreeHasEveryCommandInOrder()
         "Move &Backward|1202",
         "]",
         "&Delete Last Inning|1211",
-        "Re&load Game from Last Save\tCtrl+Alt L|1216",
+        "Re&load Game from Last Save|1216",
         "]",
         "[&Lineup Change",
-        "&Substitutions...\tCtrl W|1212",
-        "&Courtesy Batter...\tCtrl B|1213",
-        "Courtesy &Runner...\tCtrl R|1214",
+        "&Substitutions...|1212",
+        "&Courtesy Batter...|1213",
+        "Courtesy &Runner...|1214",
         "-",
         "&Undo Substitution|1215",
         "]",
@@ -162,12 +162,19 @@ void MainWindowTest::menuTreeHasEveryCommandInOrder()
         "]",
         "&Options...|1401",
         "[&Help",
-        "&Index\tF1|901",
+        "&Index|901",
         "-",
         "&About...|999",
         "]",
     };
     QCOMPARE(menuTree(window), expected);
+    // The key texts the menus show come from the keys themselves.
+    const std::pair<int, const char*> keys[] = {{cmd::GameSave, "Ctrl+S"},       {cmd::Exit, "Ctrl+X"},
+                                                {cmd::ReloadGame, "Ctrl+Alt+L"}, {cmd::Substitutions, "Ctrl+W"},
+                                                {cmd::CourtesyBatter, "Ctrl+B"}, {cmd::CourtesyRunner, "Ctrl+R"},
+                                                {cmd::HelpIndex, "F1"}};
+    for (const auto& [id, text] : keys)
+        QCOMPARE(window.action(id)->shortcut().toString(), QString::fromLatin1(text));
     QCOMPARE(window.windowTitle(), QStringLiteral("Quarnel Tallyvane"));
     QVERIFY(window.action(cmd::GameAutoSave)->isCheckable());
 }
@@ -565,7 +572,7 @@ void MainWindowTest::accelDialogPassesScoringKeysOnlyInAGame()
                                   : id == cmd::CourtesyRunner ? QKeySequence(Qt::CTRL | Qt::Key_R)
                                   : id == cmd::ReloadGame     ? QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L)
                                                               : QKeySequence(Qt::CTRL | Qt::Key_X);
-        table.add(Command{id, QString(), keys, [&run, id] { run.push_back(id); }, rule, QString(), {}});
+        table.add(Command{id, QString(), keys, [&run, id] { run.push_back(id); }, rule, QString(), {}, {}});
     }
     RememberPosAndHandleAccelDialog dialog;
     dialog.show();

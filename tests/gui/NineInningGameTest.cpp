@@ -8,6 +8,7 @@
 
 #include "GuiTestSupport.h"
 
+#include "common/CommandTable.h"
 #include "common/GameDocument.h"
 #include "common/MessageBox.h"
 #include "files/GameFile.h"
@@ -95,7 +96,7 @@ public:
         MultipleOutDialog::setNextAnswer(list());
         return ScoringDialogs::chooseOutRunners(caption, lines);
     }
-    bool pitchData(AT_BAT& atBat, bool wasStrike, bool inPlay) override
+    bool pitchData(AT_BAT& atBat, const Game& game, bool wasStrike, bool inPlay) override
     {
         // The recorded pitch goes through the pitch editor as a scorer enters it: its type, a click where the ball
         // crossed (the ball centred on it), its speed, then OK or Cancel.
@@ -112,7 +113,7 @@ public:
             editor.setControls(controls);
             return entered;
         });
-        return ScoringDialogs::pitchData(atBat, wasStrike, inPlay);
+        return ScoringDialogs::pitchData(atBat, game, wasStrike, inPlay);
     }
 
     // Stop Game is answered by the test itself.
@@ -169,7 +170,7 @@ public:
     {
         return list();
     }
-    bool pitchData(AT_BAT&, bool, bool) override
+    bool pitchData(AT_BAT&, const Game&, bool, bool) override
     {
         for (int i = 0; i < 4; ++i)
             next();
@@ -200,45 +201,6 @@ std::string stateOf(const Game& game, const AT_BAT& ab)
                              int(ab.isOut), int(ab.onBaseKind), int(ab.outKind), int(ab.balls), int(ab.strikes),
                              int(ab.outFielderCount))
         .toStdString();
-}
-
-int panelControl(SimCommand code)
-{
-    switch (code) {
-    case SimCommand::Strike:
-        return CurrentBatterPanel::Strike;
-    case SimCommand::Ball:
-        return CurrentBatterPanel::Ball;
-    case SimCommand::Foul:
-        return CurrentBatterPanel::Foul;
-    case SimCommand::OnBase:
-        return CurrentBatterPanel::OnBase;
-    case SimCommand::Out:
-        return CurrentBatterPanel::Out;
-    case SimCommand::Advance:
-        return CurrentBatterPanel::Advance;
-    case SimCommand::NextAtBat:
-        return CurrentBatterPanel::NextAtBat;
-    case SimCommand::NextInning:
-        return CurrentBatterPanel::NextInning;
-    case SimCommand::StopGame:
-        return CurrentBatterPanel::StopGame;
-    case SimCommand::ClearLast:
-        return CurrentBatterPanel::ClearLast;
-    case SimCommand::AwardRbi:
-        return CurrentBatterPanel::AwardRbi;
-    case SimCommand::EarnedRun:
-        return CurrentBatterPanel::EarnedRun;
-    case SimCommand::PreviousInning:
-        return CurrentBatterPanel::PreviousInning;
-    case SimCommand::GoToAtBat:
-    case SimCommand::Click:
-    case SimCommand::Substitute: // only in games with lineup changes, which this test does not score
-    case SimCommand::CourtesyRunner:
-    case SimCommand::Note:
-        break;
-    }
-    return 0;
 }
 
 // The line-score row as the box score prints it, from the scored game's own half-inning totals.
@@ -324,15 +286,16 @@ void NineInningGameTest::scoredFromThePanelReopensWithItsBoxScore()
     Game setup = simulatedGameSetup(kSeed);
     setText(setup.filePath, path.toStdString());
     document.open(std::move(setup), dialogs);
-    CurrentBatterPanel panel(document, nullptr);
+    CommandTable commands;
+    CurrentBatterPanel panel(document, commands, nullptr);
     dialogs.setParent(&panel);
     panel.resize(520, 560);
     panel.show();
     QVERIFY(QTest::qWaitForWindowActive(&panel));
     QWidget* picture = panel.picture();
 
-    auto press = [&](int control) {
-        QAbstractButton* button = panel.button(control);
+    auto press = [&](PanelCommand command) {
+        QAbstractButton* button = panel.button(command);
         if (keyboard) {
             const QString text = button->text();
             QTest::keyClick(&panel, text.at(text.indexOf(u'&') + 1).toLower().toLatin1());
@@ -343,29 +306,32 @@ void NineInningGameTest::scoredFromThePanelReopensWithItsBoxScore()
     CoreReplay coreAnswers(script.answers);
     ScoringSession core(simulatedGameSetup(kSeed), f.shell->settings, coreAnswers);
     QVERIFY(f.shell->settings.promptForInningAdvance);
-    std::map<SimCommand, int> pressed;
+    std::map<int32_t, int> pressed;
     const auto& c = script.commands;
     std::size_t i = 0;
     for (; i + 2 < c.size(); i += 3) {
-        const auto code = static_cast<SimCommand>(c[i]);
-        if (code == SimCommand::StopGame)
+        const int32_t code = c[i];
+        const std::optional<PanelCommand> panelCommand = panelCommandOf(code);
+        if (panelCommand == PanelCommand::StopGame)
             break;
-        if (code == SimCommand::Click && keyboard)
+        if (code == int32_t(SimCommand::Click) && keyboard)
             continue;
         ++pressed[code];
-        if (code == SimCommand::GoToAtBat) {
+        if (code == int32_t(SimCommand::GoToAtBat)) {
             // Another batter of this half (a runner to move): Previous and Next At Bat walk there.
             for (int steps = 0; document.game().currentAtBat != c[i + 1] && steps < 30; ++steps)
-                press(document.game().currentAtBat > c[i + 1] ? CurrentBatterPanel::PreviousAtBat
-                                                              : CurrentBatterPanel::NextAtBat);
+                press(document.game().currentAtBat > c[i + 1] ? PanelCommand::PreviousAtBat : PanelCommand::NextAtBat);
             QCOMPARE(document.game().currentAtBat, c[i + 1]);
-        } else if (code == SimCommand::Click) {
+        } else if (code == int32_t(SimCommand::Click)) {
             const QPointF p = panelTransform(picture->rect())
                                   .map(QPointF(c[i + 1], c[i + 2]) + QPointF(0.5, 0.5) + panelDiamondRect().topLeft());
             QTest::mouseClick(picture, Qt::LeftButton, {},
                               QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))));
         } else {
-            press(panelControl(code));
+            // Substitutions and courtesy runners come only in games with lineup changes, which this test does not
+            // score: every other command is a button of the panel.
+            QVERIFY2(panelCommand, qPrintable(QStringLiteral("command %1 is no panel command").arg(code)));
+            press(*panelCommand);
         }
         QVERIFY2(!dialogs.ranOut, qPrintable(QStringLiteral("answers ran out at command %1").arg(i / 3)));
         QVERIFY(document.scoring());
@@ -380,9 +346,9 @@ void NineInningGameTest::scoredFromThePanelReopensWithItsBoxScore()
     }
     QVERIFY2(i + 2 < c.size(), "the script has no Stop Game");
     // A plausible game: pitches, hits, outs with fielders and the next-half prompts all went through the panel.
-    for (SimCommand code : {SimCommand::Strike, SimCommand::Ball, SimCommand::Foul, SimCommand::OnBase, SimCommand::Out,
-                            SimCommand::NextAtBat})
-        QVERIFY2(pressed[code] > 10, qPrintable(QString::number(int(code))));
+    for (PanelCommand command : {PanelCommand::Strike, PanelCommand::Ball, PanelCommand::Foul, PanelCommand::OnBase,
+                                 PanelCommand::Out, PanelCommand::NextAtBat})
+        QVERIFY2(pressed[code(command)] > 10, panelCommandName(command));
     // The next-half prompts among them.
     QVERIFY(dialogs.questionsAsked >= 2 * 9 - 1);
     QVERIFY(dialogs.fieldersAsked > 10);
@@ -394,7 +360,7 @@ void NineInningGameTest::scoredFromThePanelReopensWithItsBoxScore()
     MessageBox::clearShown();
     MessageBox::setNextAnswer(Answer::Yes);
     MessageBox::setNextAnswer(Answer::No);
-    press(CurrentBatterPanel::StopGame);
+    press(PanelCommand::StopGame);
     QVERIFY(!document.scoring());
     QCOMPARE(MessageBox::unansweredQuestions(), 0);
     QVERIFY(!MessageBox::shownMessages().empty());

@@ -4,6 +4,7 @@
 
 #include "GuiTestSupport.h"
 
+#include "common/CommandTable.h"
 #include "common/GameDocument.h"
 #include "model/Lineup.h"
 #include "model/Vocabulary.h"
@@ -66,21 +67,20 @@ struct Scoring
         f.shell->settings.recordPitchData = true;
         f.shell->settings.recordHitToData = false;
         f.shell->settings.promptForInningAdvance = false;
-        dialogs.setSessionAccess([this]() -> ScoringSession* { return &document.session(); });
+        dialogs.setSettings(&f.shell->settings);
         document.open(game(), dialogs);
         PitchDataDialog::runState() = PitchEditorRunState{};
         PitchDataDialog::clearNextAnswers();
     }
-    // Pitches entered by Strike, each taken as the editor opens it.
-    void strikes(int count)
+    // Pitches entered by Foul (never a strike-out: only the pitches matter here), each taken as the editor opens it.
+    void fouls(int count)
     {
         for (int i = 0; i < count; ++i) {
             PitchDataDialog::setNextAnswer([](PitchEditor&) { return true; });
-            document.strike();
-            document.session().atBat().strikes = 0; // no strike-out: only the pitches matter here
+            document.run(PanelCommand::Foul);
         }
     }
-    AT_BAT& atBat() { return document.session().atBat(); }
+    const AT_BAT& atBat() { return document.workingAtBat(); }
 
     ScoringDialogs dialogs{nullptr};
     GameDocument document;
@@ -194,7 +194,7 @@ void PitchDataDialogTest::newPitchIsSetUpByClicksAndSavedOnOk()
         checked = true;
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
-    s.document.strike();
+    s.document.run(PanelCommand::Strike);
     QVERIFY(checked);
     const PITCH& p = s.atBat().pitches[0];
     QCOMPARE(PitchCount(s.atBat()), 1);
@@ -218,7 +218,7 @@ void PitchDataDialogTest::browsingChangesAreUndoneByCancel()
 {
     GuiFixture f;
     Scoring s(f);
-    s.strikes(2);
+    s.fouls(2);
     const AT_BAT before = s.atBat();
     int changes = 0;
     QObject::connect(&s.document, &GameDocument::changed, &f.context, [&] { ++changes; });
@@ -253,7 +253,7 @@ void PitchDataDialogTest::browsingChangesAreUndoneByCancel()
     PitchDataDialog::editWorkingAtBat(s.document, nullptr);
     QVERIFY(checked);
     QVERIFY(samePitches(s.atBat(), before));
-    QVERIFY(changes > 0);
+    QCOMPARE(changes, 0); // the editor worked on a copy: Cancel leaves nothing to repaint
     // View All stays on for the rest of the run.
     QVERIFY(PitchDataDialog::runState().viewAll);
 }
@@ -262,7 +262,7 @@ void PitchDataDialogTest::deletingTheLastPitchClosesWithNoneLeft()
 {
     GuiFixture f;
     Scoring s(f);
-    s.strikes(1);
+    s.fouls(1);
     for (Answer answer : {Answer::No, Answer::Yes}) {
         bool open = true;
         whenDialogOpens<PitchDataDialog>(&f.context, [&](PitchDataDialog* d) {
@@ -284,7 +284,7 @@ void PitchDataDialogTest::twentyFivePitchesAreRefused()
 {
     GuiFixture f;
     Scoring s(f);
-    s.strikes(kMaxPitches);
+    s.fouls(kMaxPitches);
     QCOMPARE(PitchCount(s.atBat()), kMaxPitches);
     MessageBox::clearShown();
     bool checked = false;
@@ -300,7 +300,7 @@ void PitchDataDialogTest::twentyFivePitchesAreRefused()
         checked = true;
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
-    s.document.strike();
+    s.document.run(PanelCommand::Foul);
     QVERIFY(checked);
     QCOMPARE(PitchCount(s.atBat()), kMaxPitches);
     std::vector<std::string> texts = f.messageTexts();
@@ -310,7 +310,7 @@ void PitchDataDialogTest::twentyFivePitchesAreRefused()
     const std::vector<int> sounds = f.sounds();
     QVERIFY(sounds.size() >= 3);
     QCOMPARE(std::vector<int>(sounds.end() - 3, sounds.end()),
-             (std::vector<int>{sound::Strike, sound::Warning, sound::Warning}));
+             (std::vector<int>{sound::FoulOrReached, sound::Warning, sound::Warning}));
 }
 
 void PitchDataDialogTest::testHookAnswersWithoutAWindow()
@@ -321,7 +321,7 @@ void PitchDataDialogTest::testHookAnswersWithoutAWindow()
         editor.setKind(3);
         return false;
     });
-    s.document.strike();
+    s.document.run(PanelCommand::Strike);
     QCOMPARE(PitchCount(s.atBat()), 0);
     QCOMPARE(s.atBat().strikes, 1);
 
@@ -329,7 +329,7 @@ void PitchDataDialogTest::testHookAnswersWithoutAWindow()
         editor.setKind(3);
         return true;
     });
-    s.document.ball();
+    s.document.run(PanelCommand::Ball);
     QCOMPARE(PitchCount(s.atBat()), 1);
     QCOMPARE(int{s.atBat().pitches[0].kind}, 3);
     QCOMPARE(int{s.atBat().pitches[0].wasStrike}, 0);
@@ -339,9 +339,10 @@ void PitchDataDialogTest::pitchDataButtonOpensTheEditor()
 {
     GuiFixture f;
     Scoring s(f);
-    s.strikes(1);
-    CurrentBatterPanel panel(s.document, nullptr);
-    QAbstractButton* button = panel.button(CurrentBatterPanel::PitchData);
+    s.fouls(1);
+    CommandTable commands;
+    CurrentBatterPanel panel(s.document, commands, nullptr);
+    QAbstractButton* button = panel.button(PanelCommand::PitchData);
     QVERIFY(button->isEnabled());
     bool opened = false;
     whenDialogOpens<PitchDataDialog>(&f.context, [&](PitchDataDialog* d) {

@@ -5,23 +5,23 @@
 
 #include "../core/scoring/ScriptedScorer.h"
 
+#include "common/CommandIds.h"
+#include "common/FieldEdit.h"
 #include "files/GameFile.h"
 #include "files/ScheduleFile.h"
 #include "files/TeamFile.h"
 #include "model/TextCodec.h"
 #include "model/Vocabulary.h"
 #include "reports/ScheduleExport.h"
-#include "common/FieldEdit.h"
 #include "scoring/CurrentBatterPanel.h"
-#include "scoring/GameEdit.h"
-#include "shell/CalendarDialog.h"
 #include "shell/AddressListDialog.h"
-#include "shell/CommandIds.h"
+#include "shell/CalendarDialog.h"
+#include "shell/GameEdit.h"
 #include "shell/MainWindow.h"
-#include "shell/ScorecardSplitter.h"
 #include "shell/PickTeamDialog.h"
 #include "shell/RosterEdit.h"
 #include "shell/ScheduleDialog.h"
+#include "shell/ScorecardSplitter.h"
 #include "shell/TeamEdit.h"
 
 #include <QAction>

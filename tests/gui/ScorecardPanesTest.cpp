@@ -59,7 +59,8 @@ protected:
 // the 7th, all earlier innings stored).
 struct Panes
 {
-    explicit Panes(GuiFixture& f)
+    // newBatter: play stands at a batter after the stored ones of the half, not at a finished at-bat.
+    explicit Panes(GuiFixture& f, bool newBatter = false)
     {
         f.shell->settings.recordPitchData = false;
         f.shell->settings.recordHitToData = false;
@@ -83,7 +84,13 @@ struct Panes
         window.resize(700, 320);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        document->open(*scorecardGame(), scorer);
+        auto game = scorecardGame();
+        if (newBatter) {
+            const auto& stored = game->currentHalf().atBats;
+            game->currentAtBat = static_cast<int>(stored.size());
+            game->currentBattingSpot = stored.back().batter.battingOrder % 9 + 1;
+        }
+        document->open(*game, scorer);
         QCoreApplication::processEvents();
     }
     ~Panes()
@@ -260,7 +267,7 @@ void ScorecardPanesTest::doubleClickOnNothingDoesNothing()
 void ScorecardPanesTest::aPitchRepaintsOnlyTheCurrentCell()
 {
     GuiFixture f;
-    Panes p(f);
+    Panes p(f, true);
     p.lineup->viewState()->setZoom(1.0);
     QCoreApplication::processEvents();
     const CellPlace* current = p.atBats->layout().currentCell();
@@ -269,7 +276,7 @@ void ScorecardPanesTest::aPitchRepaintsOnlyTheCurrentCell()
     const QImage before = grabbed(p.atBats).copy(cell);
     PaintLog atBatsPaints(p.atBats);
     PaintLog lineupPaints(p.lineup);
-    p.document->strike();
+    p.document->run(PanelCommand::Strike);
     QCoreApplication::processEvents();
     QVERIFY(!atBatsPaints.rects.empty());
     for (const QRect& r : atBatsPaints.rects)
@@ -291,7 +298,7 @@ void ScorecardPanesTest::nextBatterRepaintsBothPanesAndKeepsTheCellInView()
     PaintLog atBatsPaints(p.atBats);
     PaintLog lineupPaints(p.lineup);
     const int spot = p.game().currentBattingSpot;
-    p.document->nextAtBat();
+    p.document->run(PanelCommand::NextAtBat);
     QCoreApplication::processEvents();
     QCOMPARE(p.game().currentBattingSpot, spot % 9 + 1);
     QVERIFY(!lineupPaints.rects.empty());
@@ -338,8 +345,8 @@ void ScorecardPanesTest::floatingWindowsFollowTheGame()
     document.open(*game, scorer);
     QVERIFY(scoreboard.isVisible() && stats.isVisible());
     QCOMPARE(stats.windowTitle(), QStringLiteral("Current Pitcher/Inning Stats"));
-    const LineScore score = lineScoreOf(document.game());
-    document.strike();
+    const LineScore score = lineScoreOf(document.game(), document.workingAtBat());
+    document.run(PanelCommand::Strike);
     QCOMPARE(scoreboard.windowTitle(), QStringLiteral("V: %1 H: %2").arg(score.visitorTotal).arg(score.homeTotal));
     // Placed by their owner: with no panel, side by side at the bottom right, the statistics left of the scoreboard.
     ScoreboardWindow::placeFloatingPair(&scoreboard, &stats, nullptr, nullptr);
@@ -348,7 +355,7 @@ void ScorecardPanesTest::floatingWindowsFollowTheGame()
     QVERIFY(stats.frameGeometry().right() <= scoreboard.frameGeometry().left());
     QCOMPARE(stats.frameGeometry().bottom(), scoreboard.frameGeometry().bottom());
     const QImage before = scoreboard.grab().toImage();
-    document.nextAtBat();
+    document.run(PanelCommand::NextAtBat);
     document.close();
     QVERIFY(!scoreboard.isVisible() && !stats.isVisible());
     QVERIFY(!before.isNull());
@@ -376,12 +383,12 @@ void ScorecardPanesTest::pitchAlertWarnsAndTellsOnce()
     alerts.warningLevel = pitches + 1;
     alerts.dailyLimit = pitches + 2;
     stats.setPitchAlerts(alerts);
-    document.ball();
+    document.run(PanelCommand::Ball);
     QVERIFY(stats.warning());
     QCOMPARE(told.count(), 0);
-    document.ball();
+    document.run(PanelCommand::Ball);
     QCOMPARE(told.count(), 1);
-    document.ball();
+    document.run(PanelCommand::Ball);
     QCOMPARE(told.count(), 1);
     QTRY_COMPARE(MessageBox::shownMessages().size(), std::size_t(1));
     QVERIFY(MessageBox::shownMessages()[0].text.find("daily limit") != std::string::npos);
@@ -412,7 +419,7 @@ void ScorecardPanesTest::screenshots()
     InningStatsWindow stats(*p.document, f.shell->settings);
     p.document->close();
     p.document->open(*scorecardGame(), p.scorer);
-    p.document->ball();
+    p.document->run(PanelCommand::Ball);
     QVERIFY(scoreboard.grab().save(dir + QStringLiteral("/scoreboard.png")));
     QVERIFY(stats.grab().save(dir + QStringLiteral("/inning-stats.png")));
 }

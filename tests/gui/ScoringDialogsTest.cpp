@@ -616,12 +616,13 @@ void ScoringDialogsTest::hooksAnswerWithoutAWindow()
 
     // The pitch prompt opens the pitch editor on a new pitch: OK keeps it, Cancel leaves no trace of it.
     AT_BAT atBat = emptyAtBat();
+    const Game game;
     PitchDataDialog::setNextAnswer([](PitchEditor&) { return true; });
-    QVERIFY(dialogs.pitchData(atBat, true, false));
+    QVERIFY(dialogs.pitchData(atBat, game, true, false));
     QCOMPARE(PitchCount(atBat), 1);
     QCOMPARE(int{atBat.pitches[0].wasStrike}, 1);
     PitchDataDialog::setNextAnswer([](PitchEditor&) { return false; });
-    QVERIFY(!dialogs.pitchData(atBat, false, true));
+    QVERIFY(!dialogs.pitchData(atBat, game, false, true));
     QCOMPARE(PitchCount(atBat), 1);
 }
 
@@ -641,19 +642,19 @@ void ScoringDialogsTest::scoringSequenceByKeyPresses()
     // Avery singles ("s" in On Base).
     steps->push_back({QStringLiteral("tallyvane::OnBaseDialog"), keys(QStringLiteral("s"))});
     drive(&f.context, steps, seen);
-    session.onBase();
+    session.run(PanelCommand::OnBase);
     QVERIFY2(steps->empty(), qPrintable(seen->join(QLatin1Char('|'))));
     QCOMPARE(code(session.atBat().onBaseKind), code(OnBaseKind::Single));
     QCOMPARE(int{session.atBat().base}, 1);
     QCOMPARE(int{session.atBat().pitchCount}, 1);
-    session.nextAtBat();
+    session.run(PanelCommand::NextAtBat);
 
     // Baker grounds out 6-3 ("g", then 6, 3, Enter in Enter Fielders); Avery, asked where he went, takes second.
     steps->push_back({QStringLiteral("tallyvane::BatterOutDialog"), keys(QStringLiteral("g"))});
     steps->push_back({QStringLiteral("tallyvane::FieldersDialog"), keys(QStringLiteral("63\n"))});
     steps->push_back({QStringLiteral("tallyvane::RunnerDestinationDialog"), keys(QStringLiteral("2"))});
     drive(&f.context, steps, seen);
-    session.out();
+    session.run(PanelCommand::Out);
     QVERIFY2(steps->empty(), qPrintable(seen->join(QLatin1Char('|'))));
     QCOMPARE(*seen, (QStringList{"On Base", "Batter Out", "Enter Fielders", "Avery Goes To ?"}));
 
@@ -673,7 +674,7 @@ void ScoringDialogsTest::scoringSequenceByKeyPresses()
     // Sounds: the single; the fielders prompt, one per fielder, the out number.
     QCOMPARE(f.sounds(), (std::vector<int>{504, 501, 501, 501, 501}));
     QVERIFY(refreshes > 0);
-    session.nextAtBat();
+    session.run(PanelCommand::NextAtBat);
 
     // Cruz reaches on an error by the short stop, a throwing error; Avery is out at third.
     steps->push_back({QStringLiteral("tallyvane::OnBaseDialog"), keys(QStringLiteral("e"))});
@@ -683,7 +684,7 @@ void ScoringDialogsTest::scoringSequenceByKeyPresses()
     steps->push_back({QStringLiteral("tallyvane::RunnerOutDialog"), keys(QStringLiteral("t"))});
     steps->push_back({QStringLiteral("tallyvane::FieldersDialog"), keys(QStringLiteral("65\n"))});
     drive(&f.context, steps, seen);
-    session.onBase();
+    session.run(PanelCommand::OnBase);
     QVERIFY2(steps->empty(), qPrintable(seen->join(QLatin1Char('|'))));
     QCOMPARE(seen->mid(4), (QStringList{"On Base", "Charge Error to ?", "Error Type", "Avery Goes To ?", "Runner Out",
                                         "Enter Fielders"}));
@@ -711,8 +712,8 @@ void ScoringDialogsTest::multipleOutReaskedThroughTheSession()
         OnBaseDialog::setNextAnswer(OnBaseKind::Single);
         for (int r = 0; r < i; ++r)
             RunnerDestinationDialog::setNextAnswer(i - r + 1);
-        session.onBase();
-        session.nextAtBat();
+        session.run(PanelCommand::OnBase);
+        session.run(PanelCommand::NextAtBat);
     }
     BatterOutDialog::setNextAnswer(OutKind::DoublePlay);
     FieldersDialog::setNextAnswer({6, 4, 3});
@@ -721,7 +722,7 @@ void ScoringDialogsTest::multipleOutReaskedThroughTheSession()
     MultipleOutDialog::setNextAnswer(std::vector<int>{2});
     RunnerDestinationDialog::setNextAnswer(4);
     RunnerDestinationDialog::setNextAnswer(3);
-    session.out();
+    session.run(PanelCommand::Out);
     const auto& list = session.game().currentHalf().atBats;
     QVERIFY(list.at(2).isOut);
     QCOMPARE(code(list.at(2).outKind), code(OutKind::ForceOut));

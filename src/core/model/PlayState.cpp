@@ -3,6 +3,7 @@
 #include "model/Lineup.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace tallyvane {
 
@@ -108,6 +109,50 @@ std::vector<int> RunnersOnBase(const Game& game)
         if (onBase(list[i]))
             runners.push_back(static_cast<int>(i));
     return runners;
+}
+
+void RenumberOuts(std::span<AT_BAT* const> atBats, const std::vector<int>& changed, int outsPerInning)
+{
+    const int count = static_cast<int>(atBats.size());
+    auto isChanged = [&](int slot) { return std::find(changed.begin(), changed.end(), slot) != changed.end(); };
+    auto numberOf = [&](int slot) {
+        const int32_t n = atBats[static_cast<std::size_t>(slot)]->outNumber;
+        return n > 0 ? n : INT32_MAX;
+    };
+    auto byNumber = [&](int a, int b) { return numberOf(a) != numberOf(b) ? numberOf(a) < numberOf(b) : a < b; };
+    auto batterOut = [&](int slot) { return !atBats[static_cast<std::size_t>(slot)]->reachedBase; };
+
+    std::vector<int> order;
+    std::vector<int> inserted;
+    for (int slot = 0; slot < count; ++slot) {
+        if (!atBats[static_cast<std::size_t>(slot)]->isOut)
+            continue;
+        (isChanged(slot) ? inserted : order).push_back(slot);
+    }
+    std::sort(order.begin(), order.end(), byNumber);
+    std::sort(inserted.begin(), inserted.end(), byNumber);
+    for (int slot : inserted) {
+        const int32_t number = atBats[static_cast<std::size_t>(slot)]->outNumber;
+        const int size = static_cast<int>(order.size());
+        int at = number > 0 ? std::min(number - 1, size) : size;
+        if (batterOut(slot)) {
+            int after = 0;     // just past the last batter's out before him
+            int before = size; // the first batter's out after him
+            for (int i = 0; i < size; ++i) {
+                if (!batterOut(order[static_cast<std::size_t>(i)]))
+                    continue;
+                if (order[static_cast<std::size_t>(i)] < slot)
+                    after = i + 1;
+                else if (before == size)
+                    before = i;
+            }
+            at = std::clamp(at, std::min(after, before), std::max(after, before));
+        }
+        order.insert(order.begin() + at, slot);
+    }
+    for (std::size_t i = 0; i < order.size(); ++i)
+        atBats[static_cast<std::size_t>(order[i])]->outNumber =
+            std::min(static_cast<int>(i) + 1, std::max(outsPerInning, 1));
 }
 
 std::vector<int> CollectRunners(const Game& game, int beforeIndex, Prompter* prompter, bool warnWithSound)

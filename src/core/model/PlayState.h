@@ -5,6 +5,7 @@
 #include "model/Game.h"
 #include "model/Prompter.h"
 
+#include <span>
 #include <vector>
 
 namespace tallyvane {
@@ -20,7 +21,21 @@ int OutsInHalf(const Game& game);
 // Indices of the current half's at-bats whose batter-runner is on base, in list order, at most three.
 std::vector<int> RunnersOnBase(const Game& game);
 
+// The out numbers of a half, 1, 2, 3 ... in the order the outs were made, after outs were recorded or taken back
+// (atBats: the half's at-bats in slot order; changed: the slots whose out was just recorded or taken back). The
+// other outs keep their order; a changed out goes where its own number puts it, except that a batter's own out
+// (he never reached base) always follows the outs of the batters before him and precedes those after him. Numbers
+// stop at outsPerInning. At-bats not out are left alone.
+void RenumberOuts(std::span<AT_BAT* const> atBats, const std::vector<int>& changed, int outsPerInning);
+
 inline constexpr const char* kMoreThanThreeOnBase = "Detected More than 3 Players On Base!";
+// The out numbers of a half, 1, 2, 3 ... in the order the outs were made, after outs were recorded or taken back
+// (atBats: the half's at-bats in slot order; changed: the slots whose out was just recorded or taken back). The
+// other outs keep their order; a changed out goes where its own number puts it, except that a batter's own out
+// (he never reached base) always follows the outs of the batters before him and precedes those after him. Numbers
+// stop at outsPerInning. At-bats not out are left alone.
+void RenumberOuts(std::span<AT_BAT* const> atBats, const std::vector<int>& changed, int outsPerInning);
+
 inline constexpr const char* kMoreThanThreeOnBaseCaption = "Can't Auto Advance Previous Players";
 
 // The runners the result dialogs move: indices of the at-bats of the current half before beforeIndex whose

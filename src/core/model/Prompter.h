@@ -37,6 +37,8 @@ struct Message
     std::string caption; // empty: the application's title
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
+    // A question whose Yes moves, overwrites or deletes data: No is the default button, so one Enter loses nothing.
+    bool noIsDefault = false;
 
     bool operator==(const Message&) const = default;
 };

@@ -158,39 +158,15 @@ std::array<int, 2> runsSoFar(const ScoringSession& session)
     return runs;
 }
 
-const char* commandName(SimCommand code)
+std::string commandName(int32_t code)
 {
-    switch (code) {
-    case SimCommand::Strike:
-        return "strike";
-    case SimCommand::Ball:
-        return "ball";
-    case SimCommand::Foul:
-        return "foul";
-    case SimCommand::OnBase:
-        return "on base";
-    case SimCommand::Out:
-        return "out";
-    case SimCommand::Advance:
-        return "advance";
-    case SimCommand::NextAtBat:
-        return "next at bat";
-    case SimCommand::NextInning:
-        return "next inning";
+    if (const auto panel = panelCommandOf(code))
+        return panelCommandName(*panel);
+    switch (SimCommand{code}) {
     case SimCommand::GoToAtBat:
         return "go to at-bat";
     case SimCommand::Click:
         return "hit location";
-    case SimCommand::StopGame:
-        return "stop game";
-    case SimCommand::ClearLast:
-        return "clear last";
-    case SimCommand::AwardRbi:
-        return "award RBI";
-    case SimCommand::EarnedRun:
-        return "earned run";
-    case SimCommand::PreviousInning:
-        return "previous inning";
     case SimCommand::Substitute:
         return "substitution";
     case SimCommand::CourtesyRunner:
@@ -293,7 +269,7 @@ public:
     {
         return list();
     }
-    bool pitchData(AT_BAT& atBat, bool wasStrike, bool inPlay) override
+    bool pitchData(AT_BAT& atBat, const Game&, bool wasStrike, bool inPlay) override
     {
         const int kind = next(), x = next(), y = next(), tenths = next();
         addSimulatedPitch(atBat, wasStrike, inPlay, kind, x, y, tenths);
@@ -454,7 +430,7 @@ public:
         return recList(chosen);
     }
 
-    bool pitchData(AT_BAT& atBat, bool wasStrike, bool inPlay) override
+    bool pitchData(AT_BAT& atBat, const Game&, bool wasStrike, bool inPlay) override
     {
         const int kind = rec(m_rng.below(kPitchKindCount));
         const int x = rec(20 + m_rng.below(80));
@@ -557,11 +533,11 @@ public:
             if (halfComplete()) {
                 if (gameOverAfterHalf(session, m_settings.inningsPerGame))
                     break;
-                command(SimCommand::NextInning);
+                command(PanelCommand::NextInning);
                 // Now and then the scorer looks back at the half just finished and returns.
                 if (m_rng.chance(2) && !(session.game().currentInning == 0 && session.game().topHalf)) {
-                    command(SimCommand::PreviousInning);
-                    command(SimCommand::NextInning);
+                    command(PanelCommand::PreviousInning);
+                    command(PanelCommand::NextInning);
                 }
                 continue;
             }
@@ -576,7 +552,7 @@ public:
         if (m_path.empty())
             session.storeAtBat();
         m_scorer.setSaveAnswer(!m_path.empty());
-        command(SimCommand::StopGame);
+        command(PanelCommand::StopGame);
         Game finished = std::move(session.game());
         m_session = nullptr;
         CheckFinishedGame(finished, m_seed);
@@ -584,11 +560,13 @@ public:
     }
 
 private:
-    void command(SimCommand code, int a = 0, int b = 0)
+    void command(PanelCommand panel) { command(code(panel), 0, 0); }
+    void command(SimCommand sim, int a = 0, int b = 0) { command(static_cast<int32_t>(sim), a, b); }
+    void command(int32_t code, int a, int b)
     {
         m_command = commandName(code);
         if (m_script)
-            m_script->commands.insert(m_script->commands.end(), {static_cast<int32_t>(code), a, b});
+            m_script->commands.insert(m_script->commands.end(), {code, a, b});
         applySimCommand(*m_session, code, a, b);
         if (m_stats)
             ++m_stats->commands;
@@ -932,34 +910,34 @@ private:
                 // A pitch entered by mistake and taken back, or an RBI or earned mark clicked twice.
                 const int slip = m_rng.below(3);
                 if (slip == 0) {
-                    command(m_rng.chance(50) ? SimCommand::Ball : SimCommand::Strike);
-                    command(SimCommand::ClearLast);
+                    command(m_rng.chance(50) ? PanelCommand::Ball : PanelCommand::Strike);
+                    command(PanelCommand::ClearLast);
                 } else if (slip == 1 && ab.lastAction < kMaxActions - 2) {
-                    command(SimCommand::AwardRbi);
-                    command(SimCommand::ClearLast);
+                    command(PanelCommand::AwardRbi);
+                    command(PanelCommand::ClearLast);
                 } else {
-                    command(SimCommand::EarnedRun);
-                    command(SimCommand::EarnedRun);
+                    command(PanelCommand::EarnedRun);
+                    command(PanelCommand::EarnedRun);
                 }
             }
             const int roll = m_rng.below(1000);
             const bool twoStrikes = ab.strikes >= m_settings.strikesPerOut - 1;
             if (roll < 8) {
                 m_scorer.planChoice(OnBaseKind::HitByPitch);
-                command(SimCommand::OnBase);
+                command(PanelCommand::OnBase);
             } else if (roll < 11 && ab.strikes == 0 && ab.balls == 0) {
                 m_scorer.planChoice(OnBaseKind::IntentionalWalk);
-                command(SimCommand::OnBase);
+                command(PanelCommand::OnBase);
             } else if (roll < 380) {
-                command(SimCommand::Ball);
+                command(PanelCommand::Ball);
             } else if (roll < 640) {
                 if (twoStrikes && m_rng.chance(4)) {
                     droppedThirdStrike();
                 } else {
-                    command(SimCommand::Strike);
+                    command(PanelCommand::Strike);
                 }
             } else if (roll < 820) {
-                command(SimCommand::Foul);
+                command(PanelCommand::Foul);
             } else {
                 ballInPlay();
             }
@@ -973,7 +951,7 @@ private:
             return;
         if (isOnBase(m_session->atBat()))
             afterReaching();
-        command(SimCommand::NextAtBat);
+        command(PanelCommand::NextAtBat);
     }
 
     void droppedThirdStrike()
@@ -984,15 +962,15 @@ private:
             if (m_rng.chance(60)) {
                 m_scorer.planChoice(m_rng.chance(50) ? OnBaseKind::DroppedThirdStrikeWP
                                                      : OnBaseKind::DroppedThirdStrikePB);
-                command(SimCommand::OnBase);
+                command(PanelCommand::OnBase);
                 return;
             }
             m_scorer.planChoice(OutKind::DroppedThirdStrike);
             m_scorer.planFielders({2, 3});
-            command(SimCommand::Out);
+            command(PanelCommand::Out);
             return;
         }
-        command(SimCommand::Strike);
+        command(PanelCommand::Strike);
     }
 
     void ballInPlay()
@@ -1013,7 +991,7 @@ private:
                     break;
                 }
             m_scorer.planChoice(kind);
-            command(SimCommand::OnBase);
+            command(PanelCommand::OnBase);
             return;
         }
         if (roll < 400) {
@@ -1028,7 +1006,7 @@ private:
             else if (pick < 58)
                 kind = OnBaseKind::SacrificeWithError;
             m_scorer.planChoice(kind);
-            command(SimCommand::OnBase);
+            command(PanelCommand::OnBase);
             return;
         }
         OutKind kind = OutKind::GroundOut;
@@ -1081,7 +1059,7 @@ private:
         m_scorer.planChoice(kind);
         m_scorer.planFielders(by);
         m_scorer.setSacrificeFly(kind == OutKind::SacrificeFly);
-        command(SimCommand::Out);
+        command(PanelCommand::Out);
         m_scorer.setSacrificeFly(false);
     }
 
@@ -1110,7 +1088,7 @@ private:
         if (roll < 22) {
             m_scorer.planChoice(roll < 14 ? OutKind::CaughtStealing : OutKind::PickedOff);
             m_scorer.planFielders(roll < 14 ? std::vector<int>{2, 6} : std::vector<int>{1, 3});
-            command(SimCommand::Out);
+            command(PanelCommand::Out);
         } else {
             static constexpr std::pair<int, AdvanceKind> moves[] = {
                 {45, AdvanceKind::StolenBase},     {62, AdvanceKind::WildPitch},     {70, AdvanceKind::PassedBall},
@@ -1126,7 +1104,7 @@ private:
                     break;
                 }
             m_scorer.planChoice(kind);
-            command(SimCommand::Advance);
+            command(PanelCommand::Advance);
         }
         if (game.currentInning == inning && (game.topHalf != 0) == top && !halfComplete())
             command(SimCommand::GoToAtBat, batterIndex);
@@ -1325,48 +1303,22 @@ Game ReplayGame(const SimulationScript& script)
     ScoringSession session(simulatedGameSetup(script.seed, script.options), script.settings, scorer);
     const auto& c = script.commands;
     for (std::size_t i = 0; i + 2 < c.size(); i += 3) {
-        const auto code = static_cast<SimCommand>(c[i]);
-        if (code == SimCommand::StopGame)
+        if (c[i] == code(PanelCommand::StopGame))
             session.storeAtBat(); // the simulator stores before stopping without a save
-        applySimCommand(session, code, c[i + 1], c[i + 2]);
+        applySimCommand(session, c[i], c[i + 1], c[i + 2]);
     }
     return std::move(session.game());
 }
 
-void applySimCommand(ScoringSession& session, SimCommand code, int a, int b)
+void applySimCommand(ScoringSession& session, int32_t code, int a, int b)
 {
-    switch (code) {
-    case SimCommand::Strike:
-        return session.strike();
-    case SimCommand::Ball:
-        return session.ball();
-    case SimCommand::Foul:
-        return session.foul();
-    case SimCommand::OnBase:
-        return session.onBase();
-    case SimCommand::Out:
-        return session.out();
-    case SimCommand::Advance:
-        return session.advance();
-    case SimCommand::NextAtBat:
-        return session.nextAtBat();
-    case SimCommand::NextInning:
-        return session.nextInning();
+    if (const auto panel = panelCommandOf(code))
+        return session.run(*panel);
+    switch (SimCommand{code}) {
     case SimCommand::GoToAtBat:
         return session.goToAtBat(a);
     case SimCommand::Click:
         return session.click(a, b);
-    case SimCommand::StopGame:
-        session.stopGame();
-        return;
-    case SimCommand::ClearLast:
-        return session.clearLast();
-    case SimCommand::AwardRbi:
-        return session.awardRbi();
-    case SimCommand::EarnedRun:
-        return session.earnedRun();
-    case SimCommand::PreviousInning:
-        return session.previousInning();
     case SimCommand::Substitute: {
         Game& game = session.game();
         const bool home = a >= 10000;

@@ -5,6 +5,7 @@
 
 #include "files/Settings.h"
 #include "model/Game.h"
+#include "scoring/PanelCommand.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -61,24 +62,11 @@ private:
     uint64_t m_state;
 };
 
-// The panel commands the simulator issues.
+// What the simulator does besides the panel's commands (whose PanelCommand codes are 100 and up).
 enum class SimCommand : int32_t
 {
-    Strike,
-    Ball,
-    Foul,
-    OnBase,
-    Out,
-    Advance,
-    NextAtBat,
-    NextInning,
-    GoToAtBat, // argument: at-bat index
-    Click,     // arguments: x, y
-    StopGame,
-    ClearLast,
-    AwardRbi,
-    EarnedRun,
-    PreviousInning,
+    GoToAtBat = 1, // argument: at-bat index
+    Click,         // arguments: x, y
     // A lineup change through SubstituteAtSpot or SubstituteFielder, then the working at-bat brought up to date.
     // a: (home club ? 10000 : 0) + position * 100 + roster index; b: batting spot, 0 for a fielder outside the
     // batting order.
@@ -89,8 +77,9 @@ enum class SimCommand : int32_t
 
 class ScoringSession;
 
-// Runs one recorded command on a session (the replay of a script, in the simulator and in tests).
-void applySimCommand(ScoringSession& session, SimCommand code, int a, int b);
+// Runs one recorded command, a PanelCommand or a SimCommand code, on a session (the replay of a script, in the
+// simulator and in tests).
+void applySimCommand(ScoringSession& session, int32_t code, int a, int b);
 
 // A simulated game as the commands and the scorer's answers that scored it, for replaying it without the random
 // scorer and the checks (benchmarks, tests).
@@ -99,7 +88,7 @@ struct SimulationScript
     uint64_t seed = 0;
     Settings settings;
     SimulationOptions options;
-    std::vector<int32_t> commands; // triples: command, argument, argument
+    std::vector<int32_t> commands; // triples: command code, argument, argument
     std::vector<int32_t> answers;  // every answer the scorer gave, in order
 
     std::size_t commandCount() const { return commands.size() / 3; }

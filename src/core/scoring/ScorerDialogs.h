@@ -47,7 +47,9 @@ struct RunnerPrompt
     std::string caption; // "%s Goes To ?"
 };
 
-inline constexpr int kHighBaseOut = 111; // the Out button of the destination prompt
+inline constexpr int kHighBaseOut = 111; // the Out button of the destination prompt: out going to the next base
+// Put out at a base beyond the next one (a runner from second thrown out at home): kOutAtBase + that base.
+inline constexpr int kOutAtBase = 120;
 
 class ScorerDialogs : public Prompter
 {
@@ -61,7 +63,8 @@ public:
     virtual OutKind chooseRunnerOut(const AT_BAT& runner) = 0;
     // Runner Advance dialog: the kind chosen, None for Cancel.
     virtual AdvanceKind chooseRunnerAdvance(const AT_BAT& runner) = 0;
-    // Runner destination: a base 1 to 4 clicked, kHighBaseOut, or 0 when closed without a choice (he stays).
+    // Runner destination: a base 1 to 4 clicked, kHighBaseOut, kOutAtBase + a base two or three bases ahead, or 0
+    // when closed without a choice (he stays).
     // A base behind the runner is ignored and the question is asked again.
     virtual int runnerDestination(const RunnerPrompt& prompt) = 0;
     // Fielders dialog: the positions clicked, in order, after the scorer's own Clear All / Clear Last. Only the
@@ -73,9 +76,9 @@ public:
     // selected keeps the dialog open: the question is asked again.
     virtual std::optional<std::vector<int>> chooseOutRunners(const std::string& caption,
                                                              const std::vector<std::string>& lines) = 0;
-    // Pitch prompt after a pitch or result (the pitch editor in its new-pitch mode) on the working at-bat.
-    // false for Cancel: the core then restores the at-bat's pitch records.
-    virtual bool pitchData(AT_BAT& atBat, bool wasStrike, bool inPlay) = 0;
+    // Pitch prompt after a pitch or result (the pitch editor in its new-pitch mode) on a copy of the working
+    // at-bat of game. true for OK: the core then takes the copy's pitch records and batter side.
+    virtual bool pitchData(AT_BAT& atBat, const Game& game, bool wasStrike, bool inPlay) = 0;
     // The Game Over dialog (winning, losing and saving pitchers) at the end of a saved game.
     virtual void gameOver(Game& game) { (void)game; }
     // The working at-bat or the position of play changed: repaint.

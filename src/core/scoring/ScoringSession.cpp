@@ -49,10 +49,10 @@ void ScoringSession::play(int soundId)
         m_ui.playSound(soundId);
 }
 
-Answer ScoringSession::ask(const std::string& text, const std::string& caption, Buttons buttons)
+Answer ScoringSession::ask(const std::string& text, const std::string& caption, Buttons buttons, bool noIsDefault)
 {
     play(sound::Question);
-    return m_ui.show(Message{text, caption, Icon::Question, buttons});
+    return m_ui.show(Message{text, caption, Icon::Question, buttons, noIsDefault});
 }
 
 void ScoringSession::warn(const std::string& text, const std::string& caption)
@@ -133,44 +133,180 @@ std::vector<int> ScoringSession::runnersOnBaseExceptCurrent() const
     return runners;
 }
 
+// ---- one road for the panel's commands ----
+
+void ScoringSession::run(PanelCommand command)
+{
+    switch (command) {
+    case PanelCommand::Strike:
+        return strike();
+    case PanelCommand::Ball:
+        return ball();
+    case PanelCommand::Foul:
+        return foul();
+    case PanelCommand::OnBase:
+        return onBase();
+    case PanelCommand::Out:
+        return out();
+    case PanelCommand::Advance:
+        return advance();
+    case PanelCommand::PreviousAtBat:
+        return previousAtBat();
+    case PanelCommand::NextAtBat:
+        return nextAtBat();
+    case PanelCommand::PreviousInning:
+        return previousInning();
+    case PanelCommand::NextInning:
+        return nextInning();
+    case PanelCommand::AwardRbi:
+        return awardRbi();
+    case PanelCommand::EarnedRun:
+        return earnedRun();
+    case PanelCommand::ClearLast:
+        return clearLast();
+    case PanelCommand::ClearAll:
+        return clearAll();
+    case PanelCommand::OutNumberUp:
+        return outNumberUp();
+    case PanelCommand::OutNumberDown:
+        return outNumberDown();
+    case PanelCommand::StopGame:
+        stopGame();
+        return;
+    case PanelCommand::Details:
+    case PanelCommand::Note:
+    case PanelCommand::PitchData:
+    case PanelCommand::ViewFielders:
+    case PanelCommand::ViewRunners:
+        return;
+    }
+}
+
+// ---- out numbers ----
+
+ScoringSession::OutsBefore ScoringSession::outsBefore() const
+{
+    OutsBefore before;
+    before.inning = m_game.currentInning;
+    before.top = m_game.topHalf != 0;
+    const auto& list = m_game.currentHalf().atBats;
+    for (const AT_BAT& ab : list)
+        before.out.push_back(ab.isOut ? 1 : 0);
+    const auto slot = static_cast<std::size_t>(std::max(m_game.currentAtBat, 0));
+    if (slot < before.out.size())
+        before.out[slot] = m_atBat.isOut ? 1 : 0;
+    else
+        before.out.push_back(m_atBat.isOut ? 1 : 0);
+    return before;
+}
+
+// Outs recorded or taken back by a command are numbered again with the rest of their half, so a correction never
+// leaves two outs with one number. The arrows set a number by hand and are left alone.
+void ScoringSession::settleOutNumbers(const OutsBefore& before)
+{
+    if (before.inning < 0 || before.inning >= kMaxInnings)
+        return;
+    auto& list = m_game.half(before.inning, before.top).atBats;
+    const bool sameHalf = before.inning == m_game.currentInning && before.top == (m_game.topHalf != 0);
+    std::vector<AT_BAT*> atBats;
+    for (AT_BAT& ab : list)
+        atBats.push_back(&ab);
+    if (sameHalf && m_game.currentAtBat >= 0) {
+        const auto slot = static_cast<std::size_t>(m_game.currentAtBat);
+        if (slot < atBats.size())
+            atBats[slot] = &m_atBat;
+        else if (m_atBat.isOut)
+            atBats.push_back(&m_atBat);
+    }
+    std::vector<int> changed;
+    for (std::size_t i = 0; i < atBats.size(); ++i) {
+        const bool was = i < before.out.size() && before.out[i];
+        if (was != (atBats[i]->isOut != 0))
+            changed.push_back(static_cast<int>(i));
+    }
+    if (changed.empty())
+        return;
+    std::vector<int32_t> numbers;
+    for (const AT_BAT* ab : atBats)
+        numbers.push_back(ab->outNumber);
+    RenumberOuts(atBats, changed, m_settings.outsPerInning);
+    for (std::size_t i = 0; i < atBats.size(); ++i)
+        if (numbers[i] != atBats[i]->outNumber) {
+            // The stored copy of the working at-bat follows it.
+            if (sameHalf && atBats[i] == &m_atBat && i < list.size())
+                list[i].outNumber = m_atBat.outNumber;
+            refresh();
+            break;
+        }
+    if (sameHalf && m_game.currentAtBat >= 0 && static_cast<std::size_t>(m_game.currentAtBat) < list.size())
+        list[static_cast<std::size_t>(m_game.currentAtBat)].outNumber = m_atBat.outNumber;
+}
+
+template <typename Body>
+void ScoringSession::withOutsSettled(Body body)
+{
+    const OutsBefore before = outsBefore();
+    body();
+    settleOutNumbers(before);
+}
+
 // ---- pitches ----
+
+// A batter who is out, on base or home takes no more pitches: each would count once more in every pitch count.
+// The pitch that would end the at-bat (the strike-out, the fourth ball) keeps its own texts.
+bool ScoringSession::pitchRefused(int pitch)
+{
+    if (!m_atBat.isOut && !m_atBat.reachedBase && !m_atBat.scored)
+        return false;
+    const int which = m_atBat.isOut ? 0 : m_atBat.scored ? 1 : 2;
+    static const char* const kCaptions[] = {"Batter Already Out?", "Batter Already Scored?", "Batter Already On Base?"};
+    static const char* const kStrikeOut[] = {"Batter can't strike out if already out!",
+                                             "Batter can't strike out if he already scored!",
+                                             "Batter can't strike out if already on base!"};
+    static const char* const kWalk[] = {"Batter can't walk if already out!", "Batter can't walk if already scored!",
+                                        "Batter can't walk if already on base!"};
+    static const char* const kAnyPitch[] = {"This batter is already out: no more pitches can be recorded for him.",
+                                            "This batter already scored: no more pitches can be recorded for him.",
+                                            "This batter is already on base: no more pitches can be recorded for him."};
+    const char* text = kAnyPitch[which];
+    if (pitch == action::Strike && m_atBat.strikes + 1 >= m_settings.strikesPerOut)
+        text = kStrikeOut[which];
+    else if (pitch == action::Ball && m_atBat.balls + 1 >= m_settings.ballsPerWalk)
+        text = kWalk[which];
+    warn(text, kCaptions[which]);
+    return true;
+}
 
 void ScoringSession::pitchPrompt(bool wasStrike, bool inPlay)
 {
     if (!m_settings.recordPitchData)
         return;
-    PITCH saved[kMaxPitches];
-    std::copy(std::begin(m_atBat.pitches), std::end(m_atBat.pitches), saved);
-    if (!m_ui.pitchData(m_atBat, wasStrike, inPlay))
-        std::copy(std::begin(saved), std::end(saved), m_atBat.pitches);
+    // The editor works on a copy: Cancel leaves the pitches as they were, OK brings its pitches and side back.
+    AT_BAT edited = m_atBat;
+    if (!m_ui.pitchData(edited, m_game, wasStrike, inPlay))
+        return;
+    std::copy(std::begin(edited.pitches), std::end(edited.pitches), m_atBat.pitches);
+    setBatterSide(edited.batter.batsRight != 0);
 }
 
 void ScoringSession::strike()
 {
-    strikeCommand();
-    refresh();
+    if (pitchRefused(action::Strike))
+        return;
+    withOutsSettled([this] {
+        strikeCommand();
+        refresh();
+    });
 }
 
 void ScoringSession::strikeCommand()
 {
-    const AT_BAT before = m_atBat;
     appendAction(m_atBat, action::Strike);
     ++m_atBat.strikes;
     ++m_atBat.pitchCount;
     if (m_atBat.strikes < m_settings.strikesPerOut) {
         play(sound::Strike);
         pitchPrompt(true, false);
-        return;
-    }
-    if (m_atBat.isOut || m_atBat.scored || m_atBat.reachedBase) {
-        const bool wasOut = m_atBat.isOut, hadScored = m_atBat.scored;
-        m_atBat = before; // exactly as before, even when the entry did not fit the list
-        if (wasOut)
-            warn("Batter can't strike out if already out!", "Batter Already Out?");
-        else if (hadScored)
-            warn("Batter can't strike out if he already scored!", "Batter Already Scored?");
-        else
-            warn("Batter can't strike out if already on base!", "Batter Already On Base?");
         return;
     }
     play(sound::StrikeOut);
@@ -191,7 +327,8 @@ void ScoringSession::strikeCommand()
 
 void ScoringSession::ball()
 {
-    const AT_BAT before = m_atBat;
+    if (pitchRefused(action::Ball))
+        return;
     appendAction(m_atBat, action::Ball);
     ++m_atBat.balls;
     ++m_atBat.pitchCount;
@@ -199,17 +336,6 @@ void ScoringSession::ball()
         play(sound::Ball);
         pitchPrompt(false, false);
         refresh();
-        return;
-    }
-    if (m_atBat.isOut || m_atBat.scored || m_atBat.reachedBase) {
-        const bool wasOut = m_atBat.isOut, hadScored = m_atBat.scored;
-        m_atBat = before;
-        if (wasOut)
-            warn("Batter can't walk if already out!", "Batter Already Out?");
-        else if (hadScored)
-            warn("Batter can't walk if already scored!", "Batter Already Scored?");
-        else
-            warn("Batter can't walk if already on base!", "Batter Already On Base?");
         return;
     }
     m_atBat.reachedBase = 1;
@@ -253,9 +379,11 @@ void ScoringSession::walkForcing()
 
 void ScoringSession::foul()
 {
+    if (pitchRefused(action::Foul))
+        return;
     play(sound::FoulOrReached);
     if (m_atBat.strikes < m_settings.strikesPerOut - 1) {
-        strikeCommand();
+        withOutsSettled([this] { strikeCommand(); });
     } else {
         appendAction(m_atBat, action::Foul);
         ++m_atBat.pitchCount;
@@ -267,6 +395,11 @@ void ScoringSession::foul()
 // ---- results ----
 
 void ScoringSession::onBase()
+{
+    withOutsSettled([this] { onBaseCommand(); });
+}
+
+void ScoringSession::onBaseCommand()
 {
     if (m_atBat.scored)
         return warn("This player already scored!", "Player Scored");
@@ -305,6 +438,11 @@ void ScoringSession::raiseOutNumber()
 }
 
 void ScoringSession::out()
+{
+    withOutsSettled([this] { outCommand(); });
+}
+
+void ScoringSession::outCommand()
 {
     if (m_atBat.isOut)
         return warn("This Player is already out!", "Player Out");
@@ -350,6 +488,11 @@ void ScoringSession::out()
 }
 
 void ScoringSession::advance()
+{
+    withOutsSettled([this] { advanceCommand(); });
+}
+
+void ScoringSession::advanceCommand()
 {
     if (m_atBat.isOut)
         return warn("This Player is already out!", "Player Out");
@@ -397,6 +540,11 @@ void ScoringSession::outNumberDown()
 
 void ScoringSession::clearAll()
 {
+    withOutsSettled([this] { clearAllCommand(); });
+}
+
+void ScoringSession::clearAllCommand()
+{
     AT_BAT& ab = m_atBat;
     ab.strikes = ab.balls = ab.pitchCount = 0;
     for (int i = 0; i < kMaxActions; ++i)
@@ -420,6 +568,11 @@ void ScoringSession::clearAll()
 }
 
 void ScoringSession::clearLast()
+{
+    withOutsSettled([this] { clearLastCommand(); });
+}
+
+void ScoringSession::clearLastCommand()
 {
     play(sound::Question);
     AT_BAT& ab = m_atBat;
@@ -540,13 +693,35 @@ void ScoringSession::clearLast()
 
 void ScoringSession::nextHalfPrompt()
 {
-    if (m_awaitingHitLocation || !m_settings.promptForInningAdvance || m_stopped)
+    if (m_awaitingHitLocation || m_stopped)
         return;
     const int outs = storedOutsExcept(m_game.currentAtBat) + (m_atBat.isOut ? 1 : 0);
+    if (!m_settings.promptForInningAdvance) {
+        if (outs > m_settings.outsPerInning)
+            extraOutWarning(outs);
+        return;
+    }
     if (outs < m_settings.outsPerInning)
         return;
     const std::string caption = std::to_string(outs) + " Out" + (outs == 1 ? "" : "s");
     if (ask("Advance to Next Half Inning?", caption) == Answer::Yes)
+        nextInning();
+}
+
+// Without the next-half prompt an out past the last one of the half would pass unseen. Scoring on is allowed
+// (scorers fix inning marks that way), so the scorer is told once a half and chooses.
+void ScoringSession::extraOutWarning(int outs)
+{
+    const int half = m_game.currentInning * 2 + (m_game.topHalf ? 0 : 1);
+    if (half == m_extraOutWarnedHalf)
+        return;
+    m_extraOutWarnedHalf = half;
+    play(sound::Warning);
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "This half inning now has %d outs; it ends after %d.\n\nGo to the next half inning?", outs,
+                  static_cast<int>(m_settings.outsPerInning));
+    if (m_ui.show(Message{text, "Too Many Outs", Icon::Warning, Buttons::YesNo}) == Answer::Yes)
         nextInning();
 }
 
@@ -572,6 +747,13 @@ void ScoringSession::click(int x, int y)
     }
     if (std::abs(x - m_atBat.hitX) <= 5 && std::abs(y - m_atBat.hitY) <= 5)
         startHitLocationCapture();
+}
+
+void ScoringSession::setPitches(const AT_BAT& edited)
+{
+    std::copy(std::begin(edited.pitches), std::end(edited.pitches), m_atBat.pitches);
+    setBatterSide(edited.batter.batsRight != 0);
+    refresh();
 }
 
 void ScoringSession::setBatterSide(bool batsRight)
@@ -604,7 +786,7 @@ void ScoringSession::nextAtBat()
     if (lastStored && m_game.currentInning + 1 < kMaxInnings &&
         !m_game.half(m_game.currentInning + 1, m_game.topHalf != 0).atBats.empty()) {
         if (ask("Data already exists for the requested batter in the NEXT inning.  Move data to this inning ?",
-                "Question") != Answer::Yes)
+                "Question", Buttons::YesNo, true) != Answer::Yes)
             return;
         moveMark = true;
     }

@@ -7,6 +7,7 @@
 
 #include "files/Settings.h"
 #include "model/Game.h"
+#include "scoring/PanelCommand.h"
 #include "scoring/ScorerDialogs.h"
 
 #include <string>
@@ -36,7 +37,10 @@ public:
     // Main window caption while scoring: "%s (%s)" with the batting team's name and "Visitors" or "Home".
     std::string windowCaption() const;
 
-    // Pitches and results.
+    // Carries out one of the panel's session commands (see isSessionCommand); the others do nothing here.
+    void run(PanelCommand command);
+
+    // Pitches and results. A pitch to a batter who is already out, on base or home is refused.
     void strike();
     void ball();
     void foul();
@@ -67,6 +71,8 @@ public:
     void startHitLocationCapture();
     // The batter-side menu.
     void setBatterSide(bool batsRight);
+    // The pitch editor's OK on a copy of the working at-bat: its pitch records, and the batter side chosen there.
+    void setPitches(const AT_BAT& edited);
 
     // Stop Game: save question, game-over question, recompute and save. true when scoring has stopped.
     bool stopGame();
@@ -79,15 +85,36 @@ public:
 private:
     // Talking to the scorer.
     void play(int soundId);
-    Answer ask(const std::string& text, const std::string& caption, Buttons buttons = Buttons::YesNo);
+    Answer ask(const std::string& text, const std::string& caption, Buttons buttons = Buttons::YesNo,
+               bool noIsDefault = false);
     void warn(const std::string& text, const std::string& caption);
     void inform(const std::string& text, const std::string& caption);
     void refresh(bool positionChanged = false);
 
+    // The outs of the current half before a command, to renumber them after it.
+    struct OutsBefore
+    {
+        int inning = 0;
+        bool top = true;
+        std::vector<char> out; // per stored at-bat, the working at-bat in its slot
+    };
+    OutsBefore outsBefore() const;
+    void settleOutNumbers(const OutsBefore& before);
+    template <typename Body>
+    void withOutsSettled(Body body);
+
     // The commands' shared steps.
+    // pitch: the action entry (Strike, Ball, Foul) the scorer asked for.
+    bool pitchRefused(int pitch);
     void strikeCommand();
+    void onBaseCommand();
+    void outCommand();
+    void advanceCommand();
+    void clearLastCommand();
+    void clearAllCommand();
     void pitchPrompt(bool wasStrike, bool inPlay);
     void nextHalfPrompt();
+    void extraOutWarning(int outs);
     void raiseOutNumber();
     void afterMove(bool autoSave);
     void walkForcing();
@@ -122,6 +149,7 @@ private:
     AT_BAT m_atBat;
     bool m_awaitingHitLocation = false;
     bool m_stopped = false;
+    int m_extraOutWarnedHalf = -1; // the half (inning * 2 + bottom) already warned of an out past the last
 };
 
 } // namespace tallyvane

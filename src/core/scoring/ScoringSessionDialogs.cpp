@@ -191,6 +191,17 @@ void ScoringSession::promptRunners(const std::vector<int>& runners, AdvanceKind 
                     appendAction(runner, action::Out);
                 break;
             }
+            if (choice > kOutAtBase + runner.base + 1 && choice <= kOutAtBase + 4) {
+                // Put out two or three bases ahead: he made the bases before it on the play and was out going to
+                // the last one. A cancelled Runner Out leaves him where he was.
+                const AT_BAT before = runner;
+                moveRunnerTo(runner, choice - kOutAtBase - 1, defaultKind);
+                if (runnerOutDialog(runner))
+                    appendAction(runner, action::Out);
+                else
+                    runner = before;
+                break;
+            }
             if (choice >= 1 && choice <= 4 && choice < runner.base)
                 continue; // a base behind him: the click is ignored
             if (choice > runner.base && choice <= 4) {

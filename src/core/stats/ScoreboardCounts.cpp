@@ -9,20 +9,6 @@ namespace tallyvane {
 
 namespace {
 
-bool halfHasAtBats(const Game& game, int inning, bool top)
-{
-    return !game.half(inning, top).atBats.empty();
-}
-
-// The innings from the first while either half has at-bats.
-int inningsPlayed(const Game& game)
-{
-    int n = 0;
-    while (n < kMaxInnings && (halfHasAtBats(game, n, true) || halfHasAtBats(game, n, false)))
-        ++n;
-    return n;
-}
-
 bool isCurrentHalf(const Game& game, int inning, bool top)
 {
     return inning == game.currentInning && top == (game.topHalf != 0);
@@ -43,6 +29,21 @@ std::vector<const AT_BAT*> atBatsOf(const Game& game, int inning, bool top, cons
             list.push_back(&working);
     }
     return list;
+}
+
+bool halfHasAtBats(const Game& game, int inning, bool top, const AT_BAT& working)
+{
+    return !game.half(inning, top).atBats.empty() ||
+           (isCurrentHalf(game, inning, top) && !atBatsOf(game, inning, top, working).empty());
+}
+
+// The innings from the first while either half has at-bats.
+int inningsPlayed(const Game& game, const AT_BAT& working)
+{
+    int n = 0;
+    while (n < kMaxInnings && (halfHasAtBats(game, n, true, working) || halfHasAtBats(game, n, false, working)))
+        ++n;
+    return n;
 }
 
 void addCounts(HalfCounts& counts, const AT_BAT& ab)
@@ -125,15 +126,15 @@ void countPitcher(PitcherCounts& counts, const AT_BAT& ab, const Settings& setti
 
 } // namespace
 
-LineScore lineScoreOf(const Game& game)
+LineScore lineScoreOf(const Game& game, const AT_BAT& working)
 {
     int visitorsBatted = 0;
     int homeBatted = 0;
-    const int played = inningsPlayed(game);
+    const int played = inningsPlayed(game, working);
     for (int i = 0; i < played; ++i) {
-        if (halfHasAtBats(game, i, true))
+        if (halfHasAtBats(game, i, true, working))
             visitorsBatted = i + 1;
-        if (halfHasAtBats(game, i, false))
+        if (halfHasAtBats(game, i, false, working))
             homeBatted = i + 1;
     }
     const int shown = std::max({visitorsBatted, homeBatted, 9});
@@ -141,8 +142,8 @@ LineScore lineScoreOf(const Game& game)
     score.firstInning = shown > 9 ? shown - 8 : 1;
     const auto runsOf = [&](int inning, bool top) {
         int runs = 0;
-        for (const AT_BAT& ab : game.half(inning, top).atBats)
-            if (ab.base == 4)
+        for (const AT_BAT* ab : atBatsOf(game, inning, top, working))
+            if (ab->base == 4)
                 ++runs;
         return runs;
     };
@@ -198,7 +199,7 @@ HalfCounts battingTeamGameCounts(const Game& game, const AT_BAT& working)
 {
     HalfCounts counts;
     const bool top = game.topHalf != 0;
-    const int played = std::max(inningsPlayed(game), game.currentInning + 1);
+    const int played = std::max(inningsPlayed(game, working), game.currentInning + 1);
     for (int i = 0; i < played && i < kMaxInnings; ++i)
         for (const AT_BAT* ab : atBatsOf(game, i, top, working))
             addCounts(counts, *ab);

@@ -21,8 +21,9 @@ struct LineScore
     int visitorTotal = 0;
     int homeTotal = 0;
 };
-// At least nine innings, at most the last nine of those played.
-LineScore lineScoreOf(const Game& game);
+// At least nine innings, at most the last nine of those played; the working at-bat counts in its slot, so the
+// line score never lags the play being scored.
+LineScore lineScoreOf(const Game& game, const AT_BAT& working);
 
 // "Top of the 5th, 1 Out" (the outs of the current half, the working at-bat's own out included).
 std::string situationLine(const Game& game, const AT_BAT& working);

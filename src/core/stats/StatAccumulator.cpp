@@ -489,11 +489,11 @@ void StatAccumulator::pitchingRules(const AT_BAT& ab, int i, int m, const StatHa
         if (first < end)
             m_lastCharged = index;
 
-        // The run goes to the pitcher who let the batter reach (the entry right after his range included).
+        // The run goes to the pitcher who let the batter reach: the entry that put him on base lies in his range.
         if (ab.scored && !runCharged) {
             int balls = 0;
             int bases = 0;
-            for (int j = 0; j <= end && j < kMaxActions; ++j) {
+            for (int j = 0; j < end && j < kMaxActions; ++j) {
                 if (actions[j] == action::OnBase)
                     bases += baseOf(onBase);
                 else if (actions[j] == action::Ball && ++balls == ballsPerWalk)

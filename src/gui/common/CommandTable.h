@@ -1,9 +1,10 @@
 #pragma once
 
-// The main window's commands in one table: id, menu text (with its key text after a tab), keys, enabling rule,
-// handler, status hint and check mark. The menus, the accelerators, the keys the dialogs and the Current Batter
-// panel pass on, and the status bar all read it, so a command's facts live in one row.
+// The program's commands in one table: id, text, keys, enabling rule, handler, status hint, check mark and
+// picture. The menus (whose key texts come from the keys), the accelerators, the Current Batter panel's buttons,
+// the keys the dialogs and the panel pass on, and the status bar all read it, so a command's facts live in one row.
 
+#include <QIcon>
 #include <QKeySequence>
 #include <QString>
 
@@ -24,6 +25,7 @@ struct Command
     std::function<bool()> enabled; // always enabled when empty
     QString hint;                  // status bar text while the item is highlighted
     std::function<bool()> checked; // a check mark item when set
+    QIcon picture;                 // shown on a button of the command
 };
 
 class CommandTable

@@ -2,9 +2,11 @@
 
 #include "files/GameFile.h"
 #include "files/Settings.h"
+#include "model/InningMarks.h"
 #include "model/Lineup.h"
 #include "model/Substitutions.h"
 #include "model/TextCodec.h"
+#include "scoring/NoteEditing.h"
 #include "scoring/ScoringSession.h"
 
 #include <stdexcept>
@@ -51,24 +53,11 @@ bool GameDocument::awaitingHitLocation() const
     return m_session && m_session->awaitingHitLocation();
 }
 
-ScoringSession& GameDocument::session()
-{
-    if (!m_session)
-        throw std::logic_error("no game is being scored");
-    return *m_session;
-}
-
 const ScoringSession& GameDocument::session() const
 {
     if (!m_session)
         throw std::logic_error("no game is being scored");
     return *m_session;
-}
-
-void GameDocument::edited(Changes what)
-{
-    if (m_session)
-        emit changed(what);
 }
 
 void GameDocument::sessionRefreshed(bool positionChanged)
@@ -82,122 +71,130 @@ void GameDocument::sessionRefreshed(bool positionChanged)
 }
 
 template <typename Command>
-void GameDocument::run(Command command)
+void GameDocument::perform(Command command)
 {
     // A command arriving after Stop Game (a queued key, a late click) finds nothing to change.
     if (m_session && !m_session->stopped())
         command(*m_session);
 }
 
-void GameDocument::strike()
+void GameDocument::run(PanelCommand command)
 {
-    run([](ScoringSession& s) { s.strike(); });
-}
-
-void GameDocument::ball()
-{
-    run([](ScoringSession& s) { s.ball(); });
-}
-
-void GameDocument::foul()
-{
-    run([](ScoringSession& s) { s.foul(); });
-}
-
-void GameDocument::onBase()
-{
-    run([](ScoringSession& s) { s.onBase(); });
-}
-
-void GameDocument::out()
-{
-    run([](ScoringSession& s) { s.out(); });
-}
-
-void GameDocument::advance()
-{
-    run([](ScoringSession& s) { s.advance(); });
-}
-
-void GameDocument::awardRbi()
-{
-    run([](ScoringSession& s) { s.awardRbi(); });
-}
-
-void GameDocument::earnedRun()
-{
-    run([](ScoringSession& s) { s.earnedRun(); });
-}
-
-void GameDocument::outNumberUp()
-{
-    run([](ScoringSession& s) { s.outNumberUp(); });
-}
-
-void GameDocument::outNumberDown()
-{
-    run([](ScoringSession& s) { s.outNumberDown(); });
-}
-
-void GameDocument::clearLast()
-{
-    run([](ScoringSession& s) { s.clearLast(); });
-}
-
-void GameDocument::clearAll()
-{
-    run([](ScoringSession& s) { s.clearAll(); });
-}
-
-void GameDocument::nextAtBat()
-{
-    run([](ScoringSession& s) { s.nextAtBat(); });
-}
-
-void GameDocument::previousAtBat()
-{
-    run([](ScoringSession& s) { s.previousAtBat(); });
-}
-
-void GameDocument::nextInning()
-{
-    run([](ScoringSession& s) { s.nextInning(); });
-}
-
-void GameDocument::previousInning()
-{
-    run([](ScoringSession& s) { s.previousInning(); });
+    if (command == PanelCommand::StopGame) {
+        stopGame();
+        return;
+    }
+    perform([command](ScoringSession& s) { s.run(command); });
 }
 
 void GameDocument::goToAtBat(int index)
 {
-    run([index](ScoringSession& s) { s.goToAtBat(index); });
+    perform([index](ScoringSession& s) { s.goToAtBat(index); });
 }
 
 void GameDocument::goToAtBat(int inning, int index)
 {
-    run([inning, index](ScoringSession& s) { s.goToAtBat(inning, index); });
+    perform([inning, index](ScoringSession& s) { s.goToAtBat(inning, index); });
 }
 
 void GameDocument::clickDiamond(QPoint diamondPoint)
 {
-    run([diamondPoint](ScoringSession& s) { s.click(diamondPoint.x(), diamondPoint.y()); });
+    perform([diamondPoint](ScoringSession& s) { s.click(diamondPoint.x(), diamondPoint.y()); });
 }
 
 void GameDocument::startHitLocationCapture()
 {
-    run([](ScoringSession& s) { s.startHitLocationCapture(); });
+    perform([](ScoringSession& s) { s.startHitLocationCapture(); });
 }
 
 void GameDocument::setBatterSide(bool batsRight)
 {
     bool lineupChanged = false;
-    run([&](ScoringSession& s) {
+    perform([&](ScoringSession& s) {
         lineupChanged = (s.atBat().batter.batsRight != 0) != batsRight;
         s.setBatterSide(batsRight);
     });
     if (lineupChanged)
         emit changed(Lineup);
+}
+
+AtBatDetailsView GameDocument::openDetails()
+{
+    if (!m_session)
+        return {};
+    AtBatDetailsView view = OpenAtBatDetails(m_session->game(), m_session->atBat());
+    // The opening's changes show behind the editor, and stay whatever it ends with.
+    emit changed(AtBat);
+    return view;
+}
+
+void GameDocument::applyDetails(const AtBatDetailsAnswer& answer, Prompter* prompter)
+{
+    if (!m_session)
+        return;
+    ApplyAtBatDetails(m_session->game(), m_session->atBat(), answer, prompter);
+    emit changed(Changes(AtBat) | Totals);
+}
+
+std::string GameDocument::openNote()
+{
+    if (!m_session)
+        return {};
+    return OpenNote(m_session->game());
+}
+
+bool GameDocument::storeNote(const std::string& editorText)
+{
+    if (!m_session)
+        return false;
+    const bool stored = StoreNoteText(m_session->game(), editorText);
+    emit changed(AtBat);
+    return stored;
+}
+
+bool GameDocument::applyCourtesyPlayer(CourtesyKind kind, int rosterIndex)
+{
+    if (!m_session || !ApplyCourtesyPlayer(kind, m_session->game(), m_session->atBat(), rosterIndex))
+        return false;
+    emit changed(AtBat);
+    return true;
+}
+
+void GameDocument::setPitches(const AT_BAT& edited)
+{
+    if (!m_session)
+        return;
+    const bool sideChanged = (m_session->atBat().batter.batsRight != 0) != (edited.batter.batsRight != 0);
+    m_session->setPitches(edited);
+    emit changed(sideChanged ? Changes(AtBat) | Lineup : Changes(AtBat));
+}
+
+bool GameDocument::moveInningMark(bool forward)
+{
+    if (!m_session)
+        return false;
+    Game& game = m_session->game();
+    const bool moved =
+        forward ? MoveInningMarkForward(game, &m_session->atBat()) : MoveInningMarkBackward(game, &m_session->atBat());
+    if (moved)
+        emit changed(Everything);
+    return moved;
+}
+
+bool GameDocument::deleteLastInning()
+{
+    if (!m_session || !DeleteLastInning(m_session->game()))
+        return false;
+    emit changed(Everything);
+    return true;
+}
+
+void GameDocument::settingsChanged()
+{
+    if (m_session)
+        emit changed(Changes(Everything) | SettingsChanged);
+    else
+        emit changed(SettingsChanged);
 }
 
 void GameDocument::applyLineupChanges(const std::vector<LineupChangeRow>& homeRows,
@@ -279,9 +276,8 @@ void GameDocument::close()
 {
     if (!m_session)
         return;
-    // Observers still read the game while they hear of the close; it goes right after.
-    emit changed(Closed);
     m_session.reset();
+    emit changed(Closed);
 }
 
 } // namespace tallyvane

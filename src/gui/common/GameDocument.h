@@ -1,12 +1,16 @@
 #pragma once
 
 // The game being scored, for the whole windowed program: it owns the scoring session (the game and the working
-// at-bat) and is the only thing that changes them. Everything that shows the game (the Current Batter panel, the
-// scorecard panes, the scoreboard and inning statistics windows, the live windows) reads it through the const
-// accessors and repaints on the one changed() signal, whose flags say what changed.
+// at-bat) and is the only thing that changes them: every edit is one of its verbs, and dialogs only hand it their
+// answers. Everything that shows the game (the Current Batter panel, the scorecard panes, the scoreboard and
+// inning statistics windows, the live windows) reads it through the const accessors and repaints on the one
+// changed() signal, sent once the change is complete, whose flags say what changed.
 
 #include "model/Game.h"
 #include "model/Records.h"
+#include "scoring/AtBatDetails.h"
+#include "scoring/CourtesyPlayers.h"
+#include "scoring/PanelCommand.h"
 
 #include <QFlags>
 #include <QObject>
@@ -31,13 +35,14 @@ class GameDocument : public QObject
 public:
     enum Change
     {
-        AtBat = 0x01,    // the working at-bat (counts, results, diagram, captions)
-        Position = 0x02, // another at-bat or half inning became current
-        Lineup = 0x04,   // a lineup of the current half changed (substitution, batter side, reload)
-        Totals = 0x08,   // runs, hits, errors, outs: what the scoreboard and inning statistics show
-        Saved = 0x10,    // the game was written to its file
-        Opened = 0x20,   // scoring started: everything is new
-        Closed = 0x40,   // scoring stopped: observers go back to idle
+        AtBat = 0x01,           // the working at-bat (counts, results, diagram, captions)
+        Position = 0x02,        // another at-bat or half inning became current
+        Lineup = 0x04,          // a lineup of the current half changed (substitution, batter side, reload)
+        Totals = 0x08,          // runs, hits, errors, outs: what the scoreboard and inning statistics show
+        Saved = 0x10,           // the game was written to its file
+        Opened = 0x20,          // scoring started: everything is new
+        Closed = 0x40,          // scoring stopped: scoring() is false already, and observers go back to idle
+        SettingsChanged = 0x80, // the program's settings changed (colours, league rules)
         Everything = AtBat | Position | Lineup | Totals
     };
     Q_DECLARE_FLAGS(Changes, Change)
@@ -56,35 +61,15 @@ public:
     // Read-only views for observers; valid only while scoring().
     const Game& game() const;
     const AT_BAT& workingAtBat() const;
+    const Settings& settings() const { return m_settings; }
     QString filePath() const;
     // Panel caption ("%2d - %s", or "Where was ball hit?") and main window caption ("%s (%s)").
     QString panelCaption() const;
     QString windowCaption() const;
     bool awaitingHitLocation() const;
 
-    // The session itself, for dialogs that edit the working at-bat in place (details, pitch data, lineup
-    // changes); call edited() afterwards.
-    ScoringSession& session();
-    const ScoringSession& session() const;
-    void edited(Changes what = AtBat);
-
-    // The panel's commands.
-    void strike();
-    void ball();
-    void foul();
-    void onBase();
-    void out();
-    void advance();
-    void awardRbi();
-    void earnedRun();
-    void outNumberUp();
-    void outNumberDown();
-    void clearLast();
-    void clearAll();
-    void nextAtBat();
-    void previousAtBat();
-    void nextInning();
-    void previousInning();
+    // The panel's session commands (see isSessionCommand); the others are the panel's own.
+    void run(PanelCommand command);
     void goToAtBat(int index);
     // A stored at-bat of the batting side in another inning (0-based), double-clicked on the scorecard.
     void goToAtBat(int inning, int index);
@@ -92,6 +77,23 @@ public:
     void clickDiamond(QPoint diamondPoint);
     void startHitLocationCapture();
     void setBatterSide(bool batsRight);
+
+    // The editors of the working at-bat. Opening the details editor already charges passed balls and closes the
+    // last pitcher's actions (kept whatever the editor ends with); OK hands its answer back.
+    AtBatDetailsView openDetails();
+    void applyDetails(const AtBatDetailsAnswer& answer, Prompter* prompter);
+    // The current at-bat's note as the note editor shows it (an empty one is added); OK stores the editor's text.
+    std::string openNote();
+    bool storeNote(const std::string& editorText);
+    // A courtesy runner or batter: the batting team's roster entry index. false when nothing was recorded.
+    bool applyCourtesyPlayer(CourtesyKind kind, int rosterIndex);
+    // The pitch editor's OK on a copy of the working at-bat: its pitches and the batter side chosen there.
+    void setPitches(const AT_BAT& edited);
+    // Edit > Inning Mark and Delete Last Inning. false when there was nothing to move or delete.
+    bool moveInningMark(bool forward);
+    bool deleteLastInning();
+    // The settings were changed (Options): the session reads them live; observers repaint.
+    void settingsChanged();
 
     // The main window's game commands.
     bool save();
@@ -123,8 +125,9 @@ signals:
     void changed(GameDocument::Changes what);
 
 private:
+    const ScoringSession& session() const;
     template <typename Command>
-    void run(Command command);
+    void perform(Command command);
 
     Settings& m_settings;
     std::unique_ptr<ScoringSession> m_session;

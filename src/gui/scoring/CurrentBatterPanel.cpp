@@ -6,9 +6,7 @@
 #include "model/PlayState.h"
 #include "model/TextCodec.h"
 #include "render/CurrentBatterPicture.h"
-#include "scoring/AtBatEditors.h"
-#include "scoring/PitchDataDialog.h"
-#include "scoring/ScoringSession.h"
+#include "scoring/PanelCommands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -34,67 +33,6 @@ namespace {
 QString qtText(std::string_view stored)
 {
     return QString::fromStdString(decodeText(stored));
-}
-
-// The buttons' small pictures, drawn here so that they stay crisp at any scale.
-QIcon buttonIcon(int id)
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2));
-    const QRectF box(6, 6, 20, 20);
-    switch (id) {
-    case CurrentBatterPanel::Strike:
-        p.setBrush(QColor(200, 40, 40));
-        p.drawEllipse(box);
-        break;
-    case CurrentBatterPanel::Ball:
-        p.setBrush(QColor(40, 150, 60));
-        p.drawEllipse(box);
-        break;
-    case CurrentBatterPanel::Foul:
-        p.drawLine(QPointF(16, 28), QPointF(16, 14));
-        p.drawLine(QPointF(16, 14), QPointF(5, 4));
-        break;
-    case CurrentBatterPanel::OnBase:
-        p.setBrush(Qt::white);
-        p.drawPolygon(QPolygonF({{16, 4}, {28, 16}, {16, 28}, {4, 16}}));
-        break;
-    case CurrentBatterPanel::Out:
-        p.drawEllipse(box);
-        p.drawLine(QPointF(11, 11), QPointF(21, 21));
-        p.drawLine(QPointF(21, 11), QPointF(11, 21));
-        break;
-    case CurrentBatterPanel::Advance:
-        p.drawLine(QPointF(4, 16), QPointF(26, 16));
-        p.drawLine(QPointF(26, 16), QPointF(18, 8));
-        p.drawLine(QPointF(26, 16), QPointF(18, 24));
-        break;
-    case CurrentBatterPanel::AwardRbi:
-    case CurrentBatterPanel::EarnedRun:
-        p.setBrush(QColor(250, 220, 80));
-        p.drawPolygon(QPolygonF({{16, 28}, {4, 16}, {9, 5}, {23, 5}, {28, 16}}));
-        break;
-    case CurrentBatterPanel::ClearLast:
-    case CurrentBatterPanel::ClearAll:
-        p.setPen(QPen(QColor(180, 30, 30), 3));
-        p.drawLine(QPointF(8, 8), QPointF(24, 24));
-        p.drawLine(QPointF(24, 8), QPointF(8, 24));
-        break;
-    case CurrentBatterPanel::StopGame:
-        p.setBrush(QColor(200, 40, 40));
-        p.drawRect(QRectF(7, 7, 18, 18));
-        break;
-    default:
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(7, 4, 18, 24));
-        p.drawLine(QPointF(10, 12), QPointF(22, 12));
-        p.drawLine(QPointF(10, 18), QPointF(22, 18));
-        break;
-    }
-    return QIcon(pixmap);
 }
 
 } // namespace
@@ -152,16 +90,16 @@ protected:
         const AT_BAT& atBat = m_document.workingAtBat();
         switch (panelDoubleClickAt(panelPointAt(rect(), event->position()), atBat.strikes, atBat.balls)) {
         case PanelDoubleClick::Strike:
-            m_document.strike();
+            m_panel->runControl(PanelCommand::Strike);
             break;
         case PanelDoubleClick::Ball:
-            m_document.ball();
+            m_panel->runControl(PanelCommand::Ball);
             break;
         case PanelDoubleClick::Foul:
-            m_document.foul();
+            m_panel->runControl(PanelCommand::Foul);
             break;
         case PanelDoubleClick::Note:
-            m_panel->runControl(CurrentBatterPanel::Note);
+            m_panel->runControl(PanelCommand::Note);
             break;
         case PanelDoubleClick::Nothing:
             break;
@@ -175,7 +113,7 @@ protected:
     }
 
 private:
-    const Settings& settings() const { return m_document.session().settings(); }
+    const Settings& settings() const { return m_document.settings(); }
 
     CurrentBatterPictureInput input() const
     {
@@ -209,15 +147,24 @@ private:
     CurrentBatterPanel* m_panel = nullptr;
 };
 
-CurrentBatterPanel::CurrentBatterPanel(GameDocument& document, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Dialog), m_document(document), m_picture(new CurrentBatterPicture(document, *this)),
-      m_fielders(new QCheckBox(tr("&View Fielders"), this)), m_runners(new QCheckBox(tr("R&unners"), this)),
-      m_sideMenu(new QMenu(this))
+CurrentBatterPanel::CurrentBatterPanel(GameDocument& document, CommandTable& commands, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Dialog), m_document(document), m_commands(commands),
+      m_picture(new CurrentBatterPicture(document, *this)), m_fielders(new QCheckBox(this)),
+      m_runners(new QCheckBox(this)), m_sideMenu(new QMenu(this))
 {
     setObjectName(QStringLiteral("CurrentBatterPanel"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    m_fielders->setObjectName(QStringLiteral("button180"));
-    m_runners->setObjectName(QStringLiteral("button181"));
+    const QPointer<CurrentBatterPanel> self(this);
+    addPanelCommands(m_commands, m_document,
+                     PanelCommandHost{[self]() -> QWidget* { return self.data(); },
+                                      [self] {
+                                          if (self)
+                                              self->m_fielders->toggle();
+                                      },
+                                      [self] {
+                                          if (self)
+                                              self->m_runners->toggle();
+                                      }});
 
     m_right = m_sideMenu->addAction(tr("Batting from &RH side"));
     m_left = m_sideMenu->addAction(tr("Batting from &LH side"));
@@ -229,14 +176,16 @@ CurrentBatterPanel::CurrentBatterPanel(GameDocument& document, QWidget* mainWind
     connect(m_left, &QAction::triggered, this, [this] { m_document.setBatterSide(false); });
 
     auto* outButtons = new QVBoxLayout;
-    for (const auto& [id, arrow] : {std::pair{int(OutUp), QStyle::SP_ArrowUp}, {int(OutDown), QStyle::SP_ArrowDown}}) {
+    for (PanelCommand arrow : {PanelCommand::OutNumberUp, PanelCommand::OutNumberDown}) {
+        const Command* row = m_commands.find(code(arrow));
         auto* b = new QToolButton(this);
-        b->setObjectName(QStringLiteral("button%1").arg(id));
-        b->setIcon(style()->standardIcon(arrow));
-        b->setToolTip(id == OutUp ? tr("Out number up") : tr("Out number down"));
+        b->setObjectName(QStringLiteral("button%1").arg(code(arrow)));
+        b->setIcon(row->picture);
+        b->setToolTip(row->text);
+        b->setStatusTip(row->hint);
         b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QToolButton::clicked, this, [this, id = id] { runControl(id); });
-        m_buttons[id] = b;
+        connect(b, &QToolButton::clicked, this, [this, arrow] { runControl(arrow); });
+        m_buttons[arrow] = b;
         outButtons->addWidget(b);
     }
     outButtons->addStretch();
@@ -245,46 +194,36 @@ CurrentBatterPanel::CurrentBatterPanel(GameDocument& document, QWidget* mainWind
     top->addLayout(outButtons);
 
     auto* checks = new QHBoxLayout;
-    checks->addWidget(m_fielders);
-    checks->addWidget(m_runners);
-    checks->addStretch();
-    connect(m_fielders, &QCheckBox::toggled, m_picture, qOverload<>(&QWidget::update));
-    connect(m_runners, &QCheckBox::toggled, m_picture, qOverload<>(&QWidget::update));
-    for (const auto& [key, box] : {std::pair{'V', m_fielders}, std::pair{'U', m_runners}}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        connect(shortcut, &QShortcut::activated, box, &QCheckBox::toggle);
+    for (const auto& [box, command] :
+         {std::pair{m_fielders, PanelCommand::ViewFielders}, std::pair{m_runners, PanelCommand::ViewRunners}}) {
+        const Command* row = m_commands.find(code(command));
+        box->setText(row->text);
+        box->setToolTip(row->hint);
+        box->setObjectName(QStringLiteral("button%1").arg(code(command)));
+        connect(box, &QCheckBox::toggled, m_picture, qOverload<>(&QWidget::update));
+        auto* shortcut = new QShortcut(row->keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, command] { runControl(command); });
+        checks->addWidget(box);
     }
+    checks->addStretch();
 
+    // Three buttons a row for the moves and the last row, two otherwise, as on the paper panel.
     auto* grid = new QGridLayout;
     grid->setSpacing(3);
-    const struct
-    {
-        int id;
-        const char* label;
-        char key;
-        int row, column, span;
-    } buttons[] = {
-        {Strike, QT_TR_NOOP("Stri&ke"), 'K', 0, 0, 2},
-        {Ball, QT_TR_NOOP("&Ball"), 'B', 0, 2, 2},
-        {Foul, QT_TR_NOOP("&Foul"), 'F', 0, 4, 2},
-        {OnBase, QT_TR_NOOP("&On Base"), 'O', 1, 0, 2},
-        {Out, QT_TR_NOOP("Ou&t"), 'T', 1, 2, 2},
-        {Advance, QT_TR_NOOP("&Advance"), 'A', 1, 4, 2},
-        {PreviousAtBat, QT_TR_NOOP("&Previous At Bat"), 'P', 2, 0, 3},
-        {NextAtBat, QT_TR_NOOP("Ne&xt At Bat"), 'X', 2, 3, 3},
-        {PreviousInning, QT_TR_NOOP("P&revious Inning"), 'R', 3, 0, 3},
-        {NextInning, QT_TR_NOOP("Next Innin&g"), 'G', 3, 3, 3},
-        {AwardRbi, QT_TR_NOOP("Award RB&I"), 'I', 4, 0, 2},
-        {EarnedRun, QT_TR_NOOP("&Earned Run"), 'E', 4, 2, 2},
-        {Details, QT_TR_NOOP("&Details"), 'D', 4, 4, 2},
-        {ClearLast, QT_TR_NOOP("&Clear Last"), 'C', 5, 0, 2},
-        {ClearAll, QT_TR_NOOP("C&lear All"), 'L', 5, 2, 2},
-        {Note, QT_TR_NOOP("&Note"), 'N', 5, 4, 2},
-        {PitchData, QT_TR_NOOP("Pitc&h Data"), 'H', 6, 0, 3},
-        {StopGame, QT_TR_NOOP("&Stop Game"), 'S', 6, 3, 3},
-    };
-    for (const auto& b : buttons)
-        grid->addWidget(addButton(b.id, tr(b.label), b.key), b.row, b.column, 1, b.span);
+    int row = 0;
+    int column = 0;
+    for (PanelCommand command : kPanelGrid) {
+        const bool wide = command == PanelCommand::PreviousAtBat || command == PanelCommand::NextAtBat ||
+                          command == PanelCommand::PreviousInning || command == PanelCommand::NextInning ||
+                          command == PanelCommand::PitchData || command == PanelCommand::StopGame;
+        const int span = wide ? 3 : 2;
+        grid->addWidget(addButton(command), row, column, 1, span);
+        column += span;
+        if (column >= 6) {
+            column = 0;
+            ++row;
+        }
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -295,7 +234,7 @@ CurrentBatterPanel::CurrentBatterPanel(GameDocument& document, QWidget* mainWind
     // Enter and Escape stop the game, as the panel's OK and Cancel did.
     for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Escape)}) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
-        connect(shortcut, &QShortcut::activated, this, [this] { runControl(StopGame); });
+        connect(shortcut, &QShortcut::activated, this, [this] { runControl(PanelCommand::StopGame); });
     }
     // The main window's keys while the panel has the focus; the table's rules keep them to a game in progress.
     CommandTable::passKeys(this, {cmd::GameSave, cmd::Substitutions, cmd::HelpIndex, cmd::CourtesyBatter,
@@ -305,31 +244,34 @@ CurrentBatterPanel::CurrentBatterPanel(GameDocument& document, QWidget* mainWind
     refresh();
 }
 
-QAbstractButton* CurrentBatterPanel::addButton(int id, const QString& label, char key)
+QAbstractButton* CurrentBatterPanel::addButton(PanelCommand command)
 {
-    auto* b = new QPushButton(buttonIcon(id), label, this);
-    b->setObjectName(QStringLiteral("button%1").arg(id));
+    const Command* row = m_commands.find(code(command));
+    auto* b = new QPushButton(row->picture, row->text, this);
+    b->setObjectName(QStringLiteral("button%1").arg(code(command)));
+    b->setToolTip(row->hint);
+    b->setStatusTip(row->hint);
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::TabFocus);
-    connect(b, &QPushButton::clicked, this, [this, id] { runControl(id); });
+    connect(b, &QPushButton::clicked, this, [this, command] { runControl(command); });
     // The letter alone works as well as Alt with it: the panel has no text to type into.
-    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    auto* shortcut = new QShortcut(row->keys, this);
     // A plain click: an animated one ignores the next key pressed within its 100 ms, and scorers type fast.
     connect(shortcut, &QShortcut::activated, b, [b] {
         if (b->isEnabled())
             b->click();
     });
-    m_buttons[id] = b;
+    m_buttons[command] = b;
     return b;
 }
 
-QAbstractButton* CurrentBatterPanel::button(int id) const
+QAbstractButton* CurrentBatterPanel::button(PanelCommand command) const
 {
-    if (id == ViewFielders)
+    if (command == PanelCommand::ViewFielders)
         return m_fielders;
-    if (id == ViewRunners)
+    if (command == PanelCommand::ViewRunners)
         return m_runners;
-    const auto it = m_buttons.find(id);
+    const auto it = m_buttons.find(command);
     return it == m_buttons.end() ? nullptr : it->second;
 }
 
@@ -367,67 +309,9 @@ void CurrentBatterPanel::showBesideMainWindow()
     activateWindow();
 }
 
-void CurrentBatterPanel::runControl(int id)
+void CurrentBatterPanel::runControl(PanelCommand command)
 {
-    if (!m_document.scoring())
-        return;
-    switch (id) {
-    case Strike:
-        return m_document.strike();
-    case Ball:
-        return m_document.ball();
-    case Foul:
-        return m_document.foul();
-    case OnBase:
-        return m_document.onBase();
-    case Out:
-        return m_document.out();
-    case Advance:
-        return m_document.advance();
-    case PreviousAtBat:
-        return m_document.previousAtBat();
-    case NextAtBat:
-        return m_document.nextAtBat();
-    case PreviousInning:
-        return m_document.previousInning();
-    case NextInning:
-        return m_document.nextInning();
-    case AwardRbi:
-        return m_document.awardRbi();
-    case EarnedRun:
-        return m_document.earnedRun();
-    case ClearLast:
-        return m_document.clearLast();
-    case ClearAll:
-        return m_document.clearAll();
-    case OutUp:
-        return m_document.outNumberUp();
-    case OutDown:
-        return m_document.outNumberDown();
-    case Details:
-        AtBatEditors::editDetails(m_document, this);
-        return;
-    case Note:
-        AtBatEditors::editNote(m_document, this);
-        return;
-    case PitchData:
-        PitchDataDialog::editWorkingAtBat(m_document, this);
-        return;
-    case StopGame:
-        return stopGame();
-    case ViewFielders:
-        return m_fielders->toggle();
-    case ViewRunners:
-        return m_runners->toggle();
-    default:
-        return;
-    }
-}
-
-void CurrentBatterPanel::stopGame()
-{
-    if (m_document.stopGame())
-        emit stopped();
+    m_commands.run(code(command));
 }
 
 void CurrentBatterPanel::closeEvent(QCloseEvent* event)
@@ -435,7 +319,7 @@ void CurrentBatterPanel::closeEvent(QCloseEvent* event)
     // The close box is one more way to Stop Game; the panel goes only when scoring has ended.
     if (m_document.scoring()) {
         event->ignore();
-        stopGame();
+        runControl(PanelCommand::StopGame);
         return;
     }
     QWidget::closeEvent(event);
@@ -452,6 +336,8 @@ void CurrentBatterPanel::documentChanged(GameDocument::Changes what)
 
 void CurrentBatterPanel::refresh()
 {
+    for (const auto& [command, b] : m_buttons)
+        b->setEnabled(m_commands.isEnabled(code(command)));
     if (!m_document.scoring())
         return;
     setWindowTitle(m_document.panelCaption());

@@ -1,8 +1,8 @@
 #include "scoring/GameOver.h"
 
-#include "scoring/MinuteSpinBox.h"
-#include "shell/CommandIds.h"
+#include "common/CommandIds.h"
 #include "common/MessageBox.h"
+#include "scoring/MinuteSpinBox.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -7,7 +7,6 @@
 #include "model/TextCodec.h"
 #include "model/Vocabulary.h"
 #include "scoring/NextAnswers.h"
-#include "scoring/ScoringSession.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -307,20 +306,16 @@ void PitchDataDialog::endCapture()
     m_picture->update();
 }
 
-bool PitchDataDialog::edit(QWidget* parent, AT_BAT& atBat, Game* game, const Settings& settings, PitchEditorMode mode,
-                           bool wasStrike, bool inPlay, bool* sideChanged)
+bool PitchDataDialog::edit(QWidget* parent, AT_BAT& atBat, const Game* game, const Settings& settings,
+                           PitchEditorMode mode, bool wasStrike, bool inPlay)
 {
-    if (sideChanged)
-        *sideChanged = false;
     std::vector<PLAYER> roster;
-    HALF_INNING* half = nullptr;
-    if (game) {
+    if (game)
         roster = game->fieldingTeam(game->topHalf != 0).players;
-        half = &game->currentHalf();
-    }
     PitchEditorRunState& state = runState();
     GuiPrompter prompter(parent);
-    PitchEditor editor(atBat, half, std::move(roster), state.lastPitch, prompter);
+    // No half inning: a side changed here reaches the lineup through the caller, who owns the game.
+    PitchEditor editor(atBat, nullptr, std::move(roster), state.lastPitch, prompter);
     if (mode == PitchEditorMode::NewPitch)
         editor.openNewPitch(wasStrike, inPlay);
     else
@@ -343,11 +338,8 @@ bool PitchDataDialog::edit(QWidget* parent, AT_BAT& atBat, Game* game, const Set
         editor.cancel();
         return false;
     }
-    if (!closedByDelete) {
-        const bool changed = editor.ok();
-        if (sideChanged)
-            *sideChanged = changed;
-    }
+    if (!closedByDelete)
+        editor.ok();
     return true;
 }
 
@@ -355,12 +347,9 @@ void PitchDataDialog::editWorkingAtBat(GameDocument& document, QWidget* parent)
 {
     if (!document.scoring())
         return;
-    ScoringSession& session = document.session();
-    bool sideChanged = false;
-    edit(parent, session.atBat(), &session.game(), session.settings(), PitchEditorMode::Browse, false, false,
-         &sideChanged);
-    document.edited(sideChanged ? GameDocument::Changes(GameDocument::AtBat | GameDocument::Lineup)
-                                : GameDocument::Changes(GameDocument::AtBat));
+    AT_BAT edited = document.workingAtBat();
+    if (edit(parent, edited, &document.game(), document.settings(), PitchEditorMode::Browse))
+        document.setPitches(edited);
 }
 
 } // namespace tallyvane

@@ -44,12 +44,11 @@ public:
     PitchDataDialog(PitchEditor& editor, const PitchColors& colors, bool& viewAll, QWidget* parent = nullptr);
 
     // Opens the editor on the at-bat. game: the game of the at-bat, at its position of play (the fielding team's
-    // roster for the pitcher list, the half inning's lineup for a changed batter side); may be null. True for OK
-    // (the records changed in place), false for Cancel (the 25 records as before). sideChanged: set when OK gave
-    // the batter the other side.
-    static bool edit(QWidget* parent, AT_BAT& atBat, Game* game, const Settings& settings, PitchEditorMode mode,
-                     bool wasStrike = false, bool inPlay = false, bool* sideChanged = nullptr);
-    // The Pitch Data button: browse mode on the document's working at-bat, then the document repaints.
+    // roster for the pitcher list); may be null. True for OK (the records and the batter side changed in the
+    // at-bat), false for Cancel (the 25 records as before). The game is never changed: its owner applies the side.
+    static bool edit(QWidget* parent, AT_BAT& atBat, const Game* game, const Settings& settings, PitchEditorMode mode,
+                     bool wasStrike = false, bool inPlay = false);
+    // The Pitch Data button: browse mode on a copy of the document's working at-bat; OK hands it to the document.
     static void editWorkingAtBat(GameDocument& document, QWidget* parent);
 
     // Test hook: the next edit() opens the model as usual but, instead of a window, runs answer on it; answer

@@ -1,6 +1,7 @@
 #include "scoring/ScoringDialogs.h"
 
 #include "common/MessageBox.h"
+#include "files/Settings.h"
 #include "scoring/BatterOutDialog.h"
 #include "scoring/ErrorTypeDialog.h"
 #include "scoring/FieldersDialog.h"
@@ -11,7 +12,6 @@
 #include "scoring/RunnerAdvanceDialog.h"
 #include "scoring/RunnerDestinationDialog.h"
 #include "scoring/RunnerOutDialog.h"
-#include "scoring/ScoringSession.h"
 
 namespace tallyvane {
 
@@ -72,13 +72,11 @@ std::optional<std::vector<int>> ScoringDialogs::chooseOutRunners(const std::stri
     return MultipleOutDialog::ask(m_parent, caption, lines);
 }
 
-bool ScoringDialogs::pitchData(AT_BAT& atBat, bool wasStrike, bool inPlay)
+bool ScoringDialogs::pitchData(AT_BAT& atBat, const Game& game, bool wasStrike, bool inPlay)
 {
-    ScoringSession* session = m_session ? m_session() : nullptr;
     static const Settings defaults;
-    return PitchDataDialog::edit(m_parent, atBat, session ? &session->game() : nullptr,
-                                 session ? session->settings() : defaults, PitchEditorMode::NewPitch, wasStrike,
-                                 inPlay);
+    return PitchDataDialog::edit(m_parent, atBat, &game, m_settings ? *m_settings : defaults, PitchEditorMode::NewPitch,
+                                 wasStrike, inPlay);
 }
 
 void ScoringDialogs::gameOver(Game& game)

@@ -16,7 +16,7 @@
 
 namespace tallyvane {
 
-class ScoringSession;
+struct Settings;
 
 class ScoringDialogs : public ScorerDialogs
 {
@@ -30,10 +30,8 @@ public:
     void setParent(QWidget* parent) { m_parent = parent; }
     QWidget* parent() const { return m_parent; }
     void setRefreshHandler(RefreshHandler onRefresh) { m_refresh = std::move(onRefresh); }
-    // The session being scored, for the pitch editor's roster, lineup and colours; without it the editor opens
-    // with no pitcher list and the default colours.
-    using SessionAccess = std::function<ScoringSession*()>;
-    void setSessionAccess(SessionAccess access) { m_session = std::move(access); }
+    // The program's settings, for the pitch editor's colours; without them it uses the defaults.
+    void setSettings(const Settings* settings) { m_settings = settings; }
 
     Answer show(const Message& message) override;
     void playSound(int soundId) override;
@@ -48,7 +46,7 @@ public:
     std::optional<std::vector<int>> chooseOutRunners(const std::string& caption,
                                                      const std::vector<std::string>& lines) override;
     // The pitch editor in its new-pitch mode.
-    bool pitchData(AT_BAT& atBat, bool wasStrike, bool inPlay) override;
+    bool pitchData(AT_BAT& atBat, const Game& game, bool wasStrike, bool inPlay) override;
     void gameOver(Game& game) override;
     void refresh(bool positionChanged) override;
 
@@ -58,7 +56,7 @@ public:
 private:
     QPointer<QWidget> m_parent;
     RefreshHandler m_refresh;
-    SessionAccess m_session;
+    const Settings* m_settings = nullptr;
 };
 
 } // namespace tallyvane

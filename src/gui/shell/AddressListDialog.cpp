@@ -1,15 +1,15 @@
 #include "shell/AddressListDialog.h"
 
-#include "model/Calendar.h"
-#include "model/TextCodec.h"
-#include "reports/ScheduleExport.h"
 #include "common/ActionButton.h"
+#include "common/CommandIds.h"
 #include "common/ExportFile.h"
 #include "common/FieldEdit.h"
 #include "common/MessageBox.h"
 #include "common/PictureLabel.h"
+#include "model/Calendar.h"
+#include "model/TextCodec.h"
+#include "reports/ScheduleExport.h"
 #include "shell/CalendarDialog.h"
-#include "shell/CommandIds.h"
 #include "shell/ShellContext.h"
 
 #include <QDate>

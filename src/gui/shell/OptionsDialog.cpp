@@ -1,9 +1,9 @@
 #include "shell/OptionsDialog.h"
 
-#include "shell/CommandIds.h"
-#include "shell/ShellContext.h"
-#include "shell/ColorSwatch.h"
+#include "common/CommandIds.h"
 #include "common/PictureLabel.h"
+#include "shell/ColorSwatch.h"
+#include "shell/ShellContext.h"
 #include "views/PaneColors.h"
 
 #include <QCheckBox>

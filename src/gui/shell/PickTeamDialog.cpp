@@ -1,9 +1,9 @@
 #include "shell/PickTeamDialog.h"
 
+#include "common/CommandIds.h"
 #include "common/GameDocument.h"
 #include "model/Game.h"
 #include "model/TextCodec.h"
-#include "shell/CommandIds.h"
 #include "shell/TeamEdit.h"
 
 #include <QButtonGroup>

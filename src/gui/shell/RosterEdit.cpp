@@ -1,17 +1,17 @@
 #include "shell/RosterEdit.h"
 
+#include "common/ActionButton.h"
+#include "common/CommandIds.h"
+#include "common/FieldEdit.h"
+#include "common/MessageBox.h"
+#include "common/PictureLabel.h"
 #include "model/Calendar.h"
 #include "model/Substitutions.h"
 #include "model/TextCodec.h"
 #include "model/Vocabulary.h"
-#include "shell/CommandIds.h"
-#include "common/ActionButton.h"
-#include "common/FieldEdit.h"
-#include "common/MessageBox.h"
-#include "shell/ShellContext.h"
 #include "shell/AddressListDialog.h"
 #include "shell/SelectPositionDialog.h"
-#include "common/PictureLabel.h"
+#include "shell/ShellContext.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -68,6 +68,12 @@ QPushButton* button(QWidget* parent, const QString& text, int id, const QString&
 }
 
 } // namespace
+
+bool RosterEdit::editDuringGame(Team& team, QWidget* parent)
+{
+    RosterEdit editor(team, true, true, parent);
+    return editor.exec() == cmd::ResultOk;
+}
 
 RosterEdit::RosterEdit(Team& team, bool gameInProgress, bool inGameCopy, QWidget* parent)
     : RememberPosDialog(parent), m_team(team), m_gameInProgress(gameInProgress), m_rosterList(new QListWidget(this)),

@@ -3,10 +3,10 @@
 // Edit Roster: the players of a team with their uniform, position, batting order and hands, and the designated
 // hitter. Works on the team it is given (the Team Dialog hands it a copy and takes it back on OK).
 
+#include "common/RememberPosDialog.h"
 #include "model/Game.h"
 #include "model/RosterRules.h"
 #include "model/Team.h"
-#include "common/RememberPosDialog.h"
 
 #include <array>
 
@@ -25,6 +25,9 @@ class RosterEdit : public RememberPosDialog
     Q_OBJECT
 public:
     RosterEdit(Team& team, bool gameInProgress, bool inGameCopy, QWidget* parent = nullptr);
+    // The roster editor on a copy of one of the teams of the game being scored (the Lineup Changes dialog's
+    // roster button). true for OK.
+    static bool editDuringGame(Team& team, QWidget* parent);
 
     const Team& team() const { return m_team; }
     // While a game is scored: edits of names, uniforms and hands are carried into that game's lineups and

@@ -2,6 +2,7 @@
 
 #include "common/CommandIds.h"
 #include "common/FileDialog.h"
+#include "common/HelpBrowser.h"
 #include "common/MessageBox.h"
 #include "files/GameFile.h"
 #include "files/TeamFile.h"
@@ -9,19 +10,18 @@
 #include "model/Lineup.h"
 #include "scoring/AtBatEditors.h"
 #include "scoring/CurrentBatterPanel.h"
-#include "scoring/GameEdit.h"
+#include "scoring/LineupChangesDialog.h"
 #include "scoring/ScorerDialogs.h"
-#include "scoring/ScoringSession.h"
 #include "scoring/ScoringDialogs.h"
+#include "scoring/UndoSubstitutionDialog.h"
 #include "shell/AboutDialog.h"
-#include "shell/HelpBrowser.h"
-#include "shell/LineupChangesDialog.h"
+#include "shell/GameEdit.h"
 #include "shell/OptionsDialog.h"
 #include "shell/PickTeamDialog.h"
+#include "shell/RosterEdit.h"
 #include "shell/ScheduleDialog.h"
 #include "shell/ShellContext.h"
 #include "shell/TeamEdit.h"
-#include "shell/UndoSubstitutionDialog.h"
 #include "views/AtBatsPane.h"
 #include "views/InningStatsWindow.h"
 #include "views/LineupPane.h"
@@ -61,8 +61,7 @@ ScorecardSplitter::ScorecardSplitter(ShellContext& shell, QWidget* parent)
     m_shell.gameInProgress = [this] { return m_document.scoring(); };
     m_dialogsFactory = [this](QWidget* parent, std::function<void(bool)> refresh) -> std::unique_ptr<ScorerDialogs> {
         auto dialogs = std::make_unique<ScoringDialogs>(parent, std::move(refresh));
-        dialogs->setSessionAccess(
-            [this]() -> ScoringSession* { return m_document.scoring() ? &m_document.session() : nullptr; });
+        dialogs->setSettings(&m_shell.settings);
         return dialogs;
     };
     connect(&m_document, &GameDocument::changed, this, &ScorecardSplitter::documentChanged);
@@ -107,7 +106,7 @@ void ScorecardSplitter::pending(int id, const QString& text, const QKeySequence&
                                 std::function<bool()> enabled)
 {
     // Shown grayed with a hint until the window or dialog behind it is part of the program.
-    m_commands.add(Command{id, text, keys, {}, std::move(enabled), hint, {}});
+    m_commands.add(Command{id, text, keys, {}, std::move(enabled), hint, {}, {}});
 }
 
 void ScorecardSplitter::buildCommands()
@@ -116,7 +115,7 @@ void ScorecardSplitter::buildCommands()
     const auto notInGame = [this] { return !m_document.scoring(); };
     const auto add = [this](int id, const QString& text, const QKeySequence& keys, std::function<void()> handler,
                             std::function<bool()> enabled, const QString& hint) {
-        m_commands.add(Command{id, text, keys, std::move(handler), std::move(enabled), hint, {}});
+        m_commands.add(Command{id, text, keys, std::move(handler), std::move(enabled), hint, {}, {}});
     };
 
     // The schedule's games go into scoring by the same road as Game > New and Edit.
@@ -145,7 +144,7 @@ void ScorecardSplitter::buildCommands()
         cmd::GameEdit, tr("&Edit..."), {}, [this] { gameEdit(); }, notInGame,
         tr("Open a game file to change its information or go on scoring it"));
     add(
-        cmd::GameSave, tr("&Save\tCtrl S"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveGame(); }, inGame,
+        cmd::GameSave, tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveGame(); }, inGame,
         tr("Save the game being scored"));
     add(
         cmd::GameSaveAs, tr("S&ave As..."), {}, [this] { saveGameAs(); }, inGame,
@@ -156,7 +155,8 @@ void ScorecardSplitter::buildCommands()
                            [this] { m_shell.settings.autoSave = !m_shell.settings.autoSave; },
                            inGame,
                            tr("Save the game each time play moves to another batter"),
-                           [this] { return m_shell.settings.autoSave; }});
+                           [this] { return m_shell.settings.autoSave; },
+                           {}});
     pending(cmd::PrintGame, tr("&Game..."), {}, tr("Will print the scorecard of a game (not available yet)"));
     pending(cmd::PrintBlanks, tr("&Blank Score Sheets..."), {},
             tr("Will print blank score sheets (not available yet)"));
@@ -165,7 +165,7 @@ void ScorecardSplitter::buildCommands()
         tr("Choose the paper and margins of the printouts"));
     pending(cmd::Send, tr("S&end..."), {}, tr("Will send pages to a web server by FTP (not available yet)"));
     add(
-        cmd::Exit, tr("E&xit\tCtrl X"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { exitCommand(); }, notInGame,
+        cmd::Exit, tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { exitCommand(); }, notInGame,
         tr("Quit the program"));
 
     const auto markMovable = [this] { return m_document.scoring() && CanMoveInningMark(m_document.game()); };
@@ -180,23 +180,23 @@ void ScorecardSplitter::buildCommands()
         [this] { return m_document.scoring() && CanDeleteLastInning(m_document.game()); },
         tr("Empty the last inning in use"));
     add(
-        cmd::ReloadGame, tr("Re&load Game from Last Save\tCtrl+Alt L"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L),
+        cmd::ReloadGame, tr("Re&load Game from Last Save"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L),
         [this] { reloadGame(); }, inGame, tr("Throw away every change since the game was last saved"));
 
     add(
-        cmd::Substitutions, tr("&Substitutions...\tCtrl W"), QKeySequence(Qt::CTRL | Qt::Key_W),
-        [this] { runLineupChanges(this, m_document); }, inGame,
+        cmd::Substitutions, tr("&Substitutions..."), QKeySequence(Qt::CTRL | Qt::Key_W),
+        [this] { runLineupChanges(this, m_document, &RosterEdit::editDuringGame); }, inGame,
         tr("Put in pinch hitters, pinch runners and relief pitchers, or move players to other positions"));
     // The courtesy dialogs open over the Current Batter panel, whose at-bat they change.
     const auto panelOrWindow = [this]() -> QWidget* { return m_panel ? static_cast<QWidget*>(m_panel) : window(); };
     add(
-        cmd::CourtesyBatter, tr("&Courtesy Batter...\tCtrl B"), QKeySequence(Qt::CTRL | Qt::Key_B),
+        cmd::CourtesyBatter, tr("&Courtesy Batter..."), QKeySequence(Qt::CTRL | Qt::Key_B),
         [this, panelOrWindow] {
             AtBatEditors::chooseCourtesyPlayer(m_document, CourtesyKind::Batter, panelOrWindow());
         },
         inGame, tr("Let another player bat for the current batter without a substitution"));
     add(
-        cmd::CourtesyRunner, tr("Courtesy &Runner...\tCtrl R"), QKeySequence(Qt::CTRL | Qt::Key_R),
+        cmd::CourtesyRunner, tr("Courtesy &Runner..."), QKeySequence(Qt::CTRL | Qt::Key_R),
         [this, panelOrWindow] {
             AtBatEditors::chooseCourtesyPlayer(m_document, CourtesyKind::Runner, panelOrWindow());
         },
@@ -216,7 +216,7 @@ void ScorecardSplitter::buildCommands()
     add(
         cmd::Options, tr("&Options..."), {}, [this] { options(); }, {}, tr("Change the league rules and the colours"));
     add(
-        cmd::HelpIndex, tr("&Index\tF1"), QKeySequence(Qt::Key_F1), [this] { helpIndex(); }, {}, tr("Open the help"));
+        cmd::HelpIndex, tr("&Index"), QKeySequence(Qt::Key_F1), [this] { helpIndex(); }, {}, tr("Open the help"));
     add(
         cmd::About, tr("&About..."), {}, [this] { about(); }, {}, tr("Show the program's version"));
 }
@@ -387,7 +387,7 @@ void ScorecardSplitter::startScoring(Game game, bool justCreated)
         CopyInningLineups(game, 1);
     m_dialogs =
         m_dialogsFactory(window(), [this](bool positionChanged) { m_document.sessionRefreshed(positionChanged); });
-    m_panel = new CurrentBatterPanel(m_document, window());
+    m_panel = new CurrentBatterPanel(m_document, m_commands, window());
     m_captionHalf = -1;
     m_document.open(std::move(game), *m_dialogs);
     m_panel->showBesideMainWindow();
@@ -403,8 +403,6 @@ void ScorecardSplitter::documentChanged(GameDocument::Changes what)
         closeLiveWindows();
         if (m_panel)
             m_panel->deleteLater();
-        m_lineup->setIdle();
-        m_atBats->setIdle();
         m_captionHalf = -1;
         window()->setWindowTitle(QString::fromLatin1(kAppTitle));
         emit captionChanged(window()->windowTitle());
@@ -459,17 +457,10 @@ void ScorecardSplitter::reloadGame()
 
 void ScorecardSplitter::inningMark(int id)
 {
-    GameDocument::Changes what = GameDocument::Everything;
-    bool done = false;
-    ScoringSession& session = m_document.session();
-    if (id == cmd::InningMarkForward)
-        done = MoveInningMarkForward(session.game(), &session.atBat());
-    else if (id == cmd::InningMarkBackward)
-        done = MoveInningMarkBackward(session.game(), &session.atBat());
+    if (id == cmd::DeleteLastInning)
+        m_document.deleteLastInning();
     else
-        done = DeleteLastInning(session.game());
-    if (done)
-        m_document.edited(what);
+        m_document.moveInningMark(id == cmd::InningMarkForward);
 }
 
 void ScorecardSplitter::printerSetup()
@@ -483,12 +474,8 @@ void ScorecardSplitter::options()
     OptionsDialog dialog(m_shell, this);
     if (dialog.exec() != cmd::ResultOk)
         return;
-    m_lineup->update();
     // The session reads the same settings: new counts and colours count from the next command on.
-    if (m_document.scoring())
-        m_document.edited(GameDocument::Everything);
-    else
-        m_atBats->update();
+    m_document.settingsChanged();
 }
 
 void ScorecardSplitter::closeLiveWindows()

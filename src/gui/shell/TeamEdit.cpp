@@ -1,19 +1,19 @@
 #include "shell/TeamEdit.h"
 
+#include "common/ActionButton.h"
+#include "common/CommandIds.h"
+#include "common/FieldEdit.h"
+#include "common/FileDialog.h"
+#include "common/MessageBox.h"
+#include "common/PictureLabel.h"
 #include "files/SaveFile.h"
 #include "files/TeamFile.h"
 #include "model/LogoPath.h"
 #include "model/RosterRules.h"
 #include "model/TextCodec.h"
 #include "reports/TeamExport.h"
-#include "shell/CommandIds.h"
-#include "common/ActionButton.h"
-#include "common/FieldEdit.h"
-#include "common/FileDialog.h"
-#include "common/MessageBox.h"
 #include "shell/RosterEdit.h"
 #include "shell/ShellContext.h"
-#include "common/PictureLabel.h"
 
 #include <QFileInfo>
 #include <QFormLayout>

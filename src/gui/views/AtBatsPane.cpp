@@ -56,7 +56,6 @@ void AtBatsPane::setDocument(GameDocument* document)
     if (m_document)
         disconnect(m_document, nullptr, this, nullptr);
     m_document = document;
-    m_open = m_document && m_document->scoring();
     if (m_document)
         connect(m_document, &GameDocument::changed, this,
                 [this](GameDocument::Changes what) { documentChanged(static_cast<int>(what)); });
@@ -65,14 +64,7 @@ void AtBatsPane::setDocument(GameDocument* document)
 
 bool AtBatsPane::showsGame() const
 {
-    return m_document && m_open && m_document->scoring();
-}
-
-void AtBatsPane::setIdle()
-{
-    m_layout = ScorecardLayout{};
-    m_bar->setValue(0);
-    rebuild(false);
+    return m_document && m_document->scoring();
 }
 
 int AtBatsPane::firstColumn() const
@@ -92,16 +84,14 @@ double AtBatsPane::clientHeight() const
 
 void AtBatsPane::documentChanged(int what)
 {
-    if (what & GameDocument::Opened)
-        m_open = true;
-    if (what & GameDocument::Closed)
-        m_open = false;
     if (what & (GameDocument::Opened | GameDocument::Closed)) {
+        // A whole new picture: after Stop Game the blank grid, never the stopped game's cells.
         m_bar->setValue(0);
         rebuild(!(what & GameDocument::Closed));
+        update();
         return;
     }
-    if (what & (GameDocument::Position | GameDocument::Lineup)) {
+    if (what & (GameDocument::Position | GameDocument::Lineup | GameDocument::SettingsChanged)) {
         rebuild(true);
         return;
     }

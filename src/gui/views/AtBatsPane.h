@@ -31,8 +31,6 @@ public:
     void setViewState(ScorecardViewState* state);
     ScorecardViewState* viewState() const { return m_state; }
 
-    // Back to the blank grid without a game.
-    void setIdle();
     // Recomputes the columns and the scroll range; with scrollToCurrent, brings the current column into view.
     void rebuild(bool scrollToCurrent);
     // Repaints only the cell of the current at-bat.
@@ -62,7 +60,6 @@ private:
 
     const Settings* m_settings = nullptr;
     GameDocument* m_document = nullptr;
-    bool m_open = false; // between the document's Opened and Closed (it is still readable while Closed is sent)
     ScorecardViewState* m_state = nullptr;
     ScorecardViewState* m_ownState;
     QScrollBar* m_bar;

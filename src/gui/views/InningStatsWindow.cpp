@@ -46,16 +46,14 @@ InningStatsWindow::InningStatsWindow(GameDocument& document, const Settings& set
 void InningStatsWindow::documentChanged(int what)
 {
     if (what & GameDocument::Opened) {
-        m_open = true;
         m_told.clear();
         show();
     }
     if (what & GameDocument::Closed) {
-        m_open = false;
         hide();
         return;
     }
-    if (m_open && m_document.scoring()) {
+    if (m_document.scoring()) {
         checkAlerts();
         update();
     }
@@ -78,7 +76,7 @@ void InningStatsWindow::paintEvent(QPaintEvent*)
     painter.setPen(QPen(QColor(200, 60, 60), 1, Qt::DashLine));
     painter.drawArc(QRectF(-60, -20, 120, 190), -70 * 16, 140 * 16);
     painter.drawArc(QRectF(width() - 60, -20, 120, 190), 110 * 16, 140 * 16);
-    if (!m_open || !m_document.scoring())
+    if (!m_document.scoring())
         return;
     const Game& game = m_document.game();
     const AT_BAT& working = m_document.workingAtBat();

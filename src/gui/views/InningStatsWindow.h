@@ -42,7 +42,6 @@ private:
     GameDocument& m_document;
     const Settings& m_settings;
     PitchAlerts m_alerts;
-    bool m_open = false;
     bool m_warning = false;
     std::set<std::string> m_told;
 };

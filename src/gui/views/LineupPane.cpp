@@ -61,7 +61,6 @@ void LineupPane::setDocument(GameDocument* document)
     if (m_document)
         disconnect(m_document, nullptr, this, nullptr);
     m_document = document;
-    m_open = m_document && m_document->scoring();
     if (m_document)
         connect(m_document, &GameDocument::changed, this,
                 [this](GameDocument::Changes what) { documentChanged(static_cast<int>(what)); });
@@ -71,14 +70,7 @@ void LineupPane::setDocument(GameDocument* document)
 
 bool LineupPane::showsGame() const
 {
-    return m_document && m_open && m_document->scoring();
-}
-
-void LineupPane::setIdle()
-{
-    m_state->setVerticalRow(0);
-    refreshLayout();
-    update();
+    return m_document && m_document->scoring();
 }
 
 int LineupPane::batters() const
@@ -91,11 +83,8 @@ int LineupPane::batters() const
 
 void LineupPane::documentChanged(int what)
 {
-    if (what & GameDocument::Opened)
-        m_open = true;
-    if (what & GameDocument::Closed)
-        m_open = false;
-    if (what & (GameDocument::Opened | GameDocument::Closed | GameDocument::Position | GameDocument::Lineup)) {
+    if (what & (GameDocument::Opened | GameDocument::Closed | GameDocument::Position | GameDocument::Lineup |
+                GameDocument::SettingsChanged)) {
         if (what & GameDocument::Closed)
             m_state->setVerticalRow(0);
         refreshLayout();

@@ -28,8 +28,6 @@ public:
     // The state shared with the at-bats pane (created by this pane, which owns the vertical scroll).
     ScorecardViewState* viewState() const { return m_state; }
 
-    // Back to the look without a game: header and empty lines, no scroll bar.
-    void setIdle();
     // Places the scroll bar and recomputes its range.
     void refreshLayout();
 
@@ -47,7 +45,6 @@ private:
 
     const Settings* m_settings = nullptr;
     GameDocument* m_document = nullptr;
-    bool m_open = false; // between the document's Opened and Closed (it is still readable while Closed is sent)
     ScorecardViewState* m_state;
     QScrollBar* m_bar;
 };

@@ -58,16 +58,14 @@ void ScoreboardWindow::placeFloatingPair(QWidget* scoreboard, QWidget* inningSta
 void ScoreboardWindow::documentChanged(int what)
 {
     if (what & GameDocument::Opened) {
-        m_open = true;
         show();
     }
     if (what & GameDocument::Closed) {
-        m_open = false;
         hide();
         return;
     }
-    if (m_open && m_document.scoring()) {
-        const LineScore score = lineScoreOf(m_document.game());
+    if (m_document.scoring()) {
+        const LineScore score = lineScoreOf(m_document.game(), m_document.workingAtBat());
         setWindowTitle(QStringLiteral("V: %1 H: %2").arg(score.visitorTotal).arg(score.homeTotal));
         update();
     }
@@ -82,7 +80,7 @@ void ScoreboardWindow::paintEvent(QPaintEvent*)
     painter.fillRect(QRectF(6, 56, 254, 90), kBoard);
     painter.setPen(QPen(QColor(240, 240, 240), 1));
     painter.drawRect(QRectF(6.5, 56.5, 253, 89));
-    if (!m_open || !m_document.scoring())
+    if (!m_document.scoring())
         return;
     const Game& game = m_document.game();
     const AT_BAT& working = m_document.workingAtBat();
@@ -93,7 +91,7 @@ void ScoreboardWindow::paintEvent(QPaintEvent*)
                         QString::fromStdString(situationLine(game, working)));
     heading.drawCentred(painter, width() / 2.0, 51 - heading.height() + 3, QString::fromStdString(batterLine(working)));
 
-    const LineScore score = lineScoreOf(game);
+    const LineScore score = lineScoreOf(game, working);
     const DiagramText digits(kFamily, 13, QFont::DemiBold);
     painter.setPen(Qt::white);
     digits.draw(painter, QPointF(12, 91 - digits.height() + 4), QStringLiteral("Visitor"));

@@ -30,7 +30,6 @@ private:
     void documentChanged(int what);
 
     GameDocument& m_document;
-    bool m_open = false;
 };
 
 } // namespace tallyvane

@@ -172,5 +172,52 @@ TEST_F(PlayState, CollectingAFourthRunnerWarnsAndKeepsThree)
     EXPECT_TRUE(CollectRunners(game, -1, &prompter, false).empty());
 }
 
+// Each at-bat of a half in short: "B2" a batter's own out numbered 2, "R3" a runner put out as out 3, "B0" an out
+// not numbered yet, "." not out; a "*" marks an at-bat whose out was just recorded or taken back.
+TEST(RenumberOuts, OutsAreNumberedInTheOrderTheyWereMade)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> before;
+        std::vector<int> after; // out numbers, 0 for not out
+    };
+    const Case cases[] = {
+        {"forward scoring is left as it is", {"B1", "B2", "*B3"}, {1, 2, 3}},
+        {"an earlier batter's out entered again", {"*B3", "B1", "B2"}, {1, 2, 3}},
+        {"a cleared out in the middle closes the gap", {"B1", "*.", "B3"}, {1, 0, 2}},
+        {"a runner caught stealing keeps his place", {"R2", "B1", "*B3"}, {2, 1, 3}},
+        {"a re-entered batter's out goes before the batters after him", {"R2", "*B3", "B3"}, {1, 2, 3}},
+        {"duplicates resolve by slot", {"B1", "B1", "B2"}, {1, 2, 3}},
+        {"a fourth out stops at the last number", {"B1", "B2", "B3", "*B3"}, {1, 2, 3, 3}},
+        {"an unnumbered out goes last", {"B0", "B1", "."}, {2, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<AT_BAT> atBats(c.before.size(), emptyAtBat());
+        std::vector<int> changed;
+        for (std::size_t i = 0; i < c.before.size(); ++i) {
+            std::string text = c.before[i];
+            if (text[0] == '*') {
+                changed.push_back(static_cast<int>(i));
+                text.erase(0, 1);
+            }
+            if (text == ".")
+                continue;
+            atBats[i].isOut = 1;
+            atBats[i].reachedBase = text[0] == 'R' ? 1 : 0;
+            atBats[i].outNumber = text[1] - '0';
+        }
+        std::vector<AT_BAT*> pointers;
+        for (AT_BAT& ab : atBats)
+            pointers.push_back(&ab);
+        RenumberOuts(pointers, changed, 3);
+        std::vector<int> numbers;
+        for (const AT_BAT& ab : atBats)
+            numbers.push_back(ab.isOut ? int{ab.outNumber} : 0);
+        EXPECT_EQ(numbers, c.after);
+    }
+}
+
 } // namespace
 } // namespace tallyvane

@@ -71,7 +71,7 @@ TEST_F(Panel, NextAtBatOffersToMoveTheNextInningsFirstAtBatIntoThisHalf)
     s().nextAtBat();
     EXPECT_EQ(ui.take(),
               (Lines{"sound 501", "question [Question] Data already exists for the requested batter in the NEXT "
-                                  "inning.  Move data to this inning ? (yes/no) -> no"}));
+                                  "inning.  Move data to this inning ? (yes/NO) -> no"}));
     expectUnchanged(before);
 
     ui.script({yes()});
@@ -138,6 +138,56 @@ TEST_F(Panel, TheNextHalfPromptAsksOnTheOutThatEndsTheHalf)
     EXPECT_EQ(s().game().innings[0].top.atBats.size(), 3u);
     EXPECT_EQ(cp(s().game().innings[0].top.atBats[2].outNumber), 3);
     EXPECT_EQ(textOf(w().batter.name), "Jones");
+}
+
+TEST_F(Panel, WithoutTheNextHalfPromptAnOutPastTheLastIsWarnedOnceAHalf)
+{
+    // Three strike-outs, Next At Bat, a fourth strike-out: scoring on is allowed, but not without a word.
+    start({"out", "out", "out"});
+    s().strike();
+    s().strike();
+    ui.script({yes(), no("This half inning now has 4 outs; it ends after 3.\n\nGo to the next half inning?")});
+    s().strike();
+    EXPECT_EQ(ui.take(),
+              (Lines{"sound 507", "sound 507", "sound 505", "sound 501",
+                     "question [Strike Out Looking?] Did Batter Strike Out Looking? (yes/no) -> yes", "sound 503",
+                     "warning [Too Many Outs] This half inning now has 4 outs; it ends after 3.\n\nGo to "
+                     "the next half inning? (yes/no) -> no"}));
+    EXPECT_TRUE(s().game().topHalf); // went on
+    s().nextAtBat();
+    ui.take();
+    ui.script({yes()});
+    for (int i = 0; i < 3; ++i)
+        s().strike(); // a fifth out: told already
+    EXPECT_EQ(ui.take().back(), "question [Strike Out Looking?] Did Batter Strike Out Looking? (yes/no) -> yes");
+
+    start({"out", "out", "out"});
+    s().strike();
+    s().strike();
+    ui.script({no(), yes()});
+    s().strike();
+    EXPECT_FALSE(s().game().topHalf); // to the bottom half
+    EXPECT_EQ(s().game().innings[0].top.atBats.size(), 4u);
+}
+
+TEST_F(Panel, AnOutEnteredAgainOnAnEarlierBatterTakesItsPlaceInTheOrder)
+{
+    start({"out", "out"});
+    s().strike();
+    s().strike();
+    ui.script({no()});
+    s().strike(); // the third out
+    s().goToAtBat(0);
+    s().clearLast(); // the first batter's out taken back: the others close up
+    EXPECT_EQ(cp(stored(1).outNumber), 1);
+    EXPECT_EQ(cp(stored(2).outNumber), 2);
+    ui.script({batterOutChoice(OutKind::GroundOut), fielders({6, 3})});
+    s().out();
+    ui.take();
+    EXPECT_EQ(cp(w().outNumber), 1);
+    EXPECT_EQ(cp(stored(0).outNumber), 1);
+    EXPECT_EQ(cp(stored(1).outNumber), 2);
+    EXPECT_EQ(cp(stored(2).outNumber), 3);
 }
 
 TEST_F(Panel, TheNextHalfPromptWaitsForTheHitLocation)

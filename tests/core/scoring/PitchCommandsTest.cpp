@@ -350,8 +350,10 @@ TEST_F(PitchCommands, NoSoundIsPlayedWhileSoundIsOff)
     s().strike();
     for (int i = 0; i < 4; ++i)
         s().ball();
+    const std::string refused =
+        "warning [Batter Already Out?] This batter is already out: no more pitches can be recorded for him.";
     EXPECT_EQ(ui.take(), (Lines{"question [Strike Out Looking?] Did Batter Strike Out Looking? (yes/no) -> yes",
-                                "warning [Batter Already Out?] Batter can't walk if already out!"}));
+                                refused, refused, refused, refused}));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "ScoringFixture.h"
 
+#include "reports/PlayByPlay.h"
+
 namespace tallyvane::testing {
 namespace {
 
@@ -195,6 +197,33 @@ TEST_F(OnBase, FieldersChoiceWithTheLeadRunnerPutOutAtSecond)
     EXPECT_EQ(cp(stored(1).outFielderCount), 2);
     EXPECT_EQ(actions(stored(1)), (std::vector<int>{action::OnBase, action::Out}));
     EXPECT_TRUE(w().reachedBase);
+}
+
+TEST_F(OnBase, ARunnerCanBePutOutTwoBasesAheadAndTheStoryTellsWhere)
+{
+    // Runner on second, single, thrown out at home.
+    start({"2"});
+    ui.script(
+        {onBaseChoice(OnBaseKind::Single), goesTo(kOutAtBase + 4), runnerOutChoice(OutKind::TagOut), fielders({8, 2})});
+    s().onBase();
+    EXPECT_EQ(ui.take(),
+              (Lines{"on base -> 1", "sound 504", "[Avery Goes To ?] from 2 -> out at 4", "runner out Avery -> 14",
+                     "sound 501", "fielders [Enter Fielders] -> 8-2", "sound 501", "sound 501"}));
+    EXPECT_TRUE(stored(0).isOut);
+    EXPECT_FALSE(stored(0).scored);
+    EXPECT_EQ(cp(stored(0).base), 3);
+    EXPECT_EQ(cp(stored(0).advanceKinds[1]), AdvanceKind::BattedForward);
+    EXPECT_EQ(cp(stored(0).outNumber), 1);
+    EXPECT_EQ(cp(w().rbi), 0);
+    EXPECT_NE(DescribeAtBat(stored(0)).find("tagged out going to home"), std::string::npos) << DescribeAtBat(stored(0));
+
+    // A cancelled Runner Out leaves him on his base; an "out at" his next base is the plain Out.
+    start({"2"});
+    ui.script({onBaseChoice(OnBaseKind::Single), goesTo(kOutAtBase + 4), runnerOutChoice(0)});
+    s().onBase();
+    ui.take();
+    EXPECT_EQ(cp(stored(0).base), 2);
+    EXPECT_FALSE(stored(0).isOut);
 }
 
 TEST_F(OnBase, AFourthRunnerIsReportedAndOnlyTheFirstThreeAreAsked)

@@ -142,7 +142,9 @@ public:
         const Reply r = next(Reply::Message, line);
         if (!r.asks.empty() && m.text != r.asks)
             throw std::logic_error("the script expected \"" + r.asks + "\" but was asked: " + line);
-        line += m.buttons == Buttons::YesNo ? " (yes/no) -> " : " (yes/no/cancel) -> ";
+        // A question whose Yes moves or deletes data shows its default: No.
+        line +=
+            m.buttons == Buttons::YesNo ? (m.noIsDefault ? " (yes/NO) -> " : " (yes/no) -> ") : " (yes/no/cancel) -> ";
         line += r.answer == Answer::Yes ? "yes" : r.answer == Answer::No ? "no" : "cancel";
         m_lines.push_back(line);
         return r.answer;
@@ -163,7 +165,10 @@ public:
     {
         const std::string line = "[" + p.caption + "] from " + std::to_string(p.base);
         const Reply r = next(Reply::Destination, line);
-        m_lines.push_back(line + " -> " + (r.value == kHighBaseOut ? std::string("out") : std::to_string(r.value)));
+        const std::string answer = r.value == kHighBaseOut ? std::string("out")
+                                   : r.value > kOutAtBase  ? "out at " + std::to_string(r.value - kOutAtBase)
+                                                           : std::to_string(r.value);
+        m_lines.push_back(line + " -> " + answer);
         return r.value;
     }
     std::vector<int> enterFielders(FieldersMode mode, const std::vector<int>& shown) override
@@ -192,7 +197,7 @@ public:
         m_lines.push_back(line + " -> " + chosen);
         return r.list;
     }
-    bool pitchData(AT_BAT& atBat, bool wasStrike, bool inPlay) override
+    bool pitchData(AT_BAT& atBat, const Game&, bool wasStrike, bool inPlay) override
     {
         std::string line = std::string("pitch ") + (wasStrike ? "strike" : "no strike") + (inPlay ? ", in play" : "");
         const Reply r = next(Reply::Pitch, line);

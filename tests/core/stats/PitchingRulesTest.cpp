@@ -212,6 +212,27 @@ TEST(PitchingRules, RunOfABatterWhoWalkedUnderTheStarterIsHis)
     EXPECT_EQ(stat.pitchers.back().runs, 1);
 }
 
+TEST(PitchingRules, RunOfABatterWhoReachedOnTheRelieversFirstPitchIsTheRelievers)
+{
+    TestGame t;
+    const PLAYER reliever = player("Reliever", pos::Pitcher);
+    // Two balls from the starter; the reliever's first pitch is a single; he comes round to score.
+    AT_BAT ab = atBat(t.visitors[0], t.hp(), {2, 2, 4, 6, 6, 6});
+    ab.pitchers[0].lastAction = 1;
+    ab.pitchers[1].pitcher = reliever;
+    onBase(ab, OnBaseKind::Single, 4);
+    ab.earned = 1;
+    t.add(0, true, ab);
+
+    const Stat stat = statsOf(t.game, "Home");
+    EXPECT_EQ(pitcherOf(stat, "HP").runs, 0);
+    EXPECT_EQ(pitcherOf(stat, "HP").earnedRuns, 0);
+    EXPECT_EQ(pitcherOf(stat, "Reliever").runs, 1);
+    EXPECT_EQ(pitcherOf(stat, "Reliever").earnedRuns, 1);
+    EXPECT_EQ(pitcherOf(stat, "Reliever").hits, 1);
+    EXPECT_EQ(pitcherOf(stat, "Reliever").battersFaced, 1);
+}
+
 TEST(PitchingRules, PassedBallAdvanceIsChargedToTheCatcherOfThatMomentWithoutChangingTheGame)
 {
     TestGame t;

@@ -48,7 +48,7 @@ TEST(ScoreboardCounts, LineScoreShowsTheLastNineInningsAndBlanksWhereATeamHasNot
         if (i < 10)
             game->innings[i].bottom.atBats = {i == 0 ? run() : outMade()};
     }
-    const LineScore late = lineScoreOf(*game);
+    const LineScore late = lineScoreOf(*game, game->currentHalf().atBats.at(0));
     EXPECT_EQ(late.firstInning, 3);
     ASSERT_EQ(late.visitors.size(), 9u);
     EXPECT_EQ(late.visitors.back(), 1);
@@ -58,11 +58,32 @@ TEST(ScoreboardCounts, LineScoreShowsTheLastNineInningsAndBlanksWhereATeamHasNot
 
     auto first = std::make_unique<Game>();
     first->innings[0].top.atBats = {run(), run(), outMade()};
-    const LineScore early = lineScoreOf(*first);
+    const LineScore early = lineScoreOf(*first, first->currentHalf().atBats.at(0));
     EXPECT_EQ(early.firstInning, 1);
     ASSERT_EQ(early.home.size(), 9u);
     EXPECT_EQ(early.visitors[0], 2);
     EXPECT_EQ(early.home[0], std::nullopt);
+}
+
+TEST(ScoreboardCounts, TheLineScoreCountsThePlayBeingScored)
+{
+    // The home side's leadoff man homers in the bottom of the first: his at-bat is not stored yet.
+    auto game = std::make_unique<Game>();
+    game->innings[0].top.atBats = {outMade(), outMade(), outMade()};
+    game->topHalf = 0;
+    game->currentAtBat = 0;
+    AT_BAT homeRun = run();
+    homeRun.onBaseKind = OnBaseKind::HomeRun;
+    homeRun.actions[0] = action::OnBase;
+    homeRun.lastAction = 0;
+    const LineScore score = lineScoreOf(*game, homeRun);
+    EXPECT_EQ(score.home[0], 1);
+    EXPECT_EQ(score.homeTotal, 1);
+    EXPECT_EQ(score.visitors[0], 0);
+    // A stored copy in the working slot is the working at-bat, never counted twice.
+    game->innings[0].bottom.atBats = {homeRun};
+    EXPECT_EQ(lineScoreOf(*game, homeRun).homeTotal, 1);
+    EXPECT_EQ(lineScoreOf(*game, emptyAtBat()).homeTotal, 0);
 }
 
 TEST(ScoreboardCounts, SituationAndBatterLines)

@@ -1,4 +1,4 @@
-#include "shell/LineupChangesDialog.h"
+#include "scoring/LineupChangesDialog.h"
 
 #include "common/CommandIds.h"
 #include "common/GameDocument.h"
@@ -7,7 +7,6 @@
 #include "model/LogoPath.h"
 #include "model/TextCodec.h"
 #include "model/Vocabulary.h"
-#include "shell/RosterEdit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -41,9 +40,11 @@ QPushButton* button(QWidget* parent, const QString& text, int id)
 
 } // namespace
 
-LineupChangesDialog::LineupChangesDialog(const Game& game, RosterChanged rosterChanged, QWidget* parent)
-    : RememberPosDialog(parent), m_game(game), m_rosterChanged(std::move(rosterChanged)), m_tabs(new QTabWidget(this)),
-      m_logo(new PictureLabel(this, true)), m_roster(button(this, tr("Edit &Roster..."), 115))
+LineupChangesDialog::LineupChangesDialog(const Game& game, RosterChanged rosterChanged, QWidget* parent,
+                                         EditRoster editRoster)
+    : RememberPosDialog(parent), m_game(game), m_rosterChanged(std::move(rosterChanged)),
+      m_editRoster(std::move(editRoster)), m_tabs(new QTabWidget(this)), m_logo(new PictureLabel(this, true)),
+      m_roster(button(this, tr("Edit &Roster..."), 115))
 {
     setWindowTitle(tr("Lineup Changes"));
     setObjectName(QStringLiteral("LineupChangesDialog"));
@@ -52,6 +53,7 @@ LineupChangesDialog::LineupChangesDialog(const Game& game, RosterChanged rosterC
     m_logo->setFixedSize(72, 72);
     m_roster->setToolTip(tr("Edit the names, uniform numbers and hands of this team's players, or add players"));
     connect(m_roster, &QPushButton::clicked, this, &LineupChangesDialog::editRoster);
+    m_roster->setEnabled(static_cast<bool>(m_editRoster));
 
     m_tabs->addTab(buildPage(true), shown(std::string(textOf(game.home.name))));
     m_tabs->addTab(buildPage(false), shown(std::string(textOf(game.visitors.name))));
@@ -226,10 +228,9 @@ void LineupChangesDialog::editRoster()
 {
     const bool homeTeam = m_tabs->currentIndex() == 0;
     Team copy = homeTeam ? m_game.home : m_game.visitors;
-    RosterEdit editor(copy, true, true, this);
-    if (editor.exec() != cmd::ResultOk)
+    if (!m_editRoster || !m_editRoster(copy, this))
         return;
-    if (MessageBox::question(this, Message{kRosterQuestion, "", Icon::Question, Buttons::YesNo}) != Answer::Yes)
+    if (MessageBox::question(this, Message{kRosterQuestion, "", Icon::Question, Buttons::YesNo, true}) != Answer::Yes)
         return;
     if (m_rosterChanged)
         m_rosterChanged(homeTeam, copy);
@@ -253,13 +254,13 @@ void LineupChangesDialog::reject()
     done(cmd::ResultCancel);
 }
 
-void runLineupChanges(QWidget* parent, GameDocument& document)
+void runLineupChanges(QWidget* parent, GameDocument& document, const LineupChangesDialog::EditRoster& editRoster)
 {
     if (!document.scoring())
         return;
     LineupChangesDialog dialog(
         document.game(), [&document](bool homeTeam, const Team& edited) { document.replaceTeam(homeTeam, edited); },
-        parent);
+        parent, editRoster);
     if (dialog.exec() != cmd::ResultOk)
         return;
     GuiPrompter prompter(parent);

@@ -1,5 +1,9 @@
-#include "scoring/GameEdit.h"
+#include "shell/GameEdit.h"
 
+#include "common/CommandIds.h"
+#include "common/FieldEdit.h"
+#include "common/FileDialog.h"
+#include "common/MessageBox.h"
 #include "files/GameFile.h"
 #include "files/TeamFile.h"
 #include "model/Calendar.h"
@@ -7,10 +11,6 @@
 #include "model/TextCodec.h"
 #include "scoring/MinuteSpinBox.h"
 #include "shell/CalendarDialog.h"
-#include "shell/CommandIds.h"
-#include "common/FieldEdit.h"
-#include "common/FileDialog.h"
-#include "common/MessageBox.h"
 #include "shell/ShellContext.h"
 #include "shell/TeamEdit.h"
 

@@ -1,10 +1,10 @@
-#include "shell/UndoSubstitutionDialog.h"
+#include "scoring/UndoSubstitutionDialog.h"
 
 #include "common/CommandIds.h"
 #include "common/GameDocument.h"
+#include "common/HelpBrowser.h"
 #include "model/Substitutions.h"
 #include "model/TextCodec.h"
-#include "shell/HelpBrowser.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

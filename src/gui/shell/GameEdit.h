@@ -3,8 +3,8 @@
 // Edit Game Information: date, field, umpires, times, season, attendance and the two teams. Ends with OK (1),
 // Cancel (2) or Start (1001); the game's header takes the working copy on OK and Start.
 
-#include "model/Game.h"
 #include "common/RememberPosDialog.h"
+#include "model/Game.h"
 
 #include <array>
 

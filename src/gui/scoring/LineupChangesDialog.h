@@ -32,9 +32,12 @@ public:
     static constexpr int kRows = 20;
     // Carries an edited copy of a team into the game; the dialog reads the game again afterwards.
     using RosterChanged = std::function<void(bool homeTeam, const Team& edited)>;
+    // The roster editor on a copy of a team; true for OK. Without it the roster button is grey.
+    using EditRoster = std::function<bool(Team& team, QWidget* parent)>;
 
     // game must outlive the dialog; it is read, never written.
-    LineupChangesDialog(const Game& game, RosterChanged rosterChanged, QWidget* parent = nullptr);
+    LineupChangesDialog(const Game& game, RosterChanged rosterChanged, QWidget* parent = nullptr,
+                        EditRoster editRoster = {});
 
     // The rows as the scorer left them, valid after OK.
     const std::vector<LineupChangeRow>& homeRows() const { return m_homeAnswer; }
@@ -84,6 +87,7 @@ private:
 
     const Game& m_game;
     RosterChanged m_rosterChanged;
+    EditRoster m_editRoster;
     std::array<Page, 2> m_pages;
     QTabWidget* m_tabs;
     PictureLabel* m_logo;
@@ -94,6 +98,6 @@ private:
 
 // Substitutions (command 1212) while a game is scored: the dialog on the document's game; on OK the rows are
 // applied through the document. A roster edit confirmed in the dialog replaces the game's team at once.
-void runLineupChanges(QWidget* parent, GameDocument& document);
+void runLineupChanges(QWidget* parent, GameDocument& document, const LineupChangesDialog::EditRoster& editRoster);
 
 } // namespace tallyvane

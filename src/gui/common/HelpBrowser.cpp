@@ -1,4 +1,4 @@
-#include "shell/HelpBrowser.h"
+#include "common/HelpBrowser.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
