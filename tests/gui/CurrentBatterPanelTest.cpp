@@ -11,6 +11,8 @@
 #include "common/GameDocument.h"
 #include "files/GameFile.h"
 #include "files/TeamFile.h"
+#include "model/Lineup.h"
+#include "model/PlayState.h"
 #include "model/Vocabulary.h"
 #include "render/CurrentBatterPicture.h"
 #include "scoring/CurrentBatterPanel.h"
@@ -24,6 +26,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -49,14 +53,13 @@ public:
 // A document scoring a simulator game (nine-man lineups, first inning prepared) with a panel on it.
 struct Scoring
 {
-    explicit Scoring(GuiFixture& f, const QString& file = {})
+    explicit Scoring(GuiFixture& f, const QString& file = {}, Game game = simulatedGameSetup(7))
     {
         f.shell->settings.recordPitchData = false;
         f.shell->settings.recordHitToData = false;
         f.shell->settings.soundIsOn = false;
         document = std::make_unique<GameDocument>(f.shell->settings);
         scorer.onRefresh = [this](bool moved) { document->sessionRefreshed(moved); };
-        Game game = simulatedGameSetup(7);
         if (!file.isEmpty())
             setText(game.filePath, file.toStdString());
         document->open(std::move(game), scorer);
@@ -102,6 +105,7 @@ private slots:
     void hitLocationClickIsStoredInDiamondPixels();
     void batterSideMenuFlipsTheBatterAndTheLineup();
     void enterAndEscapeStopTheGame();
+    void finishedAtBatsExtraOutsAndMovesAreCaught();
     void oneSignalPerCommandAndNoneForARefusal();
     void mainWindowWhileScoring();
     void saveAndReloadWhileScoring();
@@ -315,6 +319,74 @@ void CurrentBatterPanelTest::enterAndEscapeStopTheGame()
     QCOMPARE(changed.size(), 1);
     QVERIFY(changed.at(0).at(0).value<GameDocument::Changes>() & GameDocument::Closed);
     QVERIFY(QFile::exists(f.path("stop.gam")));
+}
+
+// Three faults a scorer met at the panel: pitches taken after the at-bat was over, a fourth out passing unseen, and
+// a question whose Enter moved an at-bat into the wrong inning.
+void CurrentBatterPanelTest::finishedAtBatsExtraOutsAndMovesAreCaught()
+{
+    GuiFixture f;
+    {
+        Scoring s(f);
+        QVERIFY(QTest::qWaitForWindowActive(s.panel.get()));
+        s.scorer.script({batterOutChoice(OutKind::GroundOut), fielders({6, 3})});
+        QTest::keyClick(s.panel.get(), 't');
+        QVERIFY(s.atBat().isOut);
+        const int pitches = s.atBat().pitchCount;
+        s.scorer.take();
+        for (char key : {'k', 'b', 'f'})
+            QTest::keyClick(s.panel.get(), key);
+        QCOMPARE(s.atBat().pitchCount, pitches);
+        const std::string refused =
+            "warning [Batter Already Out?] This batter is already out: no more pitches can be recorded for him.";
+        QCOMPARE(s.scorer.take(), (std::vector<std::string>{refused, refused, refused}));
+    }
+    {
+        Scoring s(f);
+        QVERIFY(QTest::qWaitForWindowActive(s.panel.get()));
+        for (int batter = 0; batter < 4; ++batter) {
+            s.scorer.script({no()});
+            if (batter == 3)
+                s.scorer.script({no("This half inning now has 4 outs; it ends after 3.\n\nGo to the next half "
+                                    "inning?")});
+            for (int pitch = 0; pitch < 3; ++pitch)
+                QTest::keyClick(s.panel.get(), 'k');
+            QVERIFY(s.atBat().isOut);
+            if (batter < 3)
+                QTest::keyClick(s.panel.get(), 'x');
+        }
+        QVERIFY(s.scorer.scriptUsedUp());
+        QVERIFY(s.document->game().topHalf); // the scorer chose to go on
+    }
+    {
+        Game game = simulatedGameSetup(7);
+        CopyInningLineups(game, 2);
+        for (int spot = 1; spot <= 4; ++spot) {
+            AT_BAT ab = FetchAtBat(game, spot <= 3 ? 0 : 1, true, 5, spot);
+            ab.actions[++ab.lastAction] = spot <= 3 ? action::Out : action::Ball;
+            ab.isOut = spot <= 3 ? 1 : 0;
+            ab.outNumber = spot <= 3 ? spot : 0;
+            StoreAtBat(game, ab, spot <= 3 ? 0 : 1, true, 5);
+        }
+        game.currentAtBat = 2;
+        game.currentBattingSpot = 3;
+        Scoring s(f, {}, game);
+        QVERIFY(QTest::qWaitForWindowActive(s.panel.get()));
+        s.scorer.script({no()});
+        QTest::keyClick(s.panel.get(), 'x');
+        const std::vector<std::string> asked = s.scorer.take();
+        QVERIFY(!asked.empty());
+        QVERIFY2(asked.back().find("Move data to this inning ? (yes/NO) -> no") != std::string::npos,
+                 asked.back().c_str());
+        QCOMPARE(s.document->game().currentAtBat, 2);
+        QCOMPARE(s.document->game().innings[1].top.atBats.size(), std::size_t(1));
+        // The box itself: Enter answers No.
+        const auto box =
+            MessageBox::create(nullptr, Message{"Move?", "Question", Icon::Question, Buttons::YesNo, true});
+        QCOMPARE(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::No));
+        const auto plain = MessageBox::create(nullptr, Message{"Go on?", "Question", Icon::Question, Buttons::YesNo});
+        QVERIFY(static_cast<QAbstractButton*>(plain->defaultButton()) != plain->button(QMessageBox::No));
+    }
 }
 
 void CurrentBatterPanelTest::oneSignalPerCommandAndNoneForARefusal()

@@ -447,6 +447,8 @@ void ScoringDialogsTest::runnerDestination_data()
     QTest::newRow("his own base: he stays") << 2 << "2" << 2;
     QTest::newRow("a base behind him is ignored") << 2 << "13" << 3;
     QTest::newRow("out") << 3 << "o" << kHighBaseOut;
+    QTest::newRow("out at home from second") << 2 << "h" << kOutAtBase + 4;
+    QTest::newRow("no out at home from third: Out is the out going home") << 3 << "h\x1b" << 0;
     QTest::newRow("closed without a choice") << 1 << "\x1b" << 0;
     QTest::newRow("Enter on his own base, focused at opening") << 3 << "\n" << 3;
 }
@@ -493,6 +495,10 @@ void ScoringDialogsTest::runnerDestination()
                 QTest::mouseClick(d->baseBox(c.digitValue()), Qt::LeftButton);
             else if (c == QLatin1Char('o'))
                 QTest::mouseClick(d->outButton(), Qt::LeftButton);
+            else if (c == QLatin1Char('h') && d->outAtButton(4))
+                QTest::mouseClick(d->outAtButton(4), Qt::LeftButton);
+            else if (c == QLatin1Char('h'))
+                continue;
             else
                 d->reject();
             if (c.isDigit() && d->isVisible())

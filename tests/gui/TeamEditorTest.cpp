@@ -196,9 +196,15 @@ void TeamEditorTest::updateAndDeleteWorkOnTheCurrentPlayer()
 void TeamEditorTest::clearAllLeavesNoPlayerSelected()
 {
     GuiFixture f;
-    Team team = teamOf({player("Ann", 1, pos::Catcher)});
+    PLAYER lefty = player("Ann", 1, pos::Catcher);
+    lefty.batsRight = lefty.throwsRight = 0;
+    Team team = teamOf({lefty});
     RosterEdit d(team, false, false);
+    d.selectRosterEntry(0);
+    QVERIFY(d.batsLeft()->isChecked() && d.throwsLeft()->isChecked());
     d.clearAll();
+    // The next player entered is right-handed unless the scorer says otherwise.
+    QVERIFY(d.batsRight()->isChecked() && d.throwsRight()->isChecked());
     QCOMPARE(d.windowTitle(), QStringLiteral("No Player Selected"));
     QCOMPARE(d.currentPlayer(), -1);
     QVERIFY(d.nameEdit()->text().isEmpty());

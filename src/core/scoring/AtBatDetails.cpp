@@ -61,6 +61,28 @@ void takeName(FIELDER_ENTRY& entry, const Team& team, int index)
         setText(entry.name, kBlankEntry);
 }
 
+template <std::size_t N>
+bool blankName(const char (&name)[N])
+{
+    const std::string_view text = textOf(name);
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The position a fielding player held at the game's current at-bat; his roster position when he held none.
+int positionHeldAt(const Game& game, const Team& fielding, std::string_view name)
+{
+    for (int position = pos::Pitcher; position <= pos::Last; ++position) {
+        const PLAYER held =
+            PlayerAtPositionAt(game.currentHalf(), position, game.currentInning + 1, game.currentAtBat + 1);
+        if (textOf(held.name) == name)
+            return position;
+    }
+    for (const PLAYER& p : fielding.players)
+        if (textOf(p.name) == name)
+            return p.position;
+    return pos::Bench;
+}
+
 // The kinds are plain numbers here: they index the editor's error-type lists.
 constexpr int kPassedBallError = code(ErrorKind::PassedBall);
 
@@ -222,9 +244,25 @@ void ApplyAtBatDetails(const Game& game, AT_BAT& atBat, const AtBatDetailsAnswer
         }
     }
 
+    // The fielders of the out: a name chosen past the stored count adds a fielder, a blank at the end takes one
+    // away, and a fielder named anew plays where he stood at this at-bat, so the count, the card ("6-3") and the
+    // putouts and assists follow what the scorer entered.
+    const int storedCount = std::clamp<int32_t>(int32_t{atBat.outFielderCount}, 0, kMaxFielders);
+    for (int i = 0; i < kMaxFielders; ++i) {
+        if (!isSelected(answer.outFielders[i], fieldingEntries))
+            continue;
+        const std::string before(textOf(atBat.outFielders[i].name));
+        takeName(atBat.outFielders[i], fielding, answer.outFielders[i]);
+        const std::string_view now = textOf(atBat.outFielders[i].name);
+        if ((i >= storedCount || now != before) && !blankName(atBat.outFielders[i].name))
+            atBat.outFielders[i].position = positionHeldAt(game, fielding, now);
+    }
+    int count = 0;
     for (int i = 0; i < kMaxFielders; ++i)
-        if (isSelected(answer.outFielders[i], fieldingEntries))
-            takeName(atBat.outFielders[i], fielding, answer.outFielders[i]);
+        if (i < storedCount || isSelected(answer.outFielders[i], fieldingEntries))
+            if (!blankName(atBat.outFielders[i].name))
+                count = i + 1;
+    atBat.outFielderCount = count;
 
     for (int path = 0; path < kBasePaths; ++path) {
         if (!isSelected(answer.errorFielders[path], fieldingEntries))

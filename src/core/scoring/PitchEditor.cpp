@@ -251,7 +251,7 @@ PitchEditorOutcome PitchEditor::remove()
         m_prompter.playSound(sound::Question);
         const Answer a = m_prompter.show(
             Message{"You've deleted all of the pitch data.  Select 'Yes' to confirm and close this dialog",
-                    "Delete All Pitches", Icon::Question, Buttons::YesNo});
+                    "Delete All Pitches", Icon::Question, Buttons::YesNo, true});
         if (a != Answer::Yes)
             return PitchEditorOutcome::Stay;
         m_atBat.pitches[m_index].inUse = 0;

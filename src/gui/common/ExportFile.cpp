@@ -32,7 +32,7 @@ std::optional<ExportTarget> chooseExportTarget(QWidget* parent, const QString& p
                                                  Icon::Question, Buttons::YesNo}) == Answer::Yes) {
             target.append = true;
         } else if (MessageBox::question(parent, Message{"Overwrite Existing File?", caption, Icon::Question,
-                                                        Buttons::YesNo}) != Answer::Yes) {
+                                                        Buttons::YesNo, true}) != Answer::Yes) {
             return std::nullopt;
         }
     }

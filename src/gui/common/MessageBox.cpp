@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include <deque>
+#include <memory>
 #include <functional>
 
 namespace tallyvane {
@@ -67,25 +68,34 @@ Answer testAnswer(const Message& message)
 
 } // namespace
 
+std::unique_ptr<QMessageBox> MessageBox::create(QWidget* parent, const Message& message)
+{
+    auto box = std::make_unique<QMessageBox>(
+        qtIcon(message.icon),
+        QString::fromStdString(message.caption.empty() ? std::string(kAppTitle) : message.caption),
+        QString::fromStdString(message.text), QMessageBox::NoButton, parent);
+    switch (message.buttons) {
+    case Buttons::Ok:
+        box->setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::YesNo:
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case Buttons::YesNoCancel:
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    if (message.noIsDefault && message.buttons != Buttons::Ok)
+        box->setDefaultButton(QMessageBox::No);
+    return box;
+}
+
 Answer MessageBox::show(QWidget* parent, const Message& message)
 {
     if (hooks().testMode)
         return testAnswer(message);
-    QMessageBox box(qtIcon(message.icon),
-                    QString::fromStdString(message.caption.empty() ? std::string(kAppTitle) : message.caption),
-                    QString::fromStdString(message.text), QMessageBox::NoButton, parent);
-    switch (message.buttons) {
-    case Buttons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-    case Buttons::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-    case Buttons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
-    }
-    switch (box.exec()) {
+    const std::unique_ptr<QMessageBox> box = create(parent, message);
+    switch (box->exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:

@@ -6,8 +6,10 @@
 #include "model/Prompter.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 namespace tallyvane {
@@ -17,6 +19,8 @@ class MessageBox
 public:
     // Shows the message as it is (no sound). An empty caption means the application's title.
     static Answer show(QWidget* parent, const Message& message);
+    // The box show() runs: its caption, text, icon, buttons and default button.
+    static std::unique_ptr<QMessageBox> create(QWidget* parent, const Message& message);
     // Sound 503, then the message.
     static Answer warning(QWidget* parent, const Message& message);
     // Sound 501, then the message.

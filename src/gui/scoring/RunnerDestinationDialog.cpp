@@ -47,11 +47,29 @@ RunnerDestinationDialog::RunnerDestinationDialog(const RunnerPrompt& prompt, QWi
         accept();
     });
 
+    // A runner thrown out two or three bases ahead (from second, out at home on a single): the bases he made on
+    // the play, then his out going to the last one.
+    for (int base = prompt.base + 2; base <= 4; ++base) {
+        if (prompt.base < 1)
+            break;
+        auto* button = new QPushButton(base == 4 ? tr("Out at &Home") : tr("Out at &3rd"), this);
+        button->setAutoDefault(false);
+        button->setToolTip(tr("He made the bases before it on the play and was put out there"));
+        connect(button, &QPushButton::clicked, this, [this, base] {
+            m_answer = kOutAtBase + base;
+            accept();
+        });
+        m_outAt[base - 1] = button;
+    }
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(picture);
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(m_out);
+    for (QPushButton* button : m_outAt)
+        if (button)
+            row->addWidget(button);
     row->addStretch();
     layout->addLayout(row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -62,6 +80,11 @@ RunnerDestinationDialog::RunnerDestinationDialog(const RunnerPrompt& prompt, QWi
 QCheckBox* RunnerDestinationDialog::baseBox(int base) const
 {
     return base >= 1 && base <= 4 ? m_bases[base - 1] : nullptr;
+}
+
+QPushButton* RunnerDestinationDialog::outAtButton(int base) const
+{
+    return base >= 1 && base <= 4 ? m_outAt[base - 1] : nullptr;
 }
 
 void RunnerDestinationDialog::clickBase(int base)
@@ -84,6 +107,10 @@ void RunnerDestinationDialog::keyPressEvent(QKeyEvent* event)
         }
         if (key == Qt::Key_O) {
             m_out->click();
+            return;
+        }
+        if (key == Qt::Key_H && m_outAt[3]) {
+            m_outAt[3]->click();
             return;
         }
     }

@@ -537,6 +537,9 @@ void RosterEdit::clearAll()
     m_name->setFocus();
     m_uniform->clear();
     m_uniformList->setCurrentIndex(-1);
+    // The next player entered starts from the defaults, not from the hands of the one shown before.
+    m_batsRight->setChecked(true);
+    m_throwsRight->setChecked(true);
     if (!m_gameInProgress) {
         m_updating = true;
         m_position->setCurrentIndex(-1);

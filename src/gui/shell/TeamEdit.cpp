@@ -184,7 +184,7 @@ void TeamEdit::saveOrExport()
     if (target.kind == TeamFileKind::TeamFile && !nameConfirmed())
         return;
     const std::string caption = QFileInfo(QString::fromStdString(target.path)).fileName().toStdString();
-    const Message overwrite{"Overwrite Existing File?", caption, Icon::Question, Buttons::YesNo};
+    const Message overwrite{"Overwrite Existing File?", caption, Icon::Question, Buttons::YesNo, true};
     bool append = false;
     if (QFileInfo::exists(QString::fromStdString(target.path))) {
         if (target.kind == TeamFileKind::TeamFile) {

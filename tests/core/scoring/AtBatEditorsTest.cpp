@@ -267,7 +267,7 @@ TEST(AtBatDetailsOk, ChosenEntriesAreWrittenBack)
     answer.pitchers[2] = 7;              // Quinn, whose entry is "No Actions"
     answer.lastEvents[2] = 4;
     answer.outPitcher = 6;
-    answer.outFielders[0] = 5;   // Ortiz; the position stays
+    answer.outFielders[0] = 5;   // Ortiz, who plays right field
     answer.errorFielders[0] = 1; // King, throwing error
     answer.errorKinds[0] = code(ErrorKind::Throwing);
     answer.errorFielders[2] = 4; // Nash, but Passed Ball cannot be chosen here
@@ -289,13 +289,48 @@ TEST(AtBatDetailsOk, ChosenEntriesAreWrittenBack)
     EXPECT_EQ(cp(g.atBat.pitchers[2].lastAction), -1);
     EXPECT_EQ(name(g.atBat.outPitcher), "Price");
     EXPECT_EQ(name(g.atBat.outFielders[0]), "Ortiz");
-    EXPECT_EQ(cp(g.atBat.outFielders[0].position), pos::CenterField);
+    EXPECT_EQ(cp(g.atBat.outFielders[0].position), pos::RightField);
     EXPECT_EQ(cp(g.atBat.outFielderCount), 1);
     EXPECT_EQ(name(g.atBat.errorFielders[0]), "King");
     EXPECT_EQ(cp(g.atBat.errorKinds[0]), ErrorKind::Throwing);
     EXPECT_EQ(name(g.atBat.errorFielders[2]), "Nash");
     EXPECT_EQ(cp(g.atBat.errorKinds[2]), ErrorKind::None);
     EXPECT_TRUE(prompter.events().empty());
+}
+
+TEST(AtBatDetailsOk, TheFieldersOfTheOutAreCountedAsEntered)
+{
+    // A 6-3 ground out recorded as "GO 3": the scorer names the short stop first and the first baseman second.
+    DetailsGame g;
+    g.act(action::Out);
+    g.atBat.isOut = 1;
+    g.atBat.outKind = OutKind::GroundOut;
+    g.atBat.outFielderCount = 1;
+    g.atBat.outFielders[0].position = pos::First;
+    setText(g.atBat.outFielders[0].name, "Lopez");
+    const AtBatDetailsView view = OpenAtBatDetails(g.game, g.atBat);
+    ASSERT_EQ(view.outFielders.size(), 1u);
+
+    AtBatDetailsAnswer answer = unchangedAnswer(view);
+    answer.outFielders[0] = 1; // King, the short stop, first
+    answer.outFielders[1] = 2; // Lopez at first
+    ApplyAtBatDetails(g.game, g.atBat, answer, nullptr);
+    EXPECT_EQ(cp(g.atBat.outFielderCount), 2);
+    EXPECT_EQ(name(g.atBat.outFielders[0]), "King");
+    EXPECT_EQ(cp(g.atBat.outFielders[0].position), pos::ShortStop);
+    EXPECT_EQ(name(g.atBat.outFielders[1]), "Lopez");
+    EXPECT_EQ(cp(g.atBat.outFielders[1].position), pos::First);
+
+    // A third added, then the blank entry taken for the last: the count follows.
+    answer = unchangedAnswer(OpenAtBatDetails(g.game, g.atBat));
+    answer.outFielders[2] = 4; // Nash, third base
+    ApplyAtBatDetails(g.game, g.atBat, answer, nullptr);
+    EXPECT_EQ(cp(g.atBat.outFielderCount), 3);
+    EXPECT_EQ(cp(g.atBat.outFielders[2].position), pos::Third);
+    answer = unchangedAnswer(OpenAtBatDetails(g.game, g.atBat));
+    answer.outFielders[2] = DetailsGame::kBlank;
+    ApplyAtBatDetails(g.game, g.atBat, answer, nullptr);
+    EXPECT_EQ(cp(g.atBat.outFielderCount), 2);
 }
 
 TEST(AtBatDetailsOk, PitcherSlotsClearAndALaterSlotBeforeTheEarlierEndsAtTheLastAction)
