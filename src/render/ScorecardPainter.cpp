@@ -26,6 +26,7 @@ const QColor kDiamondLine(190, 190, 190);
 const QColor kMarkGrey(64, 64, 64);
 
 constexpr double kHalfRow = kScorecardCellHeight / 2.0;
+constexpr double kHeadingTextHeight = 12;
 
 QColor colorOf(uint32_t value)
 {
@@ -84,16 +85,17 @@ void drawArrow(QPainter& painter, QPointF at)
 }
 
 void drawSubstitutionMark(QPainter& painter, const DiagramText& text, const PLAYER& player, double top,
-                          const LineupColumns& columns, const ScorecardStyle& style)
+                          double lineHeight, const LineupColumns& columns, const ScorecardStyle& style)
 {
     const double left = columns.substitution;
     const double width = columns.right - left;
     painter.setPen(style.text);
-    text.drawCentred(painter, left + width / 2, top + 3, QString::number(player.enteredInning));
-    const double sixth = kScorecardCellHeight / 6.0;
+    text.drawCentred(painter, left + width / 2, top + std::min(3.0, (lineHeight - text.height()) / 2),
+                     QString::number(player.enteredInning));
+    const double sixth = lineHeight / 3.0;
     QPolygonF mark;
     if (!player.enteredTop) {
-        const double bottom = top + kHalfRow;
+        const double bottom = top + lineHeight;
         mark << QPointF(left, bottom - sixth) << QPointF(left + width / 3, bottom) << QPointF(left, bottom);
     } else {
         const double right = columns.right;
@@ -104,13 +106,13 @@ void drawSubstitutionMark(QPainter& painter, const DiagramText& text, const PLAY
     painter.drawPolygon(mark);
 }
 
-void drawPlayerLine(QPainter& painter, const DiagramText& text, const PLAYER& player, double top, bool current,
-                    const LineupColumns& columns, const ScorecardStyle& style)
+void drawPlayerLine(QPainter& painter, const DiagramText& text, const PLAYER& player, double top, double lineHeight,
+                    bool current, const LineupColumns& columns, const ScorecardStyle& style)
 {
     if (current)
-        painter.fillRect(QRectF(1, top + 1, columns.right - 2, kHalfRow - 1), style.highlight);
+        painter.fillRect(QRectF(1, top + 1, columns.right - 2, lineHeight - 1), style.highlight);
     painter.setPen(style.text);
-    const double textTop = top + 3;
+    const double textTop = top + std::min(3.0, (lineHeight - text.height()) / 2);
     text.drawCentred(painter, (columns.number + columns.name) / 2, textTop, uniformOf(player));
     double nameLeft = columns.name + 3;
     if (current) {
@@ -120,13 +122,13 @@ void drawPlayerLine(QPainter& painter, const DiagramText& text, const PLAYER& pl
     painter.setPen(style.text);
     // A long name stops at the Pos column.
     painter.save();
-    painter.setClipRect(QRectF(nameLeft, top, std::max(0.0, columns.position - nameLeft - 1), kHalfRow),
+    painter.setClipRect(QRectF(nameLeft, top, std::max(0.0, columns.position - nameLeft - 1), lineHeight),
                         Qt::IntersectClip);
     text.draw(painter, QPointF(nameLeft, textTop), QString::fromLatin1(textOf(player.name)));
     painter.restore();
     text.drawCentred(painter, (columns.position + columns.substitution) / 2, textTop,
                      QString::fromStdString(PositionAbbrev(player.position)));
-    drawSubstitutionMark(painter, text, player, top, columns, style);
+    drawSubstitutionMark(painter, text, player, top, lineHeight, columns, style);
 }
 
 // ---- cells ----
@@ -239,14 +241,30 @@ void paintLineup(QPainter& painter, const QSizeF& area, const LineupView& view, 
             const double top = firstTop + (spot - 1) * kScorecardCellHeight;
             if (top + kScorecardCellHeight < 0)
                 continue;
-            const SpotHolders holders = holdersOf(game, spot);
             const bool current = view.markCurrentBatter && spot == game.currentBattingSpot;
+            const std::vector<const PLAYER*> all = HoldersOfSpot(game, spot);
+            if (all.size() > 2) {
+                // Three or more players held the spot (a pinch hitter, then a defensive substitute): each keeps
+                // a line, the row split evenly, the one holding it now last.
+                const double line = static_cast<double>(kScorecardCellHeight) / static_cast<double>(all.size());
+                const DiagramText small(style.fontFamily, std::min(14.0, line - 2), QFont::DemiBold);
+                painter.setPen(QPen(Qt::black, 1));
+                for (std::size_t i = 0; i < all.size(); ++i) {
+                    painter.setBrush(i == 0 ? style.firstPlayerBackground : style.secondPlayerBackground);
+                    painter.drawRect(QRectF(0.5, top + i * line + 0.5, columns.right - 1, line - 1));
+                }
+                for (std::size_t i = 0; i < all.size(); ++i)
+                    drawPlayerLine(painter, small, *all[i], top + i * line, line, current && i + 1 == all.size(),
+                                   columns, style);
+                continue;
+            }
+            const SpotHolders holders = holdersOf(game, spot);
             if (holders.replaced) {
-                drawPlayerLine(painter, text, *holders.replaced, top, false, columns, style);
+                drawPlayerLine(painter, text, *holders.replaced, top, kHalfRow, false, columns, style);
                 if (holders.holder)
-                    drawPlayerLine(painter, text, *holders.holder, top + kHalfRow, current, columns, style);
+                    drawPlayerLine(painter, text, *holders.holder, top + kHalfRow, kHalfRow, current, columns, style);
             } else if (holders.holder) {
-                drawPlayerLine(painter, text, *holders.holder, top, current, columns, style);
+                drawPlayerLine(painter, text, *holders.holder, top, kHalfRow, current, columns, style);
             }
         }
     }
@@ -322,15 +340,23 @@ void paintAtBats(QPainter& painter, const QSizeF& area, const ScorecardLayout& l
         painter.drawLine(corner + QPointF(-5, 5), corner + QPointF(5, -5));
     }
 
-    const DiagramText headingText(style.fontFamily, 12, QFont::DemiBold);
+    const DiagramText headingText(style.fontFamily, kHeadingTextHeight, QFont::DemiBold);
     for (const InningHeading& heading : layout.headings) {
         const double left = cellLeft(heading.firstColumn, view.firstColumn);
         const double width = heading.columnCount * kScorecardCellWidth;
         if (left + width < exposed.left() || left > exposed.right())
             continue;
         painter.setPen(Qt::black);
-        headingText.drawCentred(painter, left + width / 2, headerTop + 2,
-                                QStringLiteral("Inning %1").arg(heading.inning + 1));
+        // "Inning 10" is wider than one column: a heading shrinks to its columns, so the last one is never cut
+        // at the card's edge nor runs into its neighbour.
+        const QString caption = QStringLiteral("Inning %1").arg(heading.inning + 1);
+        const double room = width - 2;
+        const double natural = headingText.width(caption);
+        if (natural > room)
+            DiagramText(style.fontFamily, kHeadingTextHeight * room / natural, QFont::DemiBold)
+                .drawCentred(painter, left + width / 2, headerTop + 2, caption);
+        else
+            headingText.drawCentred(painter, left + width / 2, headerTop + 2, caption);
         if (heading.current && view.markCurrent) {
             painter.setPen(view.game->topHalf ? QColor(Qt::red) : QColor(Qt::blue));
             headingText.draw(painter, QPointF(left + 3, headerTop + (view.game->topHalf ? 0 : 10)),

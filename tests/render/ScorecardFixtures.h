@@ -12,12 +12,13 @@
 
 namespace tallyvane::testing {
 
-inline void addPinchHitter(Game& game, int spot, int inning)
+inline void addPinchHitter(Game& game, int spot, int inning, const char* name = "Quill Pinch", int uniform = 31,
+                           int position = pos::PinchHitter)
 {
     PLAYER hitter{};
-    setText(hitter.name, "Quill Pinch");
-    hitter.uniform = 31;
-    hitter.position = pos::PinchHitter;
+    setText(hitter.name, name);
+    hitter.uniform = uniform;
+    hitter.position = position;
     hitter.battingOrder = spot;
     hitter.enteredInning = inning; // one-based
     hitter.enteredTop = 1;

@@ -7,6 +7,7 @@
 
 #include "files/GameFile.h"
 #include "files/Settings.h"
+#include "model/Lineup.h"
 #include "render/ScorecardPainter.h"
 
 #include <QFile>
@@ -104,6 +105,25 @@ TEST(ScorecardPainter, LineupHighlightsTheCurrentBattersLine)
         // Nothing else in the column is highlighted.
         EXPECT_LT(pixelsOf(image, nameColumn, highlight), 24 * nameColumn.width()) << "spot " << c.spot;
     }
+}
+
+TEST(ScorecardPainter, ASpotHeldByThreePlayersShowsEachOnHisOwnLine)
+{
+    // The pinch hitter of the 6th stays in the field as the left fielder's replacement in the 7th.
+    auto game = scorecardGame();
+    game->currentInning = 7;
+    addPinchHitter(*game, 4, 8, "Rollo Field", 44, pos::LeftField);
+    game->currentBattingSpot = 4;
+    const std::vector<const PLAYER*> holders = HoldersOfSpot(*game, 4);
+    ASSERT_EQ(holders.size(), 3u);
+    const QImage image = lineupPicture(game.get());
+    expectMatchesGolden(image, QStringLiteral("scorecard-lineup-three-holders"));
+    // The current batter's line is the last of the three.
+    const LineupColumns columns = lineupColumns(300, testStyle());
+    const int top = 17 + 3 * 48;
+    const QRect name(static_cast<int>(columns.name) + 25, top, 60, 16);
+    EXPECT_EQ(pixelsOf(image, name, testStyle().highlight), 0);
+    EXPECT_GT(pixelsOf(image, name.translated(0, 32), testStyle().highlight), 100);
 }
 
 TEST(ScorecardPainter, AtBatsMatchGolden)
@@ -226,7 +246,7 @@ protected:
 
 TEST_F(ScorecardCommandTest, PngOfEachTeamMatchesGolden)
 {
-    for (const QString team : {QStringLiteral("visitors"), QStringLiteral("home")}) {
+    for (const QString& team : {QStringLiteral("visitors"), QStringLiteral("home")}) {
         const QString out = file(team + QStringLiteral(".png"));
         const CliRun run = runScorecardCli({m_game, QStringLiteral("--team"), team, QStringLiteral("--out"), out});
         ASSERT_EQ(run.status, 0) << qPrintable(run.err);

@@ -153,6 +153,16 @@ EarlierHolders EarlierHoldersOfSpot(const Game& game, int battingOrder)
     return result;
 }
 
+std::vector<const PLAYER*> HoldersOfSpot(const Game& game, int battingOrder)
+{
+    std::vector<const PLAYER*> holders;
+    const bool top = game.topHalf != 0;
+    for (const PLAYER& p : game.currentHalf().battingLineup)
+        if (p.battingOrder == battingOrder && !(top && enteredInBottomOf(p, game.currentInning)))
+            holders.push_back(&p);
+    return holders;
+}
+
 PLAYER FielderAtPosition(const HALF_INNING& half, int position)
 {
     const PLAYER* last = nullptr;

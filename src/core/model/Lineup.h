@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tallyvane {
 
@@ -34,6 +35,10 @@ struct EarlierHolders
     bool moreThanOneHolder = false;
 };
 EarlierHolders EarlierHoldersOfSpot(const Game& game, int battingOrder);
+// Every player who has held a spot in the current half, in the order they came in (the batting lineup keeps its
+// entries of one spot in the order of their stamps). In a top half one who came in while his side fielded in the
+// bottom of this inning has not batted yet and is left out.
+std::vector<const PLAYER*> HoldersOfSpot(const Game& game, int battingOrder);
 // 4. In a fielding lineup: the first active entry at the position, else the last listed one, else a default.
 PLAYER FielderAtPosition(const HALF_INNING& half, int position);
 
