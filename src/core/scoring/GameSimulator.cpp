@@ -223,6 +223,25 @@ std::array<int, 3> stampOf(const PLAYER& p)
     return {int{p.enteredInning}, p.enteredTop ? 0 : 1, int{p.enteredAtBat}};
 }
 
+// Whether name threw at least one entry of the at-bat: a pitch, or the result of his pitch.
+bool threwIn(const AT_BAT& atBat, std::string_view name)
+{
+    int lastNamed = 0;
+    for (int k = 1; k < kMaxPitchers; ++k)
+        if (!textIsEmpty(atBat.pitchers[k].pitcher.name))
+            lastNamed = k;
+    for (int k = 0; k <= lastNamed; ++k) {
+        if (textOf(atBat.pitchers[k].pitcher.name) != name)
+            continue;
+        const int first = k == 0 ? 0 : atBat.pitchers[k - 1].lastAction + 1;
+        const int stored = atBat.pitchers[k].lastAction;
+        const int end = (k == lastNamed || stored < 0) ? atBat.lastAction + 1 : stored + 1;
+        if (first < end)
+            return true;
+    }
+    return false;
+}
+
 // A position where a player stands in the field (not the bench, a designated, pinch or extra hitter).
 bool isFieldPosition(int position)
 {
@@ -730,6 +749,7 @@ private:
 
     void substitute(bool home, int index, int position, int spot)
     {
+        ++m_changes;
         m_clubs[home ? 1 : 0].used[static_cast<std::size_t>(index)] = true;
         command(SimCommand::Substitute, (home ? 10000 : 0) + position * 100 + index, spot);
         if (m_stats) {
@@ -754,9 +774,25 @@ private:
         const bool home = game.topHalf != 0;
         const int reliever = freshPlayer(home, pos::Pitcher);
         const PLAYER* now = activeAt(game.currentHalf().fieldingLineup, pos::Pitcher, 0);
-        if (reliever < 0 || !now)
+        // A pitcher who has not pitched to a batter yet stays (unless hurt, which the simulator leaves out).
+        if (reliever < 0 || !now || !hasPitched(home, textOf(now->name)))
             return;
         substitute(home, reliever, pos::Pitcher, now->battingOrder);
+    }
+
+    // Whether the club's player of that name has pitched to a batter in this game (the working at-bat counted).
+    bool hasPitched(bool homeFielding, std::string_view name) const
+    {
+        const Game& game = m_session->game();
+        for (int inning = 0; inning < kMaxInnings; ++inning) {
+            const bool current = inning == game.currentInning && (game.topHalf != 0) == homeFielding;
+            const std::vector<AT_BAT> list =
+                current ? currentView(*m_session).atBats : game.half(inning, homeFielding).atBats;
+            for (const AT_BAT& ab : list)
+                if (threwIn(ab, name))
+                    return true;
+        }
+        return false;
     }
 
     // A pinch hitter or runner at the working at-bat's spot; his club owes the spot a fielder.
@@ -768,6 +804,9 @@ private:
         const int index = freshPlayer(home, pos::Bench);
         const PLAYER* holder = activeAt(game.currentHalf().battingLineup, 0, spot);
         if (index < 0 || !holder)
+            return;
+        // Nobody bats for a pitcher who has not pitched to a batter yet.
+        if (holder->position == pos::Pitcher && !hasPitched(home, textOf(holder->name)))
             return;
         m_clubs[home ? 1 : 0].owed.emplace(spot, int{holder->position});
         substitute(home, index, position, spot);
@@ -890,7 +929,11 @@ private:
     {
         if (m_stats)
             ++m_stats->plateAppearances;
+        const std::size_t changesBefore = m_changes;
         beforeFirstPitch();
+        // A change just made waits for a pitch: a runner put out for the last out before it would leave the
+        // newcomer stamped at a turn that never came.
+        const bool changedBeforeFirstPitch = m_changes != changesBefore;
         const Game& game = m_session->game();
         const int inning = game.currentInning;
         const bool top = game.topHalf != 0;
@@ -898,7 +941,7 @@ private:
         auto moved = [&] { return game.currentInning != inning || (game.topHalf != 0) != top; };
         for (int pitch = 0; pitch < 40; ++pitch) {
             const AT_BAT& ab = m_session->atBat();
-            if (bases().count > 0 && m_rng.chance(5)) {
+            if (bases().count > 0 && m_rng.chance(5) && !(pitch == 0 && changedBeforeFirstPitch)) {
                 runnerEvent(batterIndex);
                 if (moved() || halfComplete() || walkOff())
                     return;
@@ -1122,6 +1165,7 @@ private:
     std::string m_command = "start";
     std::array<Club, 2> m_clubs; // visitors, home
     int m_preparedHalf = -1;
+    std::size_t m_changes = 0; // lineup changes made so far
     // What check() saw of the current half: outs and pitch counts by at-bat, to tell what a command added.
     int m_seenHalf = -1;
     std::vector<char> m_seenOut;
@@ -1257,6 +1301,46 @@ std::string CheckGameRecords(const Game& game)
     return {};
 }
 
+std::string CheckFinishedGameRecords(const Game& game)
+{
+    const int last = LastInningInUse(game);
+    for (int inning = 0; inning <= last; ++inning) {
+        for (const bool top : {true, false}) {
+            const HALF_INNING& half = game.half(inning, top);
+            const std::string where = "inning " + std::to_string(inning + 1) + (top ? " top" : " bottom") + ", ";
+            // Every lineup change made in this half was made at a moment of play that came: before a batter of
+            // the half who is in its book (a pinch hitter stamped after the third out batted in no turn).
+            for (const std::vector<PLAYER>* lineup : {&half.battingLineup, &half.fieldingLineup})
+                for (const PLAYER& p : *lineup)
+                    if (p.enteredInning == inning + 1 && (p.enteredTop != 0) == top &&
+                        p.enteredAtBat >= static_cast<int32_t>(half.atBats.size()))
+                        return where + std::string(textOf(p.name)) + " came in at at-bat " +
+                               std::to_string(p.enteredAtBat + 1) + ", a turn that never came";
+        }
+    }
+    // Every pitcher who took the mound pitched to a batter.
+    for (const bool homeFielding : {true, false}) {
+        for (int inning = 0; inning <= last; ++inning) {
+            for (const PLAYER& p : game.half(inning, homeFielding).fieldingLineup) {
+                if (p.position != pos::Pitcher)
+                    continue;
+                bool pitched = false;
+                for (int k = 0; k <= last && !pitched; ++k)
+                    for (const AT_BAT& ab : game.half(k, homeFielding).atBats)
+                        if (threwIn(ab, textOf(p.name))) {
+                            pitched = true;
+                            break;
+                        }
+                if (!pitched)
+                    return std::string(textOf(p.name)) + " of the " + (homeFielding ? "home" : "visiting") +
+                           " club took the mound in inning " + std::to_string(inning + 1) +
+                           " and never pitched to a batter";
+            }
+        }
+    }
+    return CheckGameRecords(game);
+}
+
 void CheckFinishedGame(Game& game, uint64_t seed)
 {
     auto fail = [&](const std::string& what) {
@@ -1280,7 +1364,7 @@ void CheckFinishedGame(Game& game, uint64_t seed)
     if (game.visitorRuns != visitors || game.homeRuns != home)
         fail("score " + std::to_string(game.visitorRuns) + "-" + std::to_string(game.homeRuns) + " but " +
              std::to_string(visitors) + "-" + std::to_string(home) + " runs scored");
-    if (const std::string fault = CheckGameRecords(game); !fault.empty())
+    if (const std::string fault = CheckFinishedGameRecords(game); !fault.empty())
         fail(fault);
 }
 

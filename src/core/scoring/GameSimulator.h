@@ -124,5 +124,8 @@ void CheckFinishedGame(Game& game, uint64_t seed);
 //   position at that at-bat (PlayerAtPositionAt), and every pitch is charged to one of the at-bat's pitchers in
 //   the order they came in.
 std::string CheckGameRecords(const Game& game);
+// What a finished game keeps besides: every pitcher who took the mound pitched to a batter, and every lineup change
+// was made at a moment of play that came (an at-bat of its half in the book). Then CheckGameRecords.
+std::string CheckFinishedGameRecords(const Game& game);
 
 } // namespace tallyvane

@@ -266,6 +266,41 @@ TEST(GameSimulator, TheRecordChecksCatchWhatTheyLookFor)
     }
 }
 
+// What only a finished game can be asked: every pitcher pitched to someone, every change came at a turn that came.
+TEST(GameSimulator, TheFinishedGameChecksCatchAPitcherWhoNeverPitchedAndAChangeAfterTheLastTurn)
+{
+    const Game played = SimulateGame(77, Settings{}, SimulationOptions::realGames());
+    ASSERT_EQ(CheckFinishedGameRecords(played), "");
+    {
+        // A reliever who took the mound at the start of the 9th and was replaced before his first pitch.
+        Game game = played;
+        PLAYER idle{};
+        setText(idle.name, "Idle Arm");
+        idle.position = pos::Pitcher;
+        idle.enteredInning = 9;
+        idle.enteredTop = 1;
+        game.innings[8].top.fieldingLineup.push_back(idle);
+        EXPECT_NE(CheckFinishedGameRecords(game).find("Idle Arm of the home club took the mound in inning 9 and "
+                                                      "never pitched to a batter"),
+                  std::string::npos)
+            << CheckFinishedGameRecords(game);
+    }
+    {
+        // A pinch hitter stamped at the turn after the third out of the 5th.
+        Game game = played;
+        HALF_INNING& fifth = game.innings[4].top;
+        PLAYER late = fifth.battingLineup.back();
+        setText(late.name, "Late Bat");
+        late.enteredInning = 5;
+        late.enteredTop = 1;
+        late.enteredAtBat = static_cast<int32_t>(fifth.atBats.size());
+        late.active = 0;
+        fifth.battingLineup.push_back(late);
+        EXPECT_NE(CheckFinishedGameRecords(game).find("a turn that never came"), std::string::npos)
+            << CheckFinishedGameRecords(game);
+    }
+}
+
 // A reliever's pitches after his entry are his, the ones before it his predecessor's.
 TEST(GameSimulator, PitchesDuringAnAtBatWithAPitchingChangeAreSplitBetweenThePitchers)
 {
