@@ -347,7 +347,7 @@ TEST(PitchEditor, DeletingTheOnlyPitchAsksAndClosesWithNoneInUse)
         e.prompter.answer(answer);
         const PitchEditorOutcome outcome = ed.remove();
         const Message ask{"You've deleted all of the pitch data.  Select 'Yes' to confirm and close this dialog",
-                          "Delete All Pitches", Icon::Question, Buttons::YesNo};
+                          "Delete All Pitches", Icon::Question, Buttons::YesNo, true}; // No is the default
         EXPECT_EQ(e.prompter.messages(), std::vector<Message>{ask});
         EXPECT_EQ(e.prompter.sounds(), std::vector<int>{sound::Question});
         EXPECT_EQ(outcome, answer == Answer::Yes ? PitchEditorOutcome::CloseOk : PitchEditorOutcome::Stay);
