@@ -8,6 +8,7 @@
 
 #include "common/GameDocument.h"
 #include "common/MessageBox.h"
+#include "render/ScoreboardPicture.h"
 #include "render/ScorecardLayout.h"
 #include "stats/ScoreboardCounts.h"
 #include "views/AtBatsPane.h"
@@ -17,6 +18,7 @@
 #include "views/ScorecardViewState.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QScrollBar>
 #include <QScreen>
 #include <QSignalSpy>
@@ -354,11 +356,25 @@ void ScorecardPanesTest::floatingWindowsFollowTheGame()
     QCOMPARE(scoreboard.frameGeometry().bottomRight(), desktop.bottomRight());
     QVERIFY(stats.frameGeometry().right() <= scoreboard.frameGeometry().left());
     QCOMPARE(stats.frameGeometry().bottom(), scoreboard.frameGeometry().bottom());
-    const QImage before = scoreboard.grab().toImage();
+    // The windows show the drawing layer's pictures of the game, and follow it.
+    const auto shown = [](QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto drawn = [&](auto paint) {
+        QImage image(scoreboard.size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        paint(painter, QRectF(image.rect()));
+        return image;
+    };
+    const QImage before = shown(scoreboard);
+    QCOMPARE(before, drawn([&](QPainter& p, const QRectF& r) {
+                 paintScoreboard(p, r, scoreboardView(document.game(), document.workingAtBat()));
+             }));
+    QCOMPARE(shown(stats), drawn([&](QPainter& p, const QRectF& r) {
+                 paintInningStats(p, r, inningStatsView(document.game(), document.workingAtBat(), f.shell->settings));
+             }));
     document.run(PanelCommand::NextAtBat);
+    QVERIFY(shown(scoreboard) != before); // the next batter's line
     document.close();
     QVERIFY(!scoreboard.isVisible() && !stats.isVisible());
-    QVERIFY(!before.isNull());
 }
 
 void ScorecardPanesTest::pitchAlertWarnsAndTellsOnce()

@@ -241,8 +241,10 @@ TEST(AtBatDiagramStyleTest, DamagedAtBatIsDrawnWithinItsLists)
         for (int& kind : ab.actions)
             kind = action::Strike;
         for (const VariantCase& variant : kVariants) {
-            const QImage image = diagramImage(ab, atBatDiagramStyle(Settings(), variant.variant), variant.scale);
-            EXPECT_FALSE(image.isNull()) << value;
+            const AtBatDiagramStyle style = atBatDiagramStyle(Settings(), variant.variant);
+            const QImage image = diagramImage(ab, style, variant.scale);
+            // Whatever the values, the marks of a batter out, on base and home are drawn, never nothing.
+            EXPECT_NE(image, diagramImage(emptyAtBat(), style, variant.scale)) << value;
         }
     }
 }

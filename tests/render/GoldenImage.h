@@ -23,9 +23,10 @@ inline bool regeneratingGoldens()
     return qEnvironmentVariableIntValue("TV_REGENERATE_GOLDENS") != 0;
 }
 
-// Channels may differ by kChannelTolerance (antialiasing and glyph rasterising); a handful of pixels may differ
-// more. A missing digit or stroke changes far more pixels than that.
-inline constexpr int kChannelTolerance = 48;
+// Channels may differ by kChannelTolerance: the rounding of antialiased edges and glyphs, which with the pinned face
+// moves a channel by one or two. A handful of pixels may differ more. A wrong colour, a missing digit or stroke
+// changes far more than that.
+inline constexpr int kChannelTolerance = 8;
 inline constexpr int kOutlierPixels = 12;
 
 struct ImageDifference

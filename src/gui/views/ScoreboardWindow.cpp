@@ -1,8 +1,8 @@
 #include "views/ScoreboardWindow.h"
 
 #include "common/GameDocument.h"
-#include "render/DiagramText.h"
 #include "render/FloatingPlacement.h"
+#include "render/ScoreboardPicture.h"
 #include "stats/ScoreboardCounts.h"
 
 #include <QGuiApplication>
@@ -12,11 +12,6 @@
 namespace tallyvane {
 
 namespace {
-
-const QColor kBoard(18, 64, 36);
-const QColor kDarkGreen(0, 47, 0);
-const QColor kTotalGreen(0, 255, 150);
-const QString kFamily = QStringLiteral("Liberation Sans");
 
 Qt::WindowFlags floatingFlags()
 {
@@ -34,6 +29,11 @@ ScoreboardWindow::ScoreboardWindow(GameDocument& document, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_document, &GameDocument::changed, this,
             [this](GameDocument::Changes what) { documentChanged(static_cast<int>(what)); });
+}
+
+QSize ScoreboardWindow::clientSize()
+{
+    return QSize(static_cast<int>(kScoreboardWidth), static_cast<int>(kScoreboardHeight));
 }
 
 void ScoreboardWindow::placeFloatingPair(QWidget* scoreboard, QWidget* inningStats, const QWidget* mainWindow,
@@ -74,44 +74,9 @@ void ScoreboardWindow::documentChanged(int what)
 void ScoreboardWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), QColor(230, 226, 210));
-    // The board: a dark green panel with rows for the visitors and the home team.
-    painter.fillRect(QRectF(6, 56, 254, 90), kBoard);
-    painter.setPen(QPen(QColor(240, 240, 240), 1));
-    painter.drawRect(QRectF(6.5, 56.5, 253, 89));
-    if (!m_document.scoring())
-        return;
-    const Game& game = m_document.game();
-    const AT_BAT& working = m_document.workingAtBat();
-
-    const DiagramText heading(kFamily, 14, QFont::DemiBold);
-    painter.setPen(kDarkGreen);
-    heading.drawCentred(painter, width() / 2.0, 39 - heading.height(),
-                        QString::fromStdString(situationLine(game, working)));
-    heading.drawCentred(painter, width() / 2.0, 51 - heading.height() + 3, QString::fromStdString(batterLine(working)));
-
-    const LineScore score = lineScoreOf(game, working);
-    const DiagramText digits(kFamily, 13, QFont::DemiBold);
-    painter.setPen(Qt::white);
-    digits.draw(painter, QPointF(12, 91 - digits.height() + 4), QStringLiteral("Visitor"));
-    digits.draw(painter, QPointF(12, 120 - digits.height() + 4), QStringLiteral("Home"));
-    const auto twoWide = [](std::optional<int> runs) {
-        return runs ? QStringLiteral("%1").arg(*runs, 2) : QStringLiteral("  ");
-    };
-    for (std::size_t i = 0; i < score.visitors.size(); ++i) {
-        const double x = 75 + 18.0 * static_cast<double>(i);
-        painter.setPen(Qt::white);
-        digits.draw(painter, QPointF(x, 60), QStringLiteral("%1").arg(score.firstInning + static_cast<int>(i), 2));
-        digits.draw(painter, QPointF(x, 91 - digits.height() + 4), twoWide(score.visitors[i]));
-        digits.draw(painter, QPointF(x, 120 - digits.height() + 4), twoWide(score.home[i]));
-    }
-    const double totalX = 75 + 18.0 * static_cast<double>(score.visitors.size());
-    painter.setPen(Qt::white);
-    digits.draw(painter, QPointF(totalX, 60), QStringLiteral(" T"));
-    painter.setPen(kTotalGreen);
-    digits.draw(painter, QPointF(totalX, 91 - digits.height() + 4), QStringLiteral("%1").arg(score.visitorTotal, 2));
-    digits.draw(painter, QPointF(totalX, 120 - digits.height() + 4), QStringLiteral("%1").arg(score.homeTotal, 2));
+    const ScoreboardView view =
+        m_document.scoring() ? scoreboardView(m_document.game(), m_document.workingAtBat()) : ScoreboardView{};
+    paintScoreboard(painter, rect(), view);
 }
 
 } // namespace tallyvane

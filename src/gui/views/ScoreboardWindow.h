@@ -17,7 +17,7 @@ public:
     ScoreboardWindow(GameDocument& document, QWidget* parent = nullptr);
 
     // The client size of both floating windows (the scoreboard picture's).
-    static QSize clientSize() { return QSize(266, 152); }
+    static QSize clientSize();
     // Places the scoreboard and the inning statistics window at the bottom right of the desktop of the main window,
     // or where they leave the Current Batter panel (null when none is shown) uncovered.
     static void placeFloatingPair(QWidget* scoreboard, QWidget* inningStats, const QWidget* mainWindow,
