@@ -79,8 +79,9 @@ std::unique_ptr<QGuiApplication> guiApplication()
 
 QByteArray pictureBytes(const Game& game, bool topHalf, Picture kind, double scale)
 {
-    const ScorecardStyle style = scorecardStyle(Settings{});
-    const QSizeF card = wholeScorecardSize(game, topHalf);
+    const Settings settings;
+    const ScorecardStyle style = scorecardStyle(settings);
+    const QSizeF card = wholeScorecardSize(game, topHalf, settings);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -92,7 +93,7 @@ QByteArray pictureBytes(const Game& game, bool topHalf, Picture kind, double sca
         {
             QPainter painter(&image);
             painter.scale(scale, scale);
-            paintWholeScorecard(painter, game, topHalf, style);
+            paintWholeScorecard(painter, game, topHalf, settings, style);
         }
         if (!image.save(&buffer, "PNG"))
             throw std::runtime_error("the PNG picture could not be encoded");
@@ -107,7 +108,7 @@ QByteArray pictureBytes(const Game& game, bool topHalf, Picture kind, double sca
         svg.setTitle(QStringLiteral("Scorecard"));
         QPainter painter(&svg);
         painter.scale(scale, scale);
-        paintWholeScorecard(painter, game, topHalf, style);
+        paintWholeScorecard(painter, game, topHalf, settings, style);
         break;
     }
     case Picture::Pdf: {
@@ -119,7 +120,7 @@ QByteArray pictureBytes(const Game& game, bool topHalf, Picture kind, double sca
         pdf.setTitle(QStringLiteral("Scorecard"));
         QPainter painter(&pdf);
         painter.scale(scale, scale);
-        paintWholeScorecard(painter, game, topHalf, style);
+        paintWholeScorecard(painter, game, topHalf, settings, style);
         break;
     }
     }

@@ -4,6 +4,7 @@
 #include "files/Settings.h"
 #include "model/Game.h"
 #include "model/Lineup.h"
+#include "model/TextCodec.h"
 #include "model/Vocabulary.h"
 
 #include <QFontMetricsF>
@@ -332,6 +333,17 @@ void paintAtBats(QPainter& painter, const QSizeF& area, const ScorecardLayout& l
         }
     }
 
+    // A new pitcher's first batter: a thick line over the top of his cell, as scorers draw it.
+    painter.setPen(QPen(style.pitchingChange, 3, Qt::SolidLine, Qt::FlatCap));
+    for (const CellRef& change : PitchingChangeCells(*view.game, view.topHalf, view.working)) {
+        for (const CellPlace& cell : layout.cells) {
+            if (cell.inning != change.inning || cell.slot != change.slot || cell.row >= rows)
+                continue;
+            const QRectF box = cellRect(cell, view.firstColumn, view.verticalOffset);
+            painter.drawLine(QPointF(box.left() + 1, box.top() + 1.5), QPointF(box.right() - 1, box.top() + 1.5));
+        }
+    }
+
     painter.setPen(QPen(Qt::red, 2));
     for (const InningMark& mark : layout.marks) {
         if (mark.row >= rows)
@@ -368,6 +380,131 @@ void paintAtBats(QPainter& painter, const QSizeF& area, const ScorecardLayout& l
 
 namespace {
 
+const char* const kTotalsLabels[] = {"Runs", "Hits", "Errors", "LOB"};
+
+DiagramText totalsText(const ScorecardStyle& style)
+{
+    return DiagramText(style.fontFamily, 11, QFont::DemiBold);
+}
+
+} // namespace
+
+void paintInningTotals(QPainter& painter, const QSizeF& area, const ScorecardLayout& layout,
+                       const std::vector<HalfTotalCounts>& totals, int firstColumn, const ScorecardStyle& style)
+{
+    painter.save();
+    painter.setClipRect(QRectF(QPointF(0, 0), area), Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.fillRect(QRectF(0, 0, area.width(), area.height()), kCream);
+    painter.setPen(QPen(kGridLine, 1));
+    painter.drawLine(QPointF(0, 0.5), QPointF(area.width(), 0.5));
+    const DiagramText text = totalsText(style);
+    painter.setPen(style.text);
+    for (const InningHeading& heading : layout.headings) {
+        if (heading.inning < 0 || static_cast<std::size_t>(heading.inning) >= totals.size())
+            continue;
+        const double left = cellLeft(heading.firstColumn, firstColumn);
+        const double width = heading.columnCount * kScorecardCellWidth;
+        if (left + width < 0 || left > area.width())
+            continue;
+        const HalfTotalCounts& t = totals[static_cast<std::size_t>(heading.inning)];
+        const int values[] = {t.runs, t.hits, t.errors, t.leftOnBase};
+        for (int row = 0; row < 4; ++row)
+            text.drawCentred(painter, left + width / 2, 3 + row * kTotalsRowHeight, QString::number(values[row]));
+        painter.save();
+        painter.setPen(QPen(kGridLine, 1));
+        painter.drawLine(QPointF(left + width - 0.5, 0), QPointF(left + width - 0.5, area.height()));
+        painter.restore();
+    }
+    painter.restore();
+}
+
+void paintTotalsLabels(QPainter& painter, const QSizeF& area, const ScorecardStyle& style)
+{
+    painter.save();
+    painter.setClipRect(QRectF(QPointF(0, 0), area), Qt::IntersectClip);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.fillRect(QRectF(0, 0, area.width(), area.height()), kCream);
+    painter.setPen(QPen(kGridLine, 1));
+    painter.drawLine(QPointF(0, 0.5), QPointF(area.width(), 0.5));
+    const DiagramText text = totalsText(style);
+    painter.setPen(style.text);
+    for (int row = 0; row < 4; ++row)
+        text.draw(
+            painter,
+            QPointF(area.width() - 6 - text.width(QString::fromLatin1(kTotalsLabels[row])), 3 + row * kTotalsRowHeight),
+            QString::fromLatin1(kTotalsLabels[row]));
+    painter.restore();
+}
+
+namespace {
+
+constexpr double kTableLine = 16;
+constexpr double kTableWidth = 520;
+// Left edges of the table's columns after the name: IP, H, R, ER, BB, SO, PC and the decision.
+constexpr double kTableColumns[] = {230, 275, 310, 345, 380, 415, 450, 495};
+const char* const kTableHeadings[] = {"IP", "H", "R", "ER", "BB", "SO", "PC", ""};
+
+} // namespace
+
+QSizeF pitchersTableSize(std::size_t pitchers)
+{
+    return QSizeF(kTableWidth, kTableLine * static_cast<double>(pitchers + 2) + 4);
+}
+
+void paintPitchersTable(QPainter& painter, const QRectF& target, const QString& title,
+                        const std::vector<PitcherLine>& lines, const ScorecardStyle& style)
+{
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.translate(target.topLeft());
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const QSizeF size = pitchersTableSize(lines.size());
+    painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+    const DiagramText bold(style.fontFamily, 12, QFont::DemiBold);
+    const DiagramText plain(style.fontFamily, 12, QFont::Normal);
+    painter.setPen(style.text);
+    bold.draw(painter, QPointF(6, 2), title);
+    // The headings and the figures end at the right of their column, as numbers line up.
+    const auto right = [](std::size_t column) {
+        return column + 1 < std::size(kTableColumns) ? kTableColumns[column + 1] - 8 : kTableWidth - 8;
+    };
+    double y = 2 + kTableLine;
+    for (std::size_t c = 0; c < std::size(kTableHeadings); ++c) {
+        const QString heading = QString::fromLatin1(kTableHeadings[c]);
+        bold.draw(painter, QPointF(right(c) - bold.width(heading), y), heading);
+    }
+    painter.setPen(QPen(kGridLine, 1));
+    painter.drawLine(QPointF(4, y + kTableLine - 1.5), QPointF(size.width() - 4, y + kTableLine - 1.5));
+    painter.setPen(style.text);
+    for (const PitcherLine& line : lines) {
+        y += kTableLine;
+        painter.save();
+        painter.setClipRect(QRectF(0, y, kTableColumns[0] - 6, kTableLine), Qt::IntersectClip);
+        plain.draw(painter, QPointF(6, y), QString::fromStdString(line.name));
+        painter.restore();
+        const QString cells[] = {QString::fromStdString(line.inningsPitched),
+                                 QString::number(line.hits),
+                                 QString::number(line.runs),
+                                 QString::number(line.earnedRuns),
+                                 QString::number(line.walks),
+                                 QString::number(line.strikeOuts),
+                                 QString::number(line.pitches),
+                                 QString::fromStdString(line.decision)};
+        for (std::size_t c = 0; c < std::size(cells); ++c)
+            (c + 1 == std::size(cells) ? bold : plain)
+                .draw(painter, QPointF(right(c) - plain.width(cells[c]), y), cells[c]);
+    }
+    painter.setPen(QPen(kGridLine, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
+    painter.restore();
+}
+
+namespace {
+
 // The game seen from the last half the side batted in, so that the lineup lookups describe its final lineup.
 std::unique_ptr<Game> gameAtLastHalfOf(const Game& game, bool topHalf)
 {
@@ -385,18 +522,38 @@ std::unique_ptr<Game> gameAtLastHalfOf(const Game& game, bool topHalf)
 
 } // namespace
 
-QSizeF wholeScorecardSize(const Game& game, bool topHalf)
+namespace {
+
+constexpr double kTableGap = 10;
+
+QSizeF gridSize(const Game& game, bool topHalf, const ScorecardLayout& layout)
 {
-    const ScorecardLayout layout = layoutScorecard(game, topHalf, std::nullopt);
     const int columns = std::max(layout.columns, game.battingTeam(topHalf).battersInLineup > 0 ? 9 : 1);
     return QSizeF(kWholeCardLineupWidth + columns * kScorecardCellWidth,
                   kScorecardHeaderHeight + layout.rows * kScorecardCellHeight);
 }
 
-void paintWholeScorecard(QPainter& painter, const Game& game, bool topHalf, const ScorecardStyle& style)
+QString pitchingTitle(const Game& game, bool topHalf)
 {
-    const QSizeF size = wholeScorecardSize(game, topHalf);
+    return QString::fromStdString(fieldUtf8((topHalf ? game.home : game.visitors).name)) + QStringLiteral(" pitching");
+}
+
+} // namespace
+
+QSizeF wholeScorecardSize(const Game& game, bool topHalf, const Settings& settings)
+{
     const ScorecardLayout layout = layoutScorecard(game, topHalf, std::nullopt);
+    const QSizeF grid = gridSize(game, topHalf, layout);
+    const QSizeF table = pitchersTableSize(PitchersTable(game, topHalf, settings).size());
+    return QSizeF(std::max(grid.width(), table.width() + 4),
+                  grid.height() + kTotalsBandHeight + kTableGap + table.height() + 2);
+}
+
+void paintWholeScorecard(QPainter& painter, const Game& game, bool topHalf, const Settings& settings,
+                         const ScorecardStyle& style)
+{
+    const ScorecardLayout layout = layoutScorecard(game, topHalf, std::nullopt);
+    const QSizeF size = gridSize(game, topHalf, layout);
     const std::unique_ptr<Game> seen = gameAtLastHalfOf(game, topHalf);
 
     LineupView lineup;
@@ -414,6 +571,19 @@ void paintWholeScorecard(QPainter& painter, const Game& game, bool topHalf, cons
     atBats.markCurrent = false;
     paintAtBats(painter, QSizeF(size.width() - kWholeCardLineupWidth, size.height()), layout, atBats, style);
     painter.restore();
+
+    painter.save();
+    painter.translate(0, size.height());
+    paintTotalsLabels(painter, QSizeF(kWholeCardLineupWidth, kTotalsBandHeight), style);
+    painter.translate(kWholeCardLineupWidth, 0);
+    paintInningTotals(painter, QSizeF(size.width() - kWholeCardLineupWidth, kTotalsBandHeight), layout,
+                      InningTotals(game, topHalf), 0, style);
+    painter.restore();
+
+    const std::vector<PitcherLine> pitchers = PitchersTable(game, topHalf, settings);
+    const QSizeF table = pitchersTableSize(pitchers.size());
+    paintPitchersTable(painter, QRectF(QPointF(2, size.height() + kTotalsBandHeight + kTableGap), table),
+                       pitchingTitle(game, topHalf), pitchers, style);
 }
 
 } // namespace tallyvane

@@ -7,6 +7,7 @@
 
 #include "render/AtBatDiagram.h"
 #include "render/ScorecardLayout.h"
+#include "reports/ScorecardFacts.h"
 
 #include <QColor>
 #include <QFont>
@@ -27,6 +28,7 @@ struct ScorecardStyle
     QColor secondPlayerBackground = QColor(255, 255, 255);
     QColor highlight = QColor(0, 255, 255);
     QColor text = QColor(0, 0, 0);
+    QColor pitchingChange = QColor(0, 0, 150); // the thick line over a new pitcher's first batter
     AtBatDiagramStyle diagram;
 };
 
@@ -72,10 +74,26 @@ void paintAtBats(QPainter& painter, const QSizeF& area, const ScorecardLayout& l
 // The rectangle of one cell in the grid's coordinates.
 QRectF cellRect(const CellPlace& cell, int firstColumn, int verticalOffset);
 
+// The band under the grid: each inning's runs, hits, errors and runners left for the side shown, under the
+// inning's columns (totals[i] is inning i), and the row labels in the lineup column's part of the band.
+inline constexpr double kTotalsRowHeight = 13;
+inline constexpr double kTotalsBandHeight = 4 * kTotalsRowHeight + 5;
+void paintInningTotals(QPainter& painter, const QSizeF& area, const ScorecardLayout& layout,
+                       const std::vector<HalfTotalCounts>& totals, int firstColumn, const ScorecardStyle& style);
+void paintTotalsLabels(QPainter& painter, const QSizeF& area, const ScorecardStyle& style);
+
+// The fielding side's pitchers: a title line, the column headings and a line per pitcher in the order they
+// pitched (name, IP in thirds, H, R, ER, BB, SO, pitches, W/L/S).
+QSizeF pitchersTableSize(std::size_t pitchers);
+void paintPitchersTable(QPainter& painter, const QRectF& target, const QString& title,
+                        const std::vector<PitcherLine>& lines, const ScorecardStyle& style);
+
 // One team's whole card, lineup column at the left and every at-bat of the game, innings across, without a
-// highlight: what the command line draws and prints.
+// highlight, the innings' totals under the grid and the other club's pitchers under them: what the command line
+// draws and prints.
 inline constexpr double kWholeCardLineupWidth = 250;
-QSizeF wholeScorecardSize(const Game& game, bool topHalf);
-void paintWholeScorecard(QPainter& painter, const Game& game, bool topHalf, const ScorecardStyle& style);
+QSizeF wholeScorecardSize(const Game& game, bool topHalf, const Settings& settings);
+void paintWholeScorecard(QPainter& painter, const Game& game, bool topHalf, const Settings& settings,
+                         const ScorecardStyle& style);
 
 } // namespace tallyvane

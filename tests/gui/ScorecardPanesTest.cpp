@@ -10,10 +10,12 @@
 #include "common/MessageBox.h"
 #include "render/ScoreboardPicture.h"
 #include "render/ScorecardLayout.h"
+#include "render/ScorecardPainter.h"
 #include "stats/ScoreboardCounts.h"
 #include "views/AtBatsPane.h"
 #include "views/InningStatsWindow.h"
 #include "views/LineupPane.h"
+#include "views/PitchersPane.h"
 #include "views/ScoreboardWindow.h"
 #include "views/ScorecardViewState.h"
 
@@ -130,6 +132,7 @@ private slots:
     void nextBatterRepaintsBothPanesAndKeepsTheCellInView();
     void closingTheGameLeavesBlankPanes();
     void floatingWindowsFollowTheGame();
+    void pitchersPaneFollowsTheGame();
     void pitchAlertWarnsAndTellsOnce();
     void screenshots();
 
@@ -150,7 +153,7 @@ void ScorecardPanesTest::scrollingTheLineupMovesBothPanesByWholeRows()
     Panes p(f);
     QScrollBar* bar = p.lineup->verticalBar();
     QVERIFY(bar->isVisible());
-    QCOMPARE(bar->maximum(), verticalScrollRange(9, p.lineup->height()));
+    QCOMPARE(bar->maximum(), verticalScrollRange(9, p.lineup->height() - kTotalsBandHeight));
     const QImage lineup0 = grabbed(p.lineup);
     const QImage grid0 = grabbed(p.atBats);
     bar->setValue(1);
@@ -158,7 +161,8 @@ void ScorecardPanesTest::scrollingTheLineupMovesBothPanesByWholeRows()
     QCOMPARE(p.atBats->viewState()->verticalOffset(), 48);
     const QImage lineup1 = grabbed(p.lineup);
     const QImage grid1 = grabbed(p.atBats);
-    const int usable = p.atBats->height() - 65 - 15; // above the at-bats pane's scroll bar
+    // Above the innings' totals and the at-bats pane's scroll bar.
+    const int usable = p.atBats->height() - 65 - 15 - static_cast<int>(std::ceil(kTotalsBandHeight));
     const int lineupWidth = p.lineup->width() - bar->width();
     QCOMPARE(lineup1.copy(0, 17, lineupWidth, usable), lineup0.copy(0, 65, lineupWidth, usable));
     QCOMPARE(grid1.copy(0, 17, p.atBats->width(), usable), grid0.copy(0, 65, p.atBats->width(), usable));
@@ -178,7 +182,7 @@ void ScorecardPanesTest::zoomScalesBothPanesAndTheirScrollRanges()
     const int columnsAt100 = p.atBats->horizontalBar()->maximum();
     state->setZoom(2.0);
     QCOMPARE(p.atBats->viewState()->zoom(), 2.0);
-    QCOMPARE(p.lineup->verticalBar()->maximum(), verticalScrollRange(9, p.lineup->height() / 2.0));
+    QCOMPARE(p.lineup->verticalBar()->maximum(), verticalScrollRange(9, p.lineup->height() / 2.0 - kTotalsBandHeight));
     QVERIFY(p.atBats->horizontalBar()->maximum() > columnsAt100);
     // A cell is twice its size and still level with its lineup row.
     const CellPlace* current = p.atBats->layout().currentCell();
@@ -375,6 +379,24 @@ void ScorecardPanesTest::floatingWindowsFollowTheGame()
     QVERIFY(shown(scoreboard) != before); // the next batter's line
     document.close();
     QVERIFY(!scoreboard.isVisible() && !stats.isVisible());
+}
+
+// Under the panes, the fielding club's pitchers follow every pitch, and go with the game.
+void ScorecardPanesTest::pitchersPaneFollowsTheGame()
+{
+    GuiFixture f;
+    Panes p(f, true);
+    PitchersPane pitchers(*p.document, f.shell->settings);
+    QVERIFY(!pitchers.isHidden());
+    QCOMPARE(pitchers.title(), QStringLiteral("Owls pitching"));
+    QVERIFY(pitchers.lines().size() >= 2); // the starter and his reliever, in that order
+    QCOMPARE(pitchers.lines()[0].name, std::string("Owl P"));
+    const int before = pitchers.lines().back().pitches;
+    p.document->run(PanelCommand::Ball);
+    QCOMPARE(pitchers.lines().back().pitches, before + 1);
+    p.document->close();
+    QVERIFY(pitchers.isHidden());
+    QVERIFY(pitchers.lines().empty());
 }
 
 void ScorecardPanesTest::pitchAlertWarnsAndTellsOnce()

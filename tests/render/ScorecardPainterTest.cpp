@@ -187,8 +187,11 @@ TEST(ScorecardPainter, ScrolledRowsMoveTogetherByWholeRows)
 TEST(ScorecardPainter, WholeCardIsSizedByItsColumnsAndRows)
 {
     auto game = scorecardGame();
-    const QSizeF nine = wholeScorecardSize(*game, true);
-    EXPECT_EQ(nine.height(), kHeight);
+    const QSizeF nine = wholeScorecardSize(*game, true, Settings{});
+    // The grid, the innings' totals under it and the home club's pitchers under them.
+    const std::size_t pitchers = PitchersTable(*game, true, Settings{}).size();
+    EXPECT_GE(pitchers, 2u);
+    EXPECT_EQ(nine.height(), kHeight + kTotalsBandHeight + 10 + pitchersTableSize(pitchers).height() + 2);
     EXPECT_GE(nine.width(), kWholeCardLineupWidth + 9 * 50);
     // A batter round the order again in the 9th needs one more column.
     const int before = layoutScorecard(*game, true, std::nullopt).columns;
@@ -200,7 +203,7 @@ TEST(ScorecardPainter, WholeCardIsSizedByItsColumnsAndRows)
     }
     const int after = layoutScorecard(*game, true, std::nullopt).columns;
     EXPECT_EQ(after, before + 1);
-    EXPECT_EQ(wholeScorecardSize(*game, true).width(), kWholeCardLineupWidth + after * 50);
+    EXPECT_EQ(wholeScorecardSize(*game, true, Settings{}).width(), kWholeCardLineupWidth + after * 50);
 }
 
 // ---- the command line ----

@@ -21,6 +21,8 @@ struct HalfTotalCounts
     int32_t hits = 0;
     int32_t errors = 0;
     int32_t leftOnBase = 0;
+
+    bool operator==(const HalfTotalCounts&) const = default;
 };
 HalfTotalCounts CountHalfTotals(const HALF_INNING& half);
 

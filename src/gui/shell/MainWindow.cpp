@@ -5,6 +5,7 @@
 #include "scoring/CurrentBatterPanel.h"
 #include "shell/ShellContext.h"
 #include "shell/ScorecardSplitter.h"
+#include "views/PitchersPane.h"
 #include "common/PictureLabel.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 namespace tallyvane {
 
@@ -21,7 +23,14 @@ MainWindow::MainWindow(ShellContext& shell, QWidget* parent)
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QString::fromLatin1(kAppTitle));
     setWindowIcon(QIcon(programPicture(1)));
-    setCentralWidget(m_client);
+    // The scorecard panes, and under them the fielding club's pitchers while a game is scored.
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_client, 1);
+    column->addWidget(new PitchersPane(m_client->document(), shell.settings, central));
+    setCentralWidget(central);
     buildMenus();
     statusBar()->showMessage(tr("Ready"));
     connect(m_client, &ScorecardSplitter::statusText, this,

@@ -82,6 +82,25 @@ double AtBatsPane::clientHeight() const
     return (height() - (m_bar->isVisible() ? kBarHeight : 0)) / m_state->zoom();
 }
 
+std::vector<HalfTotalCounts> AtBatsPane::currentTotals() const
+{
+    if (!showsGame())
+        return {};
+    const Game& game = m_document->game();
+    return InningTotals(game, game.topHalf != 0, &m_document->workingAtBat());
+}
+
+QRect AtBatsPane::totalsRect() const
+{
+    const double zoom = m_state->zoom();
+    return QRectF(0, rowsHeight() * zoom, width(), kTotalsBandHeight * zoom).toAlignedRect();
+}
+
+double AtBatsPane::rowsHeight() const
+{
+    return std::max(0.0, clientHeight() - kTotalsBandHeight);
+}
+
 void AtBatsPane::documentChanged(int what)
 {
     if (what & (GameDocument::Opened | GameDocument::Closed)) {
@@ -99,10 +118,16 @@ void AtBatsPane::documentChanged(int what)
         // A new cell may begin a column (the first pitch to a new batter changes nothing else).
         const ScorecardLayout before = m_layout;
         rebuild(false);
-        if (before.columns != m_layout.columns || before.cells.size() != m_layout.cells.size())
+        if (before.columns != m_layout.columns || before.cells.size() != m_layout.cells.size()) {
             update();
-        else
+        } else {
             repaintCurrentCell();
+            // The totals under the rows when a run, hit, error or runner left changed them.
+            if (const auto totals = currentTotals(); totals != m_totals) {
+                m_totals = totals;
+                update(totalsRect());
+            }
+        }
     }
 }
 
@@ -179,8 +204,8 @@ void AtBatsPane::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     const double zoom = m_state->zoom();
     const QPointF at = event->position() / zoom;
-    if (at.y() * zoom >= height() - (m_bar->isVisible() ? kBarHeight : 0))
-        return;
+    if (at.y() >= rowsHeight())
+        return; // the bar, or the innings' totals under the rows
     const int column = columnAt(at.x(), firstColumn());
     const int row = rowAt(at.y(), m_state->verticalOffset(), m_layout.rows);
     const CellPlace* cell = m_layout.cellAt(row, column);
@@ -209,7 +234,11 @@ void AtBatsPane::paintEvent(QPaintEvent* event)
     }
     view.firstColumn = firstColumn();
     view.verticalOffset = m_state->verticalOffset();
-    paintAtBats(painter, QSizeF(clientWidth(), clientHeight()), m_layout, view, style);
+    paintAtBats(painter, QSizeF(clientWidth(), rowsHeight()), m_layout, view, style);
+    // Under the rows, fixed while they scroll: each inning's runs, hits, errors and runners left.
+    painter.translate(0, rowsHeight());
+    m_totals = currentTotals();
+    paintInningTotals(painter, QSizeF(clientWidth(), kTotalsBandHeight), m_layout, m_totals, view.firstColumn, style);
 }
 
 } // namespace tallyvane

@@ -7,6 +7,7 @@
 // the columns and keeps the current column in view. A double-click on a stored at-bat of this side makes it
 // current.
 
+#include "model/Innings.h"
 #include "render/ScorecardLayout.h"
 
 #include <QWidget>
@@ -57,6 +58,10 @@ private:
     bool showsGame() const;
     double clientWidth() const;
     double clientHeight() const;
+    // The part of the client the rows take, above the innings' totals.
+    double rowsHeight() const;
+    std::vector<HalfTotalCounts> currentTotals() const;
+    QRect totalsRect() const;
 
     const Settings* m_settings = nullptr;
     GameDocument* m_document = nullptr;
@@ -64,6 +69,7 @@ private:
     ScorecardViewState* m_ownState;
     QScrollBar* m_bar;
     ScorecardLayout m_layout;
+    std::vector<HalfTotalCounts> m_totals; // as last painted
 };
 
 } // namespace tallyvane

@@ -95,11 +95,11 @@ void LineupPane::documentChanged(int what)
 void LineupPane::refreshLayout()
 {
     const double zoom = m_state->zoom();
-    const int range = showsGame() ? verticalScrollRange(batters(), height() / zoom) : 0;
+    const double rows = height() / zoom - kTotalsBandHeight;
+    const int range = showsGame() ? verticalScrollRange(batters(), rows) : 0;
     m_bar->setGeometry(width() - kBarWidth, 0, kBarWidth, height());
     m_bar->setRange(0, range);
-    m_bar->setPageStep(
-        std::max(1, static_cast<int>((height() / zoom - kScorecardHeaderHeight) / kScorecardCellHeight)));
+    m_bar->setPageStep(std::max(1, static_cast<int>((rows - kScorecardHeaderHeight) / kScorecardCellHeight)));
     m_bar->setVisible(range > 0);
     m_bar->setEnabled(range > 0);
     if (range == 0)
@@ -139,7 +139,11 @@ void LineupPane::paintEvent(QPaintEvent* event)
     LineupView view;
     view.game = showsGame() ? &m_document->game() : nullptr;
     view.verticalOffset = m_state->verticalOffset();
-    paintLineup(painter, QSizeF(clientWidth / zoom, height() / zoom), view, style);
+    const double rows = std::max(0.0, height() / zoom - kTotalsBandHeight);
+    paintLineup(painter, QSizeF(clientWidth / zoom, rows), view, style);
+    // The labels of the innings' totals the at-bats pane shows beside them.
+    painter.translate(0, rows);
+    paintTotalsLabels(painter, QSizeF(clientWidth / zoom, kTotalsBandHeight), style);
 }
 
 } // namespace tallyvane
