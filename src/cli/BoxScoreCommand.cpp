@@ -4,6 +4,7 @@
 #include "files/SaveFile.h"
 #include "files/Settings.h"
 #include "reports/BoxScoreReport.h"
+#include "reports/ConventionalBoxScore.h"
 
 #include <filesystem>
 #include <map>
@@ -23,6 +24,7 @@ struct BoxScoreOptions
 {
     std::vector<std::string> games;
     std::string format = "text";
+    std::string form = "standard";
     std::string outDir;
 };
 
@@ -49,6 +51,9 @@ std::string targetOf(const BoxScoreOptions& options, const std::string& path, co
 void runBoxScore(const BoxScoreOptions& options, std::ostream& out)
 {
     const auto& [form, extension] = forms().at(options.format);
+    const bool conventional = options.form == "conventional";
+    if (conventional && form != BoxScoreForm::Text)
+        throw std::runtime_error("--form conventional is written as text only (--format text)");
     const Settings settings;
     const PageTime now = currentPageTime();
 
@@ -80,9 +85,13 @@ void runBoxScore(const BoxScoreOptions& options, std::ostream& out)
         auto game = std::make_unique<Game>();
         if (const FileResult result = LoadGame(*game, path); !result)
             throw std::runtime_error(withPath(path, result.error));
-        report.build(*game, settings);
         page.clear();
-        WriteBoxScorePage(page, report, form, settings, PageMode{}, now);
+        if (conventional) {
+            page = ConventionalBoxScoreText(*game, settings);
+        } else {
+            report.build(*game, settings);
+            WriteBoxScorePage(page, report, form, settings, PageMode{}, now);
+        }
         if (options.outDir.empty()) {
             out << page;
             continue;
@@ -105,6 +114,10 @@ std::pair<CLI::App*, std::function<void()>> addBoxScoreCommand(CLI::App& app, st
     sub->add_option("GAME", options->games, "Game files (.gam)")->required();
     sub->add_option("--format", options->format, "text (default), html or csv")
         ->check(CLI::IsMember({"text", "html", "csv"}));
+    sub->add_option("--form", options->form,
+                    "standard (default), or conventional: batters in batting order with substitutes under the "
+                    "player they replaced, pitchers in the order they pitched, innings in thirds (text only)")
+        ->check(CLI::IsMember({"standard", "conventional"}));
     sub->add_option("--out", options->outDir,
                     "Write one file per game into DIR, named after the game file (.txt, .htm or .csv) instead of "
                     "printing");

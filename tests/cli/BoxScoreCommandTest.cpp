@@ -3,6 +3,7 @@
 #include "files/GameFile.h"
 #include "model/Vocabulary.h"
 #include "reports/BoxScoreReport.h"
+#include "reports/ConventionalBoxScore.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,25 @@ TEST(BoxScoreCommand, UnknownFormatIsAUsageError)
     EXPECT_EQ(result.status, 2);
     EXPECT_NE(result.err.find("pdf"), std::string::npos) << result.err;
     EXPECT_EQ(result.out, "");
+}
+
+TEST(BoxScoreCommand, TheConventionalFormIsChosenByOptionAndWrittenAsTextOnly)
+{
+    ScratchDir dir;
+    saveGame(smallGame("Comets", "Owls"), dir / "good.gam");
+    const CliResult conventional = runCli({"boxscore", "good.gam", "--form", "conventional"}, dir.path());
+    ASSERT_EQ(conventional.status, 0) << conventional.err;
+    Game game;
+    ASSERT_TRUE(LoadGame(game, (dir / "good.gam").string()));
+    EXPECT_EQ(conventional.out, ConventionalBoxScoreText(game, Settings{}));
+    EXPECT_EQ(conventional.out.rfind("Comets 2, Owls 0\n", 0), 0u) << conventional.out;
+    // The program's own form stays the default.
+    const CliResult standard = runCli({"boxscore", "good.gam"}, dir.path());
+    EXPECT_EQ(standard.out, expectedPage(dir / "good.gam", BoxScoreForm::Text));
+    const CliResult html = runCli({"boxscore", "good.gam", "--form", "conventional", "--format", "html"}, dir.path());
+    EXPECT_EQ(html.status, 1);
+    EXPECT_NE(html.err.find("text only"), std::string::npos) << html.err;
+    EXPECT_EQ(html.out, "");
 }
 
 } // namespace

@@ -43,4 +43,15 @@ void writePitchAlerts(const PitchAlerts& alerts)
     settings->setValue(QStringLiteral("pitchAlerts/warningLevel"), alerts.warningLevel);
 }
 
+bool readConventionalBoxScore()
+{
+    return programSettings()->value(QStringLiteral("boxScore/form")).toString() == QStringLiteral("conventional");
+}
+
+void writeConventionalBoxScore(bool conventional)
+{
+    programSettings()->setValue(QStringLiteral("boxScore/form"),
+                                conventional ? QStringLiteral("conventional") : QStringLiteral("standard"));
+}
+
 } // namespace tallyvane

@@ -37,4 +37,8 @@ struct PitchAlerts
 PitchAlerts readPitchAlerts();
 void writePitchAlerts(const PitchAlerts& alerts);
 
+// The box score window's form: the program's own (the default) or the newspapers' conventional one.
+bool readConventionalBoxScore();
+void writeConventionalBoxScore(bool conventional);
+
 } // namespace tallyvane
