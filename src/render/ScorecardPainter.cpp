@@ -108,7 +108,8 @@ void drawSubstitutionMark(QPainter& painter, const DiagramText& text, const PLAY
 }
 
 void drawPlayerLine(QPainter& painter, const DiagramText& text, const PLAYER& player, double top, double lineHeight,
-                    bool current, const LineupColumns& columns, const ScorecardStyle& style)
+                    bool current, const LineupColumns& columns, const ScorecardStyle& style,
+                    const QString& positions = {})
 {
     if (current)
         painter.fillRect(QRectF(1, top + 1, columns.right - 2, lineHeight - 1), style.highlight);
@@ -127,8 +128,15 @@ void drawPlayerLine(QPainter& painter, const DiagramText& text, const PLAYER& pl
                         Qt::IntersectClip);
     text.draw(painter, QPointF(nameLeft, textTop), QString::fromLatin1(textOf(player.name)));
     painter.restore();
-    text.drawCentred(painter, (columns.position + columns.substitution) / 2, textTop,
-                     QString::fromStdString(PositionAbbrev(player.position)));
+    // "PH/3B" may be wider than the column: it shrinks to fit.
+    const QString position = positions.isEmpty() ? QString::fromStdString(PositionAbbrev(player.position)) : positions;
+    const double room = columns.substitution - columns.position - 2;
+    const double wide = text.width(position);
+    if (wide > room)
+        DiagramText(style.fontFamily, text.height() * room / wide, QFont::DemiBold)
+            .drawCentred(painter, (columns.position + columns.substitution) / 2, textTop, position);
+    else
+        text.drawCentred(painter, (columns.position + columns.substitution) / 2, textTop, position);
     drawSubstitutionMark(painter, text, player, top, lineHeight, columns, style);
 }
 
@@ -245,18 +253,36 @@ void paintLineup(QPainter& painter, const QSizeF& area, const LineupView& view, 
             const bool current = view.markCurrentBatter && spot == game.currentBattingSpot;
             const std::vector<const PLAYER*> all = HoldersOfSpot(game, spot);
             if (all.size() > 2) {
-                // Three or more players held the spot (a pinch hitter, then a defensive substitute): each keeps
-                // a line, the row split evenly, the one holding it now last.
-                const double line = static_cast<double>(kScorecardCellHeight) / static_cast<double>(all.size());
+                // Three or more entries at the spot (a pinch hitter, then a defensive substitute): each player
+                // keeps a line, the row split evenly, the one holding it now last. A player listed again when he
+                // took a position (the pinch hitter who stays in the game) keeps his one line: "PH/3B".
+                struct Line
+                {
+                    const PLAYER* player;
+                    QString positions;
+                };
+                std::vector<Line> lines;
+                for (const PLAYER* p : all) {
+                    const QString position = QString::fromStdString(PositionAbbrev(p->position));
+                    if (!lines.empty() && textOf(lines.back().player->name) == textOf(p->name)) {
+                        if (!lines.back().positions.endsWith(position))
+                            lines.back().positions += QLatin1Char('/') + position;
+                        lines.back().player = p;
+                    } else {
+                        lines.push_back({p, position});
+                    }
+                }
+                const std::size_t count = std::max<std::size_t>(lines.size(), 2);
+                const double line = static_cast<double>(kScorecardCellHeight) / static_cast<double>(count);
                 const DiagramText small(style.fontFamily, std::min(14.0, line - 2), QFont::DemiBold);
                 painter.setPen(QPen(Qt::black, 1));
-                for (std::size_t i = 0; i < all.size(); ++i) {
+                for (std::size_t i = 0; i < count; ++i) {
                     painter.setBrush(i == 0 ? style.firstPlayerBackground : style.secondPlayerBackground);
                     painter.drawRect(QRectF(0.5, top + i * line + 0.5, columns.right - 1, line - 1));
                 }
-                for (std::size_t i = 0; i < all.size(); ++i)
-                    drawPlayerLine(painter, small, *all[i], top + i * line, line, current && i + 1 == all.size(),
-                                   columns, style);
+                for (std::size_t i = 0; i < lines.size(); ++i)
+                    drawPlayerLine(painter, small, *lines[i].player, top + i * line, line,
+                                   current && i + 1 == lines.size(), columns, style, lines[i].positions);
                 continue;
             }
             const SpotHolders holders = holdersOf(game, spot);
@@ -302,7 +328,8 @@ void paintAtBats(QPainter& painter, const QSizeF& area, const ScorecardLayout& l
             ? view.rows
             // The row just below the edge too: its diagrams reach two pixels up.
             : static_cast<int>((area.height() - headerTop - kScorecardHeaderHeight) / kScorecardCellHeight) + 1;
-    const int columns = static_cast<int>(std::ceil(area.width() / kScorecardCellWidth));
+    const int columns =
+        view.columns >= 0 ? view.columns : static_cast<int>(std::ceil(area.width() / kScorecardCellWidth));
     const QColor blank = view.game ? QColor(Qt::white) : kIdleCell;
     const int firstRow = std::max(0, rowAt(std::max(0.0, exposed.top()), view.verticalOffset, 1 << 20));
     const int firstVisibleColumn = std::max(0, static_cast<int>(exposed.left() / kScorecardCellWidth));
@@ -525,6 +552,9 @@ std::unique_ptr<Game> gameAtLastHalfOf(const Game& game, bool topHalf)
 namespace {
 
 constexpr double kTableGap = 10;
+// White right of the last column: a label drawn beside a base may reach past its cell, as it does into the next
+// column elsewhere, and the card's edge must not cut it.
+constexpr double kRightMargin = 12;
 
 QSizeF gridSize(const Game& game, bool topHalf, const ScorecardLayout& layout)
 {
@@ -545,7 +575,7 @@ QSizeF wholeScorecardSize(const Game& game, bool topHalf, const Settings& settin
     const ScorecardLayout layout = layoutScorecard(game, topHalf, std::nullopt);
     const QSizeF grid = gridSize(game, topHalf, layout);
     const QSizeF table = pitchersTableSize(PitchersTable(game, topHalf, settings).size());
-    return QSizeF(std::max(grid.width(), table.width() + 4),
+    return QSizeF(std::max(grid.width() + kRightMargin, table.width() + 4),
                   grid.height() + kTotalsBandHeight + kTableGap + table.height() + 2);
 }
 
@@ -568,8 +598,10 @@ void paintWholeScorecard(QPainter& painter, const Game& game, bool topHalf, cons
     atBats.game = &game;
     atBats.topHalf = topHalf;
     atBats.rows = layout.rows;
+    atBats.columns = static_cast<int>((size.width() - kWholeCardLineupWidth) / kScorecardCellWidth);
     atBats.markCurrent = false;
-    paintAtBats(painter, QSizeF(size.width() - kWholeCardLineupWidth, size.height()), layout, atBats, style);
+    paintAtBats(painter, QSizeF(size.width() - kWholeCardLineupWidth + kRightMargin, size.height()), layout, atBats,
+                style);
     painter.restore();
 
     painter.save();

@@ -66,6 +66,7 @@ struct AtBatsView
     int firstColumn = 0;
     int verticalOffset = 0;
     int rows = -1;           // rows of cells drawn; -1 fills the height
+    int columns = -1;        // columns of cells drawn; -1 fills the width (marks may still reach past them)
     bool markCurrent = true; // highlight of the current cell and the star of the current inning
 };
 void paintAtBats(QPainter& painter, const QSizeF& area, const ScorecardLayout& layout, const AtBatsView& view,

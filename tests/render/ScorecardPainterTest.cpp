@@ -11,6 +11,7 @@
 #include "render/ScorecardPainter.h"
 
 #include <QFile>
+#include <cmath>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -203,7 +204,66 @@ TEST(ScorecardPainter, WholeCardIsSizedByItsColumnsAndRows)
     }
     const int after = layoutScorecard(*game, true, std::nullopt).columns;
     EXPECT_EQ(after, before + 1);
-    EXPECT_EQ(wholeScorecardSize(*game, true, Settings{}).width(), kWholeCardLineupWidth + after * 50);
+    EXPECT_GT(wholeScorecardSize(*game, true, Settings{}).width(), kWholeCardLineupWidth + after * 50);
+}
+
+TEST(ScorecardPainter, ALabelReachingPastTheLastColumnIsNotCutAtTheCardsEdge)
+{
+    // The last batter of the 9th reached on an assist with an error and went to second on another: the label of
+    // that base path reaches past the right edge of his cell.
+    auto game = scorecardGame();
+    AT_BAT& last = game->innings[8].top.atBats.back();
+    last.isOut = 0;
+    last.outKind = OutKind::None;
+    last.reachedBase = 1;
+    last.onBaseKind = OnBaseKind::AssistWithError;
+    last.base = 2;
+    last.advanceKinds[0] = AdvanceKind::AssistWithError;
+    last.errorFielders[1].position = pos::ShortStop;
+    const Settings settings;
+    const QSizeF size = wholeScorecardSize(*game, true, settings);
+    QImage image(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height())),
+                 QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        paintWholeScorecard(painter, *game, true, settings, testStyle());
+    }
+    const int gridRight = static_cast<int>(kWholeCardLineupWidth) + 9 * 50;
+    const int row = last.batter.battingOrder - 1;
+    int inked = 0;
+    for (int y = 17 + row * 48; y < 17 + (row + 1) * 48; ++y)
+        for (int x = gridRight; x < image.width(); ++x)
+            inked += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(inked, 0);
+}
+
+TEST(ScorecardPainter, TwoDigitInningHeadingsStayInsideTheirColumns)
+{
+    // Extra innings: "Inning 11" is wider than its one column; the card's last heading is not cut at its edge.
+    auto game = scorecardGame();
+    for (int inning = 9; inning < 11; ++inning) {
+        game->innings[inning] = game->innings[8];
+        game->innings[inning].top.atBats.resize(3);
+    }
+    const Settings settings;
+    const QSizeF size = wholeScorecardSize(*game, true, settings);
+    QImage image(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height())),
+                 QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        paintWholeScorecard(painter, *game, true, settings, testStyle());
+    }
+    const int right = static_cast<int>(kWholeCardLineupWidth) + 11 * 50;
+    ASSERT_GT(image.width(), right);
+    // Within each column's width of the heading band, with a pixel to spare, and no text past the card's edge.
+    for (int x : {right - 1, right - 51}) {
+        int dark = 0;
+        for (int y = 0; y < kScorecardHeaderHeight - 6; ++y) // above the inning marks on the cells' corners
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        EXPECT_EQ(dark, 0) << "x " << x;
+    }
 }
 
 // ---- the command line ----
