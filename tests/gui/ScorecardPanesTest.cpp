@@ -20,6 +20,7 @@
 #include "views/ScorecardViewState.h"
 
 #include <QHBoxLayout>
+#include <QRegion>
 #include <QPainter>
 #include <QScrollBar>
 #include <QScreen>
@@ -132,6 +133,7 @@ private slots:
     void nextBatterRepaintsBothPanesAndKeepsTheCellInView();
     void closingTheGameLeavesBlankPanes();
     void floatingWindowsFollowTheGame();
+    void stoppedGameLeavesBlankPanes();
     void pitchersPaneFollowsTheGame();
     void pitchAlertWarnsAndTellsOnce();
     void screenshots();
@@ -382,6 +384,35 @@ void ScorecardPanesTest::floatingWindowsFollowTheGame()
 }
 
 // Under the panes, the fielding club's pitchers follow every pitch, and go with the game.
+// Stop Game leaves both panes blank: no stopped game's cells beside an empty lineup.
+void ScorecardPanesTest::stoppedGameLeavesBlankPanes()
+{
+    GuiFixture f;
+    Panes idle(f);
+    idle.window.resize(1500, 800);
+    idle.document->close();
+    QCoreApplication::processEvents();
+    const QImage blankCells = grabbed(idle.atBats);
+    const QImage blankLineup = grabbed(idle.lineup);
+
+    Panes p(f);
+    // Room for every row and column: closing changes no scroll bar that would repaint on its own.
+    p.window.resize(1500, 800);
+    QCoreApplication::processEvents();
+    QVERIFY(!p.atBats->horizontalBar()->isVisible());
+    QVERIFY(grabbed(p.atBats) != blankCells);
+    PaintLog atBatsPaints(p.atBats);
+    p.document->close();
+    QCoreApplication::processEvents();
+    // Repainted on screen as a whole, not only when asked for a picture.
+    QRegion repainted;
+    for (const QRect& r : atBatsPaints.rects)
+        repainted += r;
+    QVERIFY(repainted.contains(p.atBats->rect()));
+    QCOMPARE(grabbed(p.atBats), blankCells);
+    QCOMPARE(grabbed(p.lineup), blankLineup);
+}
+
 void ScorecardPanesTest::pitchersPaneFollowsTheGame()
 {
     GuiFixture f;
