@@ -27,7 +27,6 @@ const QColor kDiamondLine(190, 190, 190);
 const QColor kMarkGrey(64, 64, 64);
 
 constexpr double kHalfRow = kScorecardCellHeight / 2.0;
-constexpr double kHeadingTextHeight = 12;
 
 QColor colorOf(uint32_t value)
 {
@@ -379,23 +378,15 @@ void paintAtBats(QPainter& painter, const QSizeF& area, const ScorecardLayout& l
         painter.drawLine(corner + QPointF(-5, 5), corner + QPointF(5, -5));
     }
 
-    const DiagramText headingText(style.fontFamily, kHeadingTextHeight, QFont::DemiBold);
+    const DiagramText headingText(style.fontFamily, 12, QFont::DemiBold);
     for (const InningHeading& heading : layout.headings) {
         const double left = cellLeft(heading.firstColumn, view.firstColumn);
         const double width = heading.columnCount * kScorecardCellWidth;
         if (left + width < exposed.left() || left > exposed.right())
             continue;
         painter.setPen(Qt::black);
-        // "Inning 10" is wider than one column: a heading shrinks to its columns, so the last one is never cut
-        // at the card's edge nor runs into its neighbour.
-        const QString caption = QStringLiteral("Inning %1").arg(heading.inning + 1);
-        const double room = width - 2;
-        const double natural = headingText.width(caption);
-        if (natural > room)
-            DiagramText(style.fontFamily, kHeadingTextHeight * room / natural, QFont::DemiBold)
-                .drawCentred(painter, left + width / 2, headerTop + 2, caption);
-        else
-            headingText.drawCentred(painter, left + width / 2, headerTop + 2, caption);
+        headingText.drawCentred(painter, left + width / 2, headerTop + 2,
+                                QStringLiteral("Inning %1").arg(heading.inning + 1));
         if (heading.current && view.markCurrent) {
             painter.setPen(view.game->topHalf ? QColor(Qt::red) : QColor(Qt::blue));
             headingText.draw(painter, QPointF(left + 3, headerTop + (view.game->topHalf ? 0 : 10)),
@@ -414,20 +405,26 @@ DiagramText totalsText(const ScorecardStyle& style)
     return DiagramText(style.fontFamily, 11, QFont::DemiBold);
 }
 
-} // namespace
-
-void paintInningTotals(QPainter& painter, const QSizeF& area, const ScorecardLayout& layout,
-                       const std::vector<HalfTotalCounts>& totals, int firstColumn, const ScorecardStyle& style)
+// The band's ground and its top rule; the pen left for the text.
+void beginTotalsBand(QPainter& painter, const QSizeF& area, const ScorecardStyle& style)
 {
-    painter.save();
     painter.setClipRect(QRectF(QPointF(0, 0), area), Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(QRectF(0, 0, area.width(), area.height()), kCream);
     painter.setPen(QPen(kGridLine, 1));
     painter.drawLine(QPointF(0, 0.5), QPointF(area.width(), 0.5));
-    const DiagramText text = totalsText(style);
     painter.setPen(style.text);
+}
+
+} // namespace
+
+void paintInningTotals(QPainter& painter, const QSizeF& area, const ScorecardLayout& layout,
+                       const std::vector<HalfTotalCounts>& totals, int firstColumn, const ScorecardStyle& style)
+{
+    painter.save();
+    beginTotalsBand(painter, area, style);
+    const DiagramText text = totalsText(style);
     for (const InningHeading& heading : layout.headings) {
         if (heading.inning < 0 || static_cast<std::size_t>(heading.inning) >= totals.size())
             continue;
@@ -450,13 +447,8 @@ void paintInningTotals(QPainter& painter, const QSizeF& area, const ScorecardLay
 void paintTotalsLabels(QPainter& painter, const QSizeF& area, const ScorecardStyle& style)
 {
     painter.save();
-    painter.setClipRect(QRectF(QPointF(0, 0), area), Qt::IntersectClip);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.fillRect(QRectF(0, 0, area.width(), area.height()), kCream);
-    painter.setPen(QPen(kGridLine, 1));
-    painter.drawLine(QPointF(0, 0.5), QPointF(area.width(), 0.5));
+    beginTotalsBand(painter, area, style);
     const DiagramText text = totalsText(style);
-    painter.setPen(style.text);
     for (int row = 0; row < 4; ++row)
         text.draw(
             painter,

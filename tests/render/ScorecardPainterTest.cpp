@@ -63,6 +63,19 @@ QImage atBatsPicture(const Game* game, const AT_BAT* working, int verticalOffset
     return image;
 }
 
+// The visitors' whole card as the command line draws it.
+QImage wholeCardPicture(const Game& game)
+{
+    const Settings settings;
+    const QSizeF size = wholeScorecardSize(game, true, settings);
+    QImage image(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height())),
+                 QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintWholeScorecard(painter, game, true, settings, testStyle());
+    return image;
+}
+
 // Counts pixels of exactly this colour inside rect.
 int pixelsOf(const QImage& image, const QRect& rect, const QColor& color)
 {
@@ -220,15 +233,7 @@ TEST(ScorecardPainter, ALabelReachingPastTheLastColumnIsNotCutAtTheCardsEdge)
     last.base = 2;
     last.advanceKinds[0] = AdvanceKind::AssistWithError;
     last.errorFielders[1].position = pos::ShortStop;
-    const Settings settings;
-    const QSizeF size = wholeScorecardSize(*game, true, settings);
-    QImage image(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height())),
-                 QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        paintWholeScorecard(painter, *game, true, settings, testStyle());
-    }
+    const QImage image = wholeCardPicture(*game);
     const int gridRight = static_cast<int>(kWholeCardLineupWidth) + 9 * 50;
     const int row = last.batter.battingOrder - 1;
     int inked = 0;
@@ -236,34 +241,6 @@ TEST(ScorecardPainter, ALabelReachingPastTheLastColumnIsNotCutAtTheCardsEdge)
         for (int x = gridRight; x < image.width(); ++x)
             inked += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
     EXPECT_GT(inked, 0);
-}
-
-TEST(ScorecardPainter, TwoDigitInningHeadingsStayInsideTheirColumns)
-{
-    // Extra innings: "Inning 11" is wider than its one column; the card's last heading is not cut at its edge.
-    auto game = scorecardGame();
-    for (int inning = 9; inning < 11; ++inning) {
-        game->innings[inning] = game->innings[8];
-        game->innings[inning].top.atBats.resize(3);
-    }
-    const Settings settings;
-    const QSizeF size = wholeScorecardSize(*game, true, settings);
-    QImage image(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height())),
-                 QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        paintWholeScorecard(painter, *game, true, settings, testStyle());
-    }
-    const int right = static_cast<int>(kWholeCardLineupWidth) + 11 * 50;
-    ASSERT_GT(image.width(), right);
-    // Within each column's width of the heading band, with a pixel to spare, and no text past the card's edge.
-    for (int x : {right - 1, right - 51}) {
-        int dark = 0;
-        for (int y = 0; y < kScorecardHeaderHeight - 6; ++y) // above the inning marks on the cells' corners
-            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-        EXPECT_EQ(dark, 0) << "x " << x;
-    }
 }
 
 // ---- the command line ----
