@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <functional>
 #include <iostream>
@@ -95,7 +96,7 @@ PersonalInfoArea personalInfoAreaOf(const std::string& data, const Team& team)
     return tag == kVersion2Tag && data.size() == withInfo ? PersonalInfoArea::Stored : PersonalInfoArea::NotStored;
 }
 
-Json fileToJson(const std::string& path)
+Json fileToJson(const std::string& path, std::ostream& err)
 {
     const FileKind kind = kindOf(path);
     const bool text = kind == FileKind::Settings || kind == FileKind::Layout;
@@ -123,7 +124,9 @@ Json fileToJson(const std::string& path)
     }
     case FileKind::Settings: {
         Settings settings;
-        readSettingsText(settings, data);
+        // What the program brings into range when it reads the file is shown as it would use it, and named.
+        for (const std::string& line : readSettingsText(settings, data).adjusted)
+            err << "tallyvane-cli: " << path << ": " << line << '\n';
         return settingsToJson(settings);
     }
     case FileKind::Layout: {
@@ -204,7 +207,19 @@ Command addJsonCommand(CLI::App& app, Streams& io)
                                            "layout (.qvl) file as JSON");
     auto path = std::make_shared<std::string>();
     sub->add_option("FILE", *path, "File to print")->required();
-    return {sub, [path, &io] { io.out << fileToJson(*path).dump(2) << '\n'; }};
+    return {sub, [path, &io] {
+                if (kindOf(*path) == FileKind::Game) {
+                    // A game is written an inning at a time: its whole tree could take gigabytes.
+                    const std::string data = readFile(*path, kMaxGameFileBytes);
+                    auto game = std::make_unique<Game>();
+                    if (const FileResult result = readGameBytes(bytesOf(data), *game, *path); !result)
+                        throw CommandError(faultOf(*path, result.error));
+                    writeGameJson(io.out, *game);
+                    io.out << '\n';
+                    return;
+                }
+                io.out << fileToJson(*path, io.err).dump(2) << '\n';
+            }};
 }
 
 Command addBuildCommand(CLI::App& app)
@@ -296,6 +311,9 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err)
         try {
             command.action();
             return 0;
+        } catch (const std::bad_alloc&) {
+            err << "tallyvane-cli: " << command.app->get_name() << ": out of memory\n";
+            return 1;
         } catch (const std::exception& error) {
             err << "tallyvane-cli: " << oneLine(error.what()) << '\n';
             return 1;

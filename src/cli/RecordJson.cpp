@@ -729,7 +729,8 @@ struct SettingsKey
 };
 
 // Longest value a settings line carries: the reader takes 79 characters and values start in column 35.
-constexpr std::size_t kSettingsTextMax = 45;
+constexpr std::size_t kFaceNameMax = kMaxFaceNameText;
+constexpr std::size_t kSettingsTextMax = kMaxSettingsText;
 constexpr const char* kPasswordLabel = "Password";
 
 const std::vector<SettingsKey>& settingsKeys()
@@ -758,7 +759,7 @@ const std::vector<SettingsKey>& settingsKeys()
         {"HTML Alternate Row Color", &Settings::htmlAlternateRowColor},
         {"HTML Font Color", &Settings::htmlFontColor},
         {"HTML Header Font Color", &Settings::htmlHeaderFontColor},
-        {"HTML Font Face Name", &Settings::htmlFontFaceName, kSettingsTextMax},
+        {"HTML Font Face Name", &Settings::htmlFontFaceName, kFaceNameMax},
         {"HTML Body Font Size", &Settings::htmlBodyFontSize},
         {"HTML Header Font Size", &Settings::htmlHeaderFontSize},
         {"Server Name", &Settings::serverName, kSettingsTextMax},
@@ -801,6 +802,69 @@ Team teamFromJson(const Json& json)
     Team team;
     teamFromJson(json, "", team, false);
     return team;
+}
+
+namespace {
+
+// The game's fields but its innings, which writeGameJson streams one at a time.
+Json gameWithoutInnings(const Game& game)
+{
+    Json j;
+    j["header"] = headerToJson(game.header);
+    j["home"] = teamJson(game.home, std::nullopt);
+    j["visitors"] = teamJson(game.visitors, std::nullopt);
+    j["currentInning"] = +game.currentInning;
+    j["currentAtBat"] = +game.currentAtBat;
+    j["topHalf"] = +game.topHalf;
+    j["currentBattingSpot"] = +game.currentBattingSpot;
+    j["winningPitcher"] = playerToJson(game.winningPitcher);
+    j["savingPitcher"] = playerToJson(game.savingPitcher);
+    j["losingPitcher"] = playerToJson(game.losingPitcher);
+    j["homeUsesDH"] = +game.homeUsesDH;
+    j["visitorsUsesDH"] = +game.visitorsUsesDH;
+    j["notes"] = Json::array();
+    for (const auto& note : game.notes)
+        j["notes"].push_back(noteToJson(note));
+    return j;
+}
+
+// A value dumped with an indent of 2, its lines after the first moved right by depth levels.
+void writeIndented(std::ostream& out, const Json& value, int depth)
+{
+    const std::string text = value.dump(2);
+    const std::string pad(static_cast<std::size_t>(2 * depth), ' ');
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find('\n', start);
+        out.write(text.data() + start,
+                  static_cast<std::streamsize>((end == std::string::npos ? text.size() : end) - start));
+        if (end == std::string::npos)
+            break;
+        out << '\n' << pad;
+        start = end + 1;
+    }
+}
+
+} // namespace
+
+void writeGameJson(std::ostream& out, const Game& game)
+{
+    // The document is gameToJson(game).dump(2), written an inning at a time: the whole tree of the largest game
+    // would take gigabytes.
+    Json j = gameWithoutInnings(game);
+    const std::string marker = "\x01innings\x01";
+    j["innings"] = marker;
+    const std::string text = j.dump(2);
+    const std::string quoted = Json(marker).dump();
+    const std::size_t at = text.find(quoted);
+    out << text.substr(0, at) << "[";
+    bool first = true;
+    for (const auto& inning : game.innings) {
+        out << (first ? "\n    " : ",\n    ");
+        first = false;
+        writeIndented(out, Json{{"bottom", halfToJson(inning.bottom)}, {"top", halfToJson(inning.top)}}, 2);
+    }
+    out << "\n  ]" << text.substr(at + quoted.size());
 }
 
 Json gameToJson(const Game& game)
@@ -941,6 +1005,14 @@ Settings settingsFromJson(const Json& json)
             key.member);
     }
     r.finish();
+    // What the program would bring into range or read back otherwise is refused, not written.
+    Settings ranged = settings;
+    std::vector<std::string> adjusted;
+    BringSettingsIntoRange(ranged, &adjusted);
+    if (!adjusted.empty())
+        fail("", adjusted.front());
+    if (const std::string label = settingsThatDoNotReadBack(settings); !label.empty())
+        fail(r.path(label.c_str()), "the value would not read back as it is (blanks at its ends)");
     return settings;
 }
 

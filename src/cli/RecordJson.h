@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ Json teamToJson(const Team& team, PersonalInfoArea area);
 // A stand-alone team; inGame is set when the JSON asks for no personal information area.
 Team teamFromJson(const Json& json);
 
+// gameToJson(game).dump(2), written as it is made, an inning at a time.
+void writeGameJson(std::ostream& out, const Game& game);
 Json gameToJson(const Game& game);
 // Header and teams start from the plain record defaults (no date of today), so a fixture builds the same each day.
 Game gameFromJson(const Json& json);

@@ -16,6 +16,7 @@
 #include <QSvgGenerator>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -82,6 +83,12 @@ QByteArray pictureBytes(const Game& game, bool topHalf, Picture kind, double sca
     const Settings settings;
     const ScorecardStyle style = scorecardStyle(settings);
     const QSizeF card = wholeScorecardSize(game, topHalf, settings);
+    // A damaged game (thousands of at-bats in a half) must not ask for a picture no memory holds.
+    constexpr double kMaxSide = 30000;
+    if (card.width() * scale > kMaxSide || card.height() * scale > kMaxSide)
+        throw std::runtime_error("the picture would be " + std::to_string(static_cast<long>(card.width() * scale)) +
+                                 " x " + std::to_string(static_cast<long>(card.height() * scale)) +
+                                 " pixels; a scorecard picture is at most 30000 a side");
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -145,7 +152,27 @@ void writeScorecard(const std::string& gamePath, bool homeTeam, const std::strin
     const auto app = guiApplication();
     // The faces from their files, so that the picture is the same wherever it is drawn.
     loadDiagramFonts();
-    const QByteArray bytes = pictureBytes(*game, !homeTeam, kind, scale);
+    // Whatever Qt has to say while drawing (a painter warning per cell of a damaged card) is one line at the most.
+    static int warnings = 0;
+    static std::string firstWarning;
+    warnings = 0;
+    firstWarning.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            if (warnings++ == 0)
+                firstWarning = message.toStdString();
+        });
+    QByteArray bytes;
+    try {
+        bytes = pictureBytes(*game, !homeTeam, kind, scale);
+    } catch (...) {
+        qInstallMessageHandler(previous);
+        throw;
+    }
+    qInstallMessageHandler(previous);
+    if (warnings > 0)
+        std::fprintf(stderr, "%s: %d drawing warning%s, the first: %s\n", outPath.c_str(), warnings,
+                     warnings == 1 ? "" : "s", firstWarning.c_str());
     if (bytes.isEmpty())
         throw std::runtime_error(outPath + ": the picture could not be drawn");
     const std::string_view data(bytes.constData(), static_cast<std::size_t>(bytes.size()));

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <map>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -198,7 +199,9 @@ void runStats(const StatsOptions& options, std::ostream& out)
         std::string text;
         if (const FileResult result = readWholeFile(options.settingsFile, text, kMaxTextFileBytes); !result)
             throw std::runtime_error(result.error);
-        readSettingsText(settings, text);
+        // Rules the program would bring into range are used as it would use them, and named.
+        for (const std::string& line : readSettingsText(settings, text).adjusted)
+            std::cerr << "tallyvane-cli: " << options.settingsFile << ": " << line << '\n';
     }
 
     // The window's tabs: the club, its opponents, and the opponents then the club merged under "TOTALS".

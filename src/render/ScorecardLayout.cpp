@@ -1,5 +1,7 @@
 #include "render/ScorecardLayout.h"
 
+#include "model/RosterRules.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,13 +33,15 @@ const InningHeading* ScorecardLayout::headingOf(int inning) const
 
 namespace {
 
+// A lineup bats at most kMaxBattingOrder: a damaged count or batting order (65535) must not ask for a card of
+// a million rows; such at-bats go in the last row.
 int rowsOf(const Game& game, bool topHalf)
 {
     int rows = game.battingTeam(topHalf).battersInLineup;
     for (const INNING& inning : game.innings)
         for (const AT_BAT& ab : (topHalf ? inning.top : inning.bottom).atBats)
             rows = std::max(rows, ab.batter.battingOrder);
-    return std::max(rows, 1);
+    return std::clamp(rows, 1, kMaxBattingOrder);
 }
 
 } // namespace

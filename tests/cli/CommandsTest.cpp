@@ -123,7 +123,7 @@ TEST(TextFiles, SettingsComeBackWithThePasswordEmptied)
     EXPECT_EQ(settings["Sound Is On"], false);
     EXPECT_EQ(settings["Lineup 1st Player Bkgd Color"], 4294967295u);
     EXPECT_EQ(settings["HTML Font Face Name"], "Courier New Bold");
-    EXPECT_EQ(settings["HTML Header Font Size"], -1);
+    EXPECT_EQ(settings["HTML Header Font Size"], 6);
     EXPECT_EQ(settings["Time Delay"], 15);
 
     writeBytes(dir / "settings.json", shown.out);

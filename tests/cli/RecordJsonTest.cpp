@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 
 namespace tallyvane::cli {
@@ -98,6 +99,15 @@ TEST_P(RandomRecords, GameComesBackByteForByte)
     const auto game = randomGame(rng);
     const auto back = std::make_unique<Game>(gameFromJson(viaText(gameToJson(*game))));
     EXPECT_TRUE(gameBytes(*back) == gameBytes(*game)) << Json::diff(gameToJson(*game), gameToJson(*back)).dump(1);
+}
+
+TEST_P(RandomRecords, AGameWrittenAnInningAtATimeIsTheWholeDocument)
+{
+    std::mt19937 rng(GetParam());
+    const auto game = randomGame(rng);
+    std::ostringstream streamed;
+    writeGameJson(streamed, *game);
+    EXPECT_EQ(streamed.str(), gameToJson(*game).dump(2));
 }
 
 TEST_P(RandomRecords, StandAloneTeamComesBackByteForByte)
@@ -312,8 +322,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "Lineup Text Color: -1 is out of range 0 to 4294967295"},
         FaultCase{"LineBreakInSetting", Kind::Settings, "/Upload Dir", "a\nb",
                   "Upload Dir: a line break cannot be stored"},
-        FaultCase{"SettingTooLong", Kind::Settings, "/Server Name", kLong46,
-                  "Server Name: text of 46 characters is longer than the 45"},
+        FaultCase{"SettingTooLong", Kind::Settings, "/Server Name", std::string(260, 'z'),
+                  "Server Name: text of 260 characters is longer than the 259"},
+        FaultCase{"FaceNameTooLong", Kind::Settings, "/HTML Font Face Name", kLong46,
+                  "HTML Font Face Name: text of 46 characters is longer than the 45"},
+        FaultCase{"RuleOutOfRange", Kind::Settings, "/Balls Per Walk", 5000,
+                  "document: Balls Per Walk 5000 is outside 1 to 4: 4 is used"},
         FaultCase{"MisspeltLabel", Kind::Settings, "/Sound is on", true, "Sound is on: unknown key"},
         FaultCase{"LayoutTooShort", Kind::Layout, "", Json(std::vector<Json>(28, Json::object())),
                   "document: has 28 columns, this layout file has 37"},
@@ -368,7 +382,7 @@ Settings unusualSettings()
     s.recordHitToData = false;
     s.promptForInningAdvance = true;
     s.strikesPerOut = 2;
-    s.ballsPerWalk = -5;
+    s.ballsPerWalk = 1;
     s.outsPerInning = 4;
     s.inningsPerGame = 7;
     s.lineupFirstPlayerBkgdColor = 4294967295u;

@@ -1071,7 +1071,7 @@ void ScheduleDialogsTest::namesAreLimitedByTheBytesTheirFieldHolds_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("refusal"); // part of the message, empty when everything fits
-    // The roster's name box: 19 characters, 24 bytes.
+    // The roster's name box: what the file holds, 24 characters and 24 bytes.
     QTest::newRow("Western accents fit one byte each") << "Núñez Ødegaard Jr"
                                                        << "Núñez Ødegaard Jr"
                                                        << "";
@@ -1084,9 +1084,9 @@ void ScheduleDialogsTest::namesAreLimitedByTheBytesTheirFieldHolds_data()
     QTest::newRow("CJK at three bytes each") << "大谷翔平大谷翔平大谷"
                                              << "大谷翔平大谷翔平"
                                              << "24 bytes";
-    QTest::newRow("ASCII stops at 19 characters") << "Bartholomew Fitzgerald"
-                                                  << "Bartholomew Fitzger"
-                                                  << "19 characters";
+    QTest::newRow("ASCII stops at 24 characters") << "Bartholomew Fitzgerald-Moore"
+                                                  << "Bartholomew Fitzgerald-M"
+                                                  << "24 characters";
 }
 
 void ScheduleDialogsTest::namesAreLimitedByTheBytesTheirFieldHolds()

@@ -340,4 +340,27 @@ TEST_F(ScorecardCommandTest, RefusalsWriteNothing)
     }
 }
 
+TEST_F(ScorecardCommandTest, ADamagedLineupCountDrawsTheRowsThatHoldPlayers)
+{
+    // A lineup of 65535 and a batter at spot 32767: every other command reads the file; the picture must not ask
+    // for a million rows nor flood the output.
+    auto game = scorecardGame();
+    game->visitors.battersInLineup = 65535;
+    game->innings[2].top.atBats[0].batter.battingOrder = 32767;
+    const QString damaged = file(QStringLiteral("damaged.gam"));
+    QFile out(damaged);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    const std::string bytes = gameBytes(*game);
+    out.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    out.close();
+    const QString png = file(QStringLiteral("damaged.png"));
+    const CliRun run =
+        runScorecardCli({damaged, QStringLiteral("--team"), QStringLiteral("visitors"), QStringLiteral("--out"), png});
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    EXPECT_LT(run.err.size(), 300) << qPrintable(run.err.left(300));
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_LE(image.height(), 17 + 20 * 48 + 400); // at most the 20 rows a lineup bats, and the totals and pitchers
+}
+
 } // namespace

@@ -201,6 +201,8 @@ std::string gameBytes(const Game& game)
 
 FileResult LoadGame(Game& game, const std::string& path, Prompter* prompter)
 {
+    if (FileResult r = checkDocumentPath(path, "game"); !r)
+        return r;
     std::string data;
     if (FileResult r = readWholeFile(path, data, kMaxGameFileBytes); !r)
         return r;
@@ -215,6 +217,8 @@ FileResult LoadGame(Game& game, const std::string& path, Prompter* prompter)
 
 FileResult SaveGame(Game& game, const std::string& path)
 {
+    if (FileResult r = checkDocumentPath(path, "game"); !r)
+        return r;
     setText(game.filePath, path);
     const std::string data = gameBytes(game);
     if (data.size() > kMaxGameFileBytes)

@@ -71,8 +71,8 @@ const std::array<Line, 31> kLines{{
 }};
 
 constexpr std::size_t kValueColumn = 34; // values begin in the 35th column
-constexpr std::size_t kMaxFaceName = 45;
-constexpr std::size_t kMaxServerText = 259;
+constexpr std::size_t kMaxFaceName = kMaxFaceNameText;
+constexpr std::size_t kMaxServerText = kMaxSettingsText;
 
 std::string prefixOf(const Line& line)
 {
@@ -151,12 +151,13 @@ std::optional<uint32_t> scanUnsigned(std::string_view text, std::size_t i)
     return negative ? static_cast<uint32_t>(0u - value) : value;
 }
 
-std::string_view scanWord(std::string_view text, std::size_t i)
+// The rest of the line, without the blanks around it: a user name or folder may hold blanks.
+std::string_view scanText(std::string_view text, std::size_t i)
 {
     skipSpace(text, i);
-    std::size_t end = i;
-    while (end < text.size() && !isSpace(text[end]))
-        ++end;
+    std::size_t end = text.size();
+    while (end > i && isSpace(text[end - 1]))
+        --end;
     return text.substr(i, std::min(end - i, kMaxServerText));
 }
 
@@ -212,7 +213,7 @@ bool readLine(Settings& settings, const Line& line, std::string_view text)
         return false;
     case Kind::Word:
     case Kind::Password:
-        if (auto word = scanWord(text, *at); !word.empty()) {
+        if (auto word = scanText(text, *at); !word.empty()) {
             settings.*line.text =
                 line.kind == Kind::Password ? swapPasswordPairs(std::string(word)) : std::string(word);
             return true;
@@ -256,17 +257,80 @@ std::string swapPasswordPairs(const std::string& text)
     return out;
 }
 
-void readSettingsText(Settings& settings, const std::string& text, CredentialStore* store)
+void BringSettingsIntoRange(Settings& settings, std::vector<std::string>* adjusted)
 {
+    struct Range
+    {
+        const char* label;
+        int32_t Settings::*value;
+        int32_t low, high;
+    };
+    static const Range kRanges[] = {
+        {"Strikes Per Out", &Settings::strikesPerOut, 1, 3},
+        {"Balls Per Walk", &Settings::ballsPerWalk, 1, 4},
+        {"Outs Per Inning", &Settings::outsPerInning, 1, 10},
+        {"Innings Per Game", &Settings::inningsPerGame, 1, 9},
+        {"HTML Body Font Size", &Settings::htmlBodyFontSize, 1, 20},
+        {"HTML Header Font Size", &Settings::htmlHeaderFontSize, 1, 20},
+        {"Time Delay", &Settings::timeDelay, 10, 300},
+    };
+    for (const Range& range : kRanges) {
+        int32_t& value = settings.*range.value;
+        if (value >= range.low && value <= range.high)
+            continue;
+        const int32_t used = std::clamp(value, range.low, range.high);
+        if (adjusted)
+            adjusted->push_back(std::string(range.label) + " " + std::to_string(value) + " is outside " +
+                                std::to_string(range.low) + " to " + std::to_string(range.high) + ": " +
+                                std::to_string(used) + " is used");
+        value = used;
+    }
+}
+
+SettingsNotes readSettingsText(Settings& settings, const std::string& text, CredentialStore* store)
+{
+    SettingsNotes notes;
     settings.htmlFontFaceName = "Fixed Width";
     const std::vector<std::string_view> lines = splitLines(text);
     for (std::size_t i = 0; i < kLines.size(); ++i) {
         if (i >= lines.size())
             break; // older, shorter file: the rest keep their values
         // An older file's password moves into the credential store; the file gets it no more.
-        if (readLine(settings, kLines[i], lines[i]) && kLines[i].kind == Kind::Password && store)
-            store->storePassword(settings.serverName, settings.userName, settings.password);
+        if (readLine(settings, kLines[i], lines[i]) && kLines[i].kind == Kind::Password && store &&
+            !store->storePassword(settings.serverName, settings.userName, settings.password))
+            notes.passwordForThisRunOnly = true;
     }
+    BringSettingsIntoRange(settings, &notes.adjusted);
+    return notes;
+}
+
+std::string settingsThatDoNotReadBack(const Settings& settings)
+{
+    Settings back;
+    readSettingsText(back, settingsText(settings));
+    for (const Line& line : kLines) {
+        bool same = true;
+        switch (line.kind) {
+        case Kind::Flag:
+            same = back.*line.flag == settings.*line.flag;
+            break;
+        case Kind::Integer:
+            same = back.*line.integer == settings.*line.integer;
+            break;
+        case Kind::Colour:
+            same = back.*line.colour == settings.*line.colour;
+            break;
+        case Kind::Word:
+        case Kind::FaceName:
+            same = back.*line.text == settings.*line.text;
+            break;
+        case Kind::Password:
+            break; // never written
+        }
+        if (!same)
+            return line.label;
+    }
+    return {};
 }
 
 std::string settingsText(const Settings& settings)
@@ -299,17 +363,19 @@ std::string settingsText(const Settings& settings)
     return out;
 }
 
-void ReadSettings(Settings& settings, const std::string& dir, CredentialStore* store)
+SettingsNotes ReadSettings(Settings& settings, const std::string& dir, CredentialStore* store)
 {
     settings.htmlFontFaceName = "Fixed Width";
     std::string text;
     if (!readWholeFile(dir + "/" + kSettingsFileName, text, kMaxTextFileBytes))
-        return;
-    readSettingsText(settings, text, store);
+        return {};
+    return readSettingsText(settings, text, store);
 }
 
 bool WriteSettings(const Settings& settings, const std::string& dir)
 {
+    if (!settingsThatDoNotReadBack(settings).empty())
+        return false;
     return static_cast<bool>(writeFileSafely(dir + "/" + kSettingsFileName, settingsText(settings)));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tallyvane {
 
@@ -49,15 +50,36 @@ struct Settings
 };
 
 inline constexpr const char* kSettingsFileName = "plavo.ini";
+// The longest texts a settings file keeps: the server, user name, password and folder; the font face name.
+inline constexpr std::size_t kMaxSettingsText = 259;
+inline constexpr std::size_t kMaxFaceNameText = 45;
+
+// What reading a settings file brought to light, for the scorer to be told.
+struct SettingsNotes
+{
+    // One line per league rule or size outside the Options dialog's range, brought into it:
+    // "Balls Per Walk 5000 is outside 1 to 4: 4 is used".
+    std::vector<std::string> adjusted;
+    // A password moved out of an older file could not be put into the password store: it lasts for this run only.
+    bool passwordForThisRunOnly = false;
+};
+
+// The Options dialog's range of each number it edits; a value read outside it is brought into it.
+void BringSettingsIntoRange(Settings& settings, std::vector<std::string>* adjusted = nullptr);
 
 // Reads dir/plavo.ini over the values in settings (call on defaults). A missing file changes nothing. A password
-// found in the file is unscrambled, put into settings.password and moved into store (when given).
-void ReadSettings(Settings& settings, const std::string& dir, CredentialStore* store = nullptr);
+// found in the file is unscrambled, put into settings.password and moved into store (when given). A text value is
+// the rest of its line, blanks and all.
+SettingsNotes ReadSettings(Settings& settings, const std::string& dir, CredentialStore* store = nullptr);
+// Writes the file, and only when every value reads back as it is (a text with a line break would shift the file's
+// lines): false with nothing written otherwise.
 bool WriteSettings(const Settings& settings, const std::string& dir);
 
 // Same, on text in memory (tools and fuzzers).
-void readSettingsText(Settings& settings, const std::string& text, CredentialStore* store = nullptr);
+SettingsNotes readSettingsText(Settings& settings, const std::string& text, CredentialStore* store = nullptr);
 std::string settingsText(const Settings& settings);
+// The name of the first value that would not read back from settingsText as it is; empty when all do.
+std::string settingsThatDoNotReadBack(const Settings& settings);
 
 // The pair-swap substitution of older settings files' passwords; applying it twice gives the text back.
 std::string swapPasswordPairs(const std::string& text);

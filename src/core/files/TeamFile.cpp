@@ -210,6 +210,8 @@ std::string teamBytes(const Team& team)
 
 FileResult LoadTeam(Team& team, const std::string& path, Prompter* prompter)
 {
+    if (FileResult r = checkDocumentPath(path, "team"); !r)
+        return r;
     std::string data;
     if (FileResult r = readWholeFile(path, data); !r)
         return r;
@@ -235,6 +237,8 @@ FileResult SetTeam(Team& team, const std::string& path, Prompter* prompter)
 
 FileResult SaveTeam(Team& team, const std::string& path)
 {
+    if (FileResult r = checkDocumentPath(path, "team"); !r)
+        return r;
     setText(team.filePath, path);
     const std::string data = teamBytes(team);
     Team scratch;

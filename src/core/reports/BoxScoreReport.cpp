@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kWidth = 86;
 
-// Names are shown as UTF-8. Columns are padded by bytes, which the HTML form reads back by the same offsets.
+// Names are shown as UTF-8. Columns are padded by characters, which the HTML form reads back by the same positions.
 std::string name(const char (&field)[25])
 {
     return fieldUtf8(field);
@@ -157,7 +157,7 @@ void BoxScoreReport::writeLineScore()
     m_lines.push_back(heading);
     m_lines.push_back(separator);
     auto clubLine = [&](const ClubLine& club, const Stat& stat) {
-        std::string text = formatText("%-25s", club.name.c_str());
+        std::string text = padRight(club.name, 25);
         for (const int runs : club.runsByInning)
             text += formatText("%2d ", runs);
         text += formatText("-%2d ", club.runs);
@@ -186,7 +186,7 @@ void BoxScoreReport::writeBatting()
     m_lines.push_back(
         formatText("%s %d, %s %d", winnerLine.name.c_str(), winnerLine.runs, loserLine.name.c_str(), loserLine.runs));
     m_lines.push_back(separator);
-    m_lines.push_back(formatText("%-42s| %-42s", winnerLine.name.c_str(), loserLine.name.c_str()));
+    m_lines.push_back(padRight(winnerLine.name, 42) + "| " + padRight(loserLine.name, 42));
     m_lines.push_back(formatText("%30sab  r  h bi | %30sab  r  h bi", "", ""));
     const int winnerPlayers = playerCount(winner);
     const int loserPlayers = playerCount(loser);
@@ -195,21 +195,20 @@ void BoxScoreReport::writeBatting()
         if (i < winnerPlayers && i < loserPlayers) {
             const BATTER_STATS& w = winner.batters[index];
             const BATTER_STATS& l = loser.batters[index];
-            m_lines.push_back(formatText("%-30s%s | %-30s%s", playerText(w).c_str(), battingFigures(w).c_str(),
-                                         playerText(l).c_str(), battingFigures(l).c_str()));
+            m_lines.push_back(padRight(playerText(w), 30) + battingFigures(w) + " | " + padRight(playerText(l), 30) +
+                              battingFigures(l));
         } else if (i < winnerPlayers) {
             const BATTER_STATS& w = winner.batters[index];
-            m_lines.push_back(formatText("%-30s%s |", playerText(w).c_str(), battingFigures(w).c_str()));
+            m_lines.push_back(padRight(playerText(w), 30) + battingFigures(w) + " |");
         } else {
             const BATTER_STATS& l = loser.batters[index];
-            m_lines.push_back(formatText("%42s| %-30s%s", "", playerText(l).c_str(), battingFigures(l).c_str()));
+            m_lines.push_back(std::string(42, ' ') + "| " + padRight(playerText(l), 30) + battingFigures(l));
         }
     }
     const BATTER_STATS winnerTotals = totalsOf(winner);
     const BATTER_STATS loserTotals = totalsOf(loser);
-    m_lines.push_back(formatText("%-30s%s | %-30s%s", name(winnerTotals.name).c_str(),
-                                 battingFigures(winnerTotals).c_str(), name(loserTotals.name).c_str(),
-                                 battingFigures(loserTotals).c_str()));
+    m_lines.push_back(padRight(name(winnerTotals.name), 30) + battingFigures(winnerTotals) + " | " +
+                      padRight(name(loserTotals.name), 30) + battingFigures(loserTotals));
     m_lines.push_back(separator);
 }
 
@@ -308,15 +307,15 @@ void BoxScoreReport::writePitching()
                 label += " W";
             if (!winning && p.losses > 0)
                 label += " L";
-            m_lines.push_back(formatText("%-30s %6.2f %2d %2d %2d %2d %2d", label.c_str(),
-                                         inningsPitched(p, m_outsPerInning), p.hits, p.runs, p.earnedRuns, p.walks,
-                                         p.strikeouts));
+            m_lines.push_back(padRight(label, 30) + formatText(" %6.2f %2d %2d %2d %2d %2d",
+                                                               inningsPitched(p, m_outsPerInning), p.hits, p.runs,
+                                                               p.earnedRuns, p.walks, p.strikeouts));
         }
     };
-    m_lines.push_back(formatText("%-30s    IP   H  R ER BB SO", winnerLine.name.c_str()));
+    m_lines.push_back(padRight(winnerLine.name, 30) + "    IP   H  R ER BB SO");
     pitcherLines(winner, true);
     m_lines.emplace_back();
-    m_lines.push_back(formatText("%-30s", loserLine.name.c_str()));
+    m_lines.push_back(padRight(loserLine.name, 30));
     pitcherLines(loser, false);
     m_lines.emplace_back();
 }
@@ -391,10 +390,7 @@ public:
     // length characters from pos; a line shorter than that reads as blanks.
     std::string field(std::size_t n, std::size_t pos, std::size_t length) const
     {
-        const std::string_view text = line(n);
-        std::string value(pos < text.size() ? text.substr(pos, length) : std::string_view());
-        value.resize(length, ' ');
-        return value;
+        return padRight(characterSpan(line(n), pos, length), length);
     }
     // Characters 0 to 29 without trailing blanks; the first stays even when blank.
     std::string nameField(std::size_t n) const
@@ -409,11 +405,9 @@ private:
     const std::vector<std::string>& m_lines;
 };
 
-std::string padded(std::string text, std::size_t width)
+std::string padded(const std::string& text, std::size_t width)
 {
-    if (text.size() < width)
-        text.resize(width, ' ');
-    return text;
+    return padRight(text, width);
 }
 
 bool allBlank(std::string_view text)

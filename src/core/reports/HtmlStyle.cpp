@@ -149,11 +149,35 @@ std::string htmlEscape(std::string_view text)
     return safe;
 }
 
+namespace {
+
+// A cell a spreadsheet would take for a formula: it begins with =, +, -, @, a tab or a return, and is not a plain
+// number ("-3" and "+1.5" stay numbers) nor a rule of dashes.
+bool looksLikeFormula(std::string_view text)
+{
+    if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos)
+        return false;
+    if (text.find_first_not_of('-') == std::string_view::npos)
+        return false; // a rule of dashes
+    if (text.front() == '-' || text.front() == '+') {
+        const std::string_view rest = text.substr(1);
+        const bool number = !rest.empty() && rest.find_first_not_of("0123456789.") == std::string_view::npos &&
+                            rest.find_first_of("0123456789") != std::string_view::npos;
+        return !number;
+    }
+    return true;
+}
+
+} // namespace
+
 std::string csvQuoted(std::string_view text)
 {
     std::string quoted;
-    quoted.reserve(text.size() + 2);
+    quoted.reserve(text.size() + 3);
     quoted += '"';
+    // Opened in a spreadsheet, "=1+1" would be computed and "@SUM(...)" run: the apostrophe keeps it text.
+    if (looksLikeFormula(text))
+        quoted += '\'';
     if (text.find('"') == std::string_view::npos) {
         quoted += text;
         quoted += '"';
@@ -168,9 +192,48 @@ std::string csvQuoted(std::string_view text)
     return quoted;
 }
 
+namespace {
+
+bool continuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The byte offset of the character at position pos (the text's size past its end).
+std::size_t byteOfCharacter(std::string_view text, std::size_t pos)
+{
+    std::size_t byte = 0;
+    for (std::size_t n = 0; n < pos && byte < text.size(); ++n) {
+        ++byte;
+        while (byte < text.size() && continuationByte(text[byte]))
+            ++byte;
+    }
+    return byte;
+}
+
+} // namespace
+
+std::string padRight(std::string_view text, std::size_t characters)
+{
+    std::size_t count = 0;
+    for (const char c : text)
+        count += continuationByte(c) ? 0 : 1;
+    std::string out(text);
+    if (count < characters)
+        out.append(characters - count, ' ');
+    return out;
+}
+
+std::string_view characterSpan(std::string_view text, std::size_t pos, std::size_t length)
+{
+    const std::size_t begin = byteOfCharacter(text, pos);
+    const std::size_t end = begin + byteOfCharacter(text.substr(begin), length);
+    return text.substr(begin, end - begin);
+}
+
 std::string csvField(std::string_view text)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos && !looksLikeFormula(text))
         return std::string(text);
     return csvQuoted(text);
 }

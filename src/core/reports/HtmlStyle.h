@@ -61,10 +61,17 @@ void WriteCsvFooter(std::string& out);
 std::string htmlEscape(std::string_view text);
 void appendHtmlEscaped(std::string& out, std::string_view text);
 // A comma-separated value: as it is, or in quotes (inner quotes doubled) when it holds a comma, a quote or a
-// line break, so that the columns never shift.
+// line break, so that the columns never shift. A value a spreadsheet would take for a formula (=, +, -, @, a tab
+// or a return first, and not a number) is quoted with an apostrophe first, so that it stays text.
 std::string csvField(std::string_view text);
-// A value that the format always writes in quotes: inner quotes doubled.
+// A value that the format always writes in quotes: inner quotes doubled, a formula neutralised as above.
 std::string csvQuoted(std::string_view text);
+
+// UTF-8 text padded with blanks to a number of characters, not bytes, so that columns of fixed-width text stay
+// straight with accented or Arabic names; a longer text is kept whole.
+std::string padRight(std::string_view text, std::size_t characters);
+// The characters (not bytes) from position pos, length of them at most, of UTF-8 text.
+std::string_view characterSpan(std::string_view text, std::size_t pos, std::size_t length);
 
 // printf-style formatting into a std::string, for the fixed formats of the reports.
 std::string formatText(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

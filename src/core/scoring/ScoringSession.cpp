@@ -228,7 +228,7 @@ void ScoringSession::settleOutNumbers(const OutsBefore& before)
         return;
     std::vector<int32_t> numbers;
     for (const AT_BAT* ab : atBats)
-        numbers.push_back(ab->outNumber);
+        numbers.push_back(int32_t{ab->outNumber});
     RenumberOuts(atBats, changed, m_settings.outsPerInning);
     for (std::size_t i = 0; i < atBats.size(); ++i)
         if (numbers[i] != atBats[i]->outNumber) {
@@ -867,7 +867,7 @@ bool ScoringSession::save()
     RecomputeScore(m_game);
     const FileResult result = SaveGame(m_game, std::string(textOf(m_game.filePath)));
     if (!result) {
-        warn(result.error, "");
+        warn("The game could not be saved.\n" + result.error, "Cannot Save");
         return false;
     }
     return true;
@@ -887,7 +887,7 @@ bool ScoringSession::stopGame()
         const FileResult result = SaveGame(m_game, std::string(textOf(m_game.filePath)));
         if (!result) {
             // Stopping now would throw away everything scored since the last good save: keep scoring.
-            warn(result.error, "");
+            warn("The game could not be saved.\n" + result.error, "Cannot Save");
             return false;
         }
     }

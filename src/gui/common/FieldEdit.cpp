@@ -3,6 +3,8 @@
 #include <QToolTip>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace tallyvane {
 
 class FitValidator : public QValidator
@@ -30,6 +32,14 @@ FieldEdit::FieldEdit(std::size_t fieldSize, int maxCharacters, QWidget* parent)
     setValidator(new FitValidator(this));
     connect(this, &QLineEdit::textChanged, this, [this] { m_lastRefusal.clear(); });
     connect(this, &QLineEdit::inputRejected, this, &FieldEdit::onRejected);
+}
+
+void FieldEdit::showStored(const QString& text)
+{
+    const int characters = static_cast<int>(measureText(text.toStdString(), m_fieldSize).characters);
+    m_maxCharacters = std::max(m_maxCharacters, characters);
+    setMaxLength(std::max(maxLength(), static_cast<int>(text.size())));
+    setText(text);
 }
 
 QString FieldEdit::refusalFor(const QString& text) const

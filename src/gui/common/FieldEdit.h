@@ -17,11 +17,14 @@ public:
     // fieldSize: the field's bytes with its terminator; maxCharacters: the most characters the box takes.
     FieldEdit(std::size_t fieldSize, int maxCharacters, QWidget* parent = nullptr);
 
+    // Shows a stored text whole: one longer than the box's limit (written by another program, or by an older
+    // box) widens the limit rather than being cut, so OK without an edit never shortens it.
     template <std::size_t N>
     void showField(const char (&field)[N])
     {
-        setText(QString::fromStdString(fieldUtf8(field)));
+        showStored(QString::fromStdString(fieldUtf8(field)));
     }
+    void showStored(const QString& text);
     // Stores the text; false when it had to be cut (only possible for text set from the program, never typed).
     template <std::size_t N>
     bool storeInto(char (&field)[N]) const

@@ -5,6 +5,7 @@
 #include "common/ExportFile.h"
 #include "common/FieldEdit.h"
 #include "common/MessageBox.h"
+#include "files/FileNames.h"
 #include "common/PictureLabel.h"
 #include "model/Calendar.h"
 #include "model/TextCodec.h"
@@ -346,7 +347,8 @@ void AddressListDialog::sortByColumn(int column)
 
 void AddressListDialog::exportList()
 {
-    const auto target = chooseExportTarget(this, QString::fromStdString(fieldUtf8(m_team.name)));
+    // The team's name proposes the file's name, never a path: "../../x" stays in the folder chosen.
+    const auto target = chooseExportTarget(this, QString::fromStdString(FileNameFromText(fieldUtf8(m_team.name))));
     if (!target)
         return;
     writeExport(this, *target, [this](bool html, bool appending) {

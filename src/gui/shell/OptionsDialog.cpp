@@ -234,7 +234,10 @@ QWidget* OptionsDialog::htmlTab()
     m_faces->setObjectName(QStringLiteral("id404"));
     m_faces->addItem(QStringLiteral("Variable Width"));
     m_faces->addItem(QStringLiteral("Fixed Width"));
-    m_faces->addItems(QFontDatabase::families());
+    // A face whose name the settings file cannot keep whole is not offered.
+    for (const QString& family : QFontDatabase::families())
+        if (family.toStdString().size() <= kMaxFaceNameText)
+            m_faces->addItem(family);
     m_faces->setCurrentIndex(
         m_faces->findText(QString::fromStdString(s.htmlFontFaceName), Qt::MatchExactly | Qt::MatchCaseSensitive));
     m_bodySize = spin(tab, 409, 1, 20, s.htmlBodyFontSize);
@@ -357,12 +360,14 @@ void OptionsDialog::accept()
         s.htmlFontFaceName = m_faces->currentText().toStdString();
     s.htmlBodyFontSize = m_bodySize->value();
     s.htmlHeaderFontSize = m_headerSize->value();
-    const bool accountChanged =
-        s.serverName != m_server->text().toStdString() || s.userName != m_user->text().toStdString();
-    s.serverName = m_server->text().toStdString();
-    s.userName = m_user->text().toStdString();
+    // Blanks at the ends of a name are no part of it (and would not read back from the settings file).
+    const std::string server = m_server->text().trimmed().toStdString();
+    const std::string user = m_user->text().trimmed().toStdString();
+    const bool accountChanged = s.serverName != server || s.userName != user;
+    s.serverName = server;
+    s.userName = user;
     m_shell.setPassword(m_password->text().toStdString(), this, accountChanged);
-    s.uploadDir = m_uploadDir->text().toStdString();
+    s.uploadDir = m_uploadDir->text().trimmed().toStdString();
     s.timeDelay = m_timeDelay->value();
     // The publishing windows that show Time Delay in a menu item do not exist yet; nothing else to tell.
     done(cmd::ResultOk);

@@ -77,7 +77,7 @@ bool RosterEdit::editDuringGame(Team& team, QWidget* parent)
 
 RosterEdit::RosterEdit(Team& team, bool gameInProgress, bool inGameCopy, QWidget* parent)
     : RememberPosDialog(parent), m_team(team), m_gameInProgress(gameInProgress), m_rosterList(new QListWidget(this)),
-      m_lineupList(new QListWidget(this)), m_name(new FieldEdit(sizeof(PLAYER::name), 19, this)),
+      m_lineupList(new QListWidget(this)), m_name(new FieldEdit(sizeof(PLAYER::name), sizeof(PLAYER::name) - 1, this)),
       m_position(new QComboBox(this)), m_uniform(new QLineEdit(this)), m_uniformList(new QComboBox(this)),
       m_battingOrder(new QLineEdit(this)), m_battingOrderList(new QComboBox(this)),
       m_batsRight(new QRadioButton(tr("&Right Handed"), this)), m_batsLeft(new QRadioButton(tr("&Left Handed"), this)),
@@ -298,7 +298,7 @@ void RosterEdit::showPlayer()
     if (m_current >= 0 && m_current < static_cast<int>(m_team.players.size())) {
         const PLAYER& p = m_team.players[static_cast<std::size_t>(m_current)];
         const int32_t uniform = p.uniform, position = p.position, order = p.battingOrder;
-        m_name->setText(nameOf(p));
+        m_name->showStored(nameOf(p));
         m_position->setCurrentIndex(position >= 0 && position <= pos::Last ? position : -1);
         m_uniform->setText(QString::fromStdString(uniformText(uniform)));
         m_uniformList->setCurrentIndex(uniform >= -1 && uniform <= 99 ? uniform + 1 : -1);

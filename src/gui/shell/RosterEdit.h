@@ -3,6 +3,7 @@
 // Edit Roster: the players of a team with their uniform, position, batting order and hands, and the designated
 // hitter. Works on the team it is given (the Team Dialog hands it a copy and takes it back on OK).
 
+#include "common/FieldEdit.h"
 #include "common/RememberPosDialog.h"
 #include "model/Game.h"
 #include "model/RosterRules.h"
@@ -97,7 +98,7 @@ private:
 
     QListWidget* m_rosterList;
     QListWidget* m_lineupList;
-    QLineEdit* m_name;
+    FieldEdit* m_name;
     QComboBox* m_position;
     QLineEdit* m_uniform;
     QComboBox* m_uniformList;

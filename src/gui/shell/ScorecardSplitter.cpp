@@ -31,6 +31,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QTime>
+#include <QTimer>
 
 namespace tallyvane {
 
@@ -75,7 +76,10 @@ ScorecardSplitter::ScorecardSplitter(ShellContext& shell, QWidget* parent)
     m_scoreboard = new ScoreboardWindow(m_document, this);
     m_inningStats = new InningStatsWindow(m_document, m_shell.settings, this);
     buildCommands();
-    m_shell.readSettings();
+    const SettingsNotes notes = m_shell.readSettings();
+    // Told once the main window is on the screen.
+    if (!notes.adjusted.empty() || notes.passwordForThisRunOnly)
+        QTimer::singleShot(0, this, [this, notes] { m_shell.tellSettingsNotes(notes, window()); });
     // Auto Save starts off in every run, whatever the settings file held.
     m_shell.settings.autoSave = false;
 }

@@ -48,12 +48,32 @@ void ShellContext::playSound(int soundId)
     sounds.play(soundId);
 }
 
-void ShellContext::readSettings()
+SettingsNotes ShellContext::readSettings()
 {
-    ReadSettings(settings, programDir.toStdString(), credentials.get());
+    const SettingsNotes notes = ReadSettings(settings, programDir.toStdString(), credentials.get());
     if (settings.password.empty() && credentials && !settings.serverName.empty()) {
         if (auto stored = credentials->password(settings.serverName, settings.userName))
             settings.password = *stored;
+    }
+    return notes;
+}
+
+void ShellContext::tellSettingsNotes(const SettingsNotes& notes, QWidget* parent)
+{
+    if (!notes.adjusted.empty()) {
+        std::string text = std::string(kSettingsFileName) + " holds values the program cannot use:";
+        for (const std::string& line : notes.adjusted)
+            text += "\n" + line + ".";
+        text += "\n\nThe settings are saved with these values when the program ends; Options changes them.";
+        MessageBox::warning(parent, Message{text, "Settings Brought Into Range", Icon::Warning, Buttons::Ok});
+    }
+    if (notes.passwordForThisRunOnly) {
+        m_toldNoStore = true;
+        MessageBox::show(parent, Message{"The FTP password of the older settings file could not be put into a "
+                                         "password store (none answers on this desktop). It is kept for this run "
+                                         "only and is no longer in the settings file: enter it in Options again "
+                                         "when a password store is running.",
+                                         "Password Kept for This Run", Icon::Warning, Buttons::Ok});
     }
 }
 

@@ -41,7 +41,9 @@ public:
     bool inGame() const { return gameInProgress && gameInProgress(); }
 
     // Settings read from and written to the program directory; the password moves through the credential store.
-    void readSettings();
+    // Returns what the scorer is to be told (tellSettingsNotes says it).
+    SettingsNotes readSettings();
+    void tellSettingsNotes(const SettingsNotes& notes, QWidget* parent);
     bool writeSettings();
     // Keeps the password for the run and, when it or the account changed, in the credential store under the
     // server and user names; when no store answers, says so once.

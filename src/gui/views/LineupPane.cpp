@@ -2,6 +2,7 @@
 
 #include "common/GameDocument.h"
 #include "files/Settings.h"
+#include "model/RosterRules.h"
 #include "render/ScorecardLayout.h"
 #include "render/ScorecardPainter.h"
 
@@ -78,7 +79,7 @@ int LineupPane::batters() const
     if (!showsGame())
         return 0;
     const Game& game = m_document->game();
-    return std::max(1, game.battingTeam(game.topHalf != 0).battersInLineup);
+    return std::clamp(game.battingTeam(game.topHalf != 0).battersInLineup, 1, kMaxBattingOrder);
 }
 
 void LineupPane::documentChanged(int what)

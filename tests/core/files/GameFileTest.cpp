@@ -228,6 +228,37 @@ TEST(GameFileOperations, WhatTheReaderWouldRefuseIsNeverSaved)
     EXPECT_FALSE(std::filesystem::exists(dir.file("team.tem")));
 }
 
+TEST(GameFileOperations, APathLongerThanTheRecordKeepsIsRefusedOpeningAndSaving)
+{
+    // "season-opener-game.gam" in a folder deep enough that the record would keep ".../season-opener-g".
+    TempDir dir;
+    std::string deep = dir.file("");
+    while (deep.size() < 250)
+        deep += "nested-folder/";
+    std::filesystem::create_directories(deep);
+    const std::string path = deep + "season-opener-game.gam";
+    const std::string cut = path.substr(0, kMaxDocumentPathBytes);
+    ASSERT_GT(path.size(), kMaxDocumentPathBytes);
+    Game game = makeSmallGame();
+    const FileResult saved = SaveGame(game, path);
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.error.find("a game keeps at most 259"), std::string::npos) << saved.error;
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(cut));
+    // A file put there by other means is not opened either, so it can never be saved under the cut path.
+    Game small = makeSmallGame();
+    ASSERT_TRUE(SaveGame(small, dir.file("short.gam")));
+    std::filesystem::copy_file(dir.file("short.gam"), path);
+    Game loaded;
+    const FileResult opened = LoadGame(loaded, path);
+    EXPECT_FALSE(opened);
+    EXPECT_NE(opened.error.find("move or rename the file"), std::string::npos) << opened.error;
+    Team team = makeTeam("Herons", 3, true);
+    EXPECT_FALSE(SaveTeam(team, deep + "a-team-with-a-long-name.tem"));
+    Team read;
+    EXPECT_FALSE(LoadTeam(read, path));
+}
+
 TEST(GameFileOperations, ReloadGoesBackToTheLastSaveAndAFailedLoadChangesNothing)
 {
     TempDir dir;

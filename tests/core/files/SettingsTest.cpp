@@ -61,7 +61,7 @@ Settings changedSettings()
     s.htmlFontColor = 14;
     s.htmlHeaderFontColor = 4294967295u;
     s.htmlFontFaceName = "Courier New Bold";
-    s.htmlBodyFontSize = -2;
+    s.htmlBodyFontSize = 7;
     s.htmlHeaderFontSize = 5;
     s.serverName = "ftp.example.org";
     s.userName = "scorer";
@@ -143,8 +143,15 @@ TEST(SettingsFile, EdgeCases)
          [](const Settings& s) { EXPECT_EQ(s.lineupFirstPlayerBkgdColor, 4294967295u); }},
         {"face name keeps its blanks", [&] { return withLine(23, "HTML Font Face Name:              Arial  Black "); },
          [](const Settings& s) { EXPECT_EQ(s.htmlFontFaceName, "Arial  Black "); }},
-        {"upload dir cut at its blank", [&] { return withLine(29, "Upload Dir:                       /my games/x"); },
-         [](const Settings& s) { EXPECT_EQ(s.uploadDir, "/my"); }},
+        {"texts keep their blanks", [&] { return withLine(29, "Upload Dir:                       /My Scores/2026 "); },
+         [](const Settings& s) { EXPECT_EQ(s.uploadDir, "/My Scores/2026"); }},
+        {"a user name of two words", [&] { return withLine(27, "User Name:                        John Smith"); },
+         [](const Settings& s) { EXPECT_EQ(s.userName, "John Smith"); }},
+        {"league rules out of range are brought into it",
+         [&] { return withLine(5, "Balls Per Walk:                   5000"); },
+         [](const Settings& s) { EXPECT_EQ(s.ballsPerWalk, 4); }},
+        {"the lowest number is brought into range", [&] { return withLine(7, "Innings Per Game: -2147483648"); },
+         [](const Settings& s) { EXPECT_EQ(s.inningsPerGame, 1); }},
         {"empty server text keeps the value", [&] { return withLine(26, "Server Name:                      "); },
          [](const Settings& s) { EXPECT_EQ(s.serverName, "keep.example.org"); }},
         {"wrong label keeps the value and later lines still read",
@@ -176,7 +183,7 @@ TEST(SettingsFile, EdgeCases)
          [&] { return withLine(23, "HTML Font Face Name:              " + std::string(100, 'f')); },
          [](const Settings& s) {
              EXPECT_EQ(s.htmlFontFaceName, std::string(45, 'f'));
-             EXPECT_EQ(s.htmlBodyFontSize, -2);
+             EXPECT_EQ(s.htmlBodyFontSize, 7);
          }},
         {"CRLF line ends", [&] { return joinLines(changed, 31, "\r\n"); },
          [](const Settings& s) {
@@ -202,6 +209,54 @@ TEST(SettingsFile, EdgeCases)
         EXPECT_TRUE(s.autoSave); // not part of the file
         EXPECT_TRUE(s.password.empty());
     }
+}
+
+TEST(SettingsFile, TheScorerIsToldOfRulesBroughtIntoRangeAndOfAPasswordKeptForTheRunOnly)
+{
+    std::vector<std::string> lines = linesOf(settingsText(changedSettings()));
+    lines[5] = "Balls Per Walk:                   5000";
+    lines[7] = "Innings Per Game:                 -2147483648";
+    lines[30] = "Time Delay:                       0";
+    lines[28] += swapPasswordPairs("s3cret!");
+    Settings s;
+    // A store that answers nothing: no secret service on this desktop.
+    class NoStore : public CredentialStore
+    {
+    public:
+        bool storePassword(const std::string&, const std::string&, const std::string&) override { return false; }
+        std::optional<std::string> password(const std::string&, const std::string&) override { return {}; }
+        bool removePassword(const std::string&, const std::string&) override { return false; }
+    } none;
+    const SettingsNotes notes = readSettingsText(s, joinLines(lines, 31), &none);
+    EXPECT_EQ(notes.adjusted, (std::vector<std::string>{"Balls Per Walk 5000 is outside 1 to 4: 4 is used",
+                                                        "Innings Per Game -2147483648 is outside 1 to 9: 1 is used",
+                                                        "Time Delay 0 is outside 10 to 300: 10 is used"}));
+    EXPECT_TRUE(notes.passwordForThisRunOnly);
+    EXPECT_EQ(s.password, "s3cret!");
+    MemoryCredentialStore store;
+    Settings stored;
+    EXPECT_FALSE(readSettingsText(stored, joinLines(lines, 31), &store).passwordForThisRunOnly);
+}
+
+TEST(SettingsFile, WhatWouldNotReadBackIsNeverWritten)
+{
+    TempDir dir;
+    for (const auto& [name, change] : std::vector<std::pair<std::string, std::function<void(Settings&)>>>{
+             {"Upload Dir", [](Settings& s) { s.uploadDir = " /leading blank"; }},
+             {"HTML Font Face Name", [](Settings& s) { s.htmlFontFaceName = std::string(46, 'f'); }},
+             {"Server Name", [](Settings& s) { s.serverName = "two\nlines"; }},
+             {"Balls Per Walk", [](Settings& s) { s.ballsPerWalk = 5000; }}}) {
+        SCOPED_TRACE(name);
+        Settings s = changedSettings();
+        change(s);
+        EXPECT_EQ(settingsThatDoNotReadBack(s), name);
+        EXPECT_FALSE(WriteSettings(s, dir.path().string()));
+        EXPECT_FALSE(std::filesystem::exists(dir.file("plavo.ini")));
+    }
+    Settings fine = changedSettings();
+    fine.userName = "John Smith";
+    fine.uploadDir = "/My Scores/" + std::string(60, 'x');
+    EXPECT_EQ(settingsThatDoNotReadBack(fine), "");
 }
 
 TEST(SettingsFile, FlagsAndTextsAreWrittenSafely)

@@ -145,6 +145,14 @@ TEST(HtmlStyle, CsvValuesWithACommaOrQuoteAreQuoted)
         EXPECT_EQ(csvField(c.value), c.field) << c.value;
     EXPECT_EQ(csvQuoted("say \"hi\", then go"), "\"say \"\"hi\"\", then go\"");
     EXPECT_EQ(csvQuoted(""), "\"\"");
+    // A name a spreadsheet would run as a formula stays text; numbers and rules of dashes stay as they are.
+    const std::pair<const char*, const char*> formulas[] = {
+        {"=1+1", "\"'=1+1\""},         {"+cmd", "\"'+cmd\""}, {"-cmd", "\"'-cmd\""}, {"@SUM(1+1)", "\"'@SUM(1+1)\""},
+        {"\tx", "\"'\tx\""},           {"-3", "-3"},          {"+1.5", "+1.5"},      {"------", "------"},
+        {"Smith-Jones", "Smith-Jones"}};
+    for (const auto& [value, field] : formulas)
+        EXPECT_EQ(csvField(value), field) << value;
+    EXPECT_EQ(csvQuoted("=HYPERLINK(\"x\")"), "\"'=HYPERLINK(\"\"x\"\")\"");
 }
 
 TEST(HtmlStyle, FormatTextHandlesLongResults)

@@ -118,6 +118,16 @@ TEST(InternationalNames, BoxScoreShowsEveryName)
         text += line + "\n";
     expectEveryName(text, "box score text");
     EXPECT_NE(text.find("Owls at Club Atlético Søn"), std::string::npos);
+    // The columns stand where they stand for plain names: a name is padded by its characters, not its bytes.
+    for (const std::string& line : report.lines()) {
+        const std::size_t bar = line.find(" | ");
+        if (bar == std::string::npos || line.find(" 0 ") == std::string::npos)
+            continue;
+        std::size_t characters = 0;
+        for (std::size_t i = 0; i < bar; ++i)
+            characters += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80 ? 1 : 0;
+        EXPECT_EQ(characters, 41u) << line;
+    }
 
     std::string page;
     WriteBoxScorePage(page, report, BoxScoreForm::Html, Settings{}, PageMode{}, PageTime{});

@@ -340,7 +340,8 @@ TEST_F(Panel, AFailedSaveIsReported)
     const Lines lines = ui.take();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "sound 503");
-    EXPECT_EQ(lines[1].rfind("warning [] ", 0), 0u);
+    EXPECT_EQ(lines[1].rfind("warning [Cannot Save] The game could not be saved.\n/nonexistent-dir/", 0), 0u)
+        << lines[1];
 }
 
 } // namespace
