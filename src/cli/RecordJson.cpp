@@ -806,8 +806,8 @@ Team teamFromJson(const Json& json)
 
 namespace {
 
-// The game's fields but its innings, which writeGameJson streams one at a time.
-Json gameWithoutInnings(const Game& game)
+// The game's fields, its innings only a marker in their place: writeGameJson streams them one at a time.
+Json gameWithoutInnings(const Game& game, const std::string& inningsMarker)
 {
     Json j;
     j["header"] = headerToJson(game.header);
@@ -822,6 +822,7 @@ Json gameWithoutInnings(const Game& game)
     j["losingPitcher"] = playerToJson(game.losingPitcher);
     j["homeUsesDH"] = +game.homeUsesDH;
     j["visitorsUsesDH"] = +game.visitorsUsesDH;
+    j["innings"] = inningsMarker;
     j["notes"] = Json::array();
     for (const auto& note : game.notes)
         j["notes"].push_back(noteToJson(note));
@@ -851,10 +852,8 @@ void writeGameJson(std::ostream& out, const Game& game)
 {
     // The document is gameToJson(game).dump(2), written an inning at a time: the whole tree of the largest game
     // would take gigabytes.
-    Json j = gameWithoutInnings(game);
     const std::string marker = "\x01innings\x01";
-    j["innings"] = marker;
-    const std::string text = j.dump(2);
+    const std::string text = gameWithoutInnings(game, marker).dump(2);
     const std::string quoted = Json(marker).dump();
     const std::size_t at = text.find(quoted);
     out << text.substr(0, at) << "[";
@@ -862,32 +861,17 @@ void writeGameJson(std::ostream& out, const Game& game)
     for (const auto& inning : game.innings) {
         out << (first ? "\n    " : ",\n    ");
         first = false;
-        writeIndented(out, Json{{"bottom", halfToJson(inning.bottom)}, {"top", halfToJson(inning.top)}}, 2);
+        writeIndented(out, Json{{"top", halfToJson(inning.top)}, {"bottom", halfToJson(inning.bottom)}}, 2);
     }
     out << "\n  ]" << text.substr(at + quoted.size());
 }
 
 Json gameToJson(const Game& game)
 {
-    Json j;
-    j["header"] = headerToJson(game.header);
-    j["home"] = teamJson(game.home, std::nullopt);
-    j["visitors"] = teamJson(game.visitors, std::nullopt);
-    j["currentInning"] = +game.currentInning;
-    j["currentAtBat"] = +game.currentAtBat;
-    j["topHalf"] = +game.topHalf;
-    j["currentBattingSpot"] = +game.currentBattingSpot;
-    j["winningPitcher"] = playerToJson(game.winningPitcher);
-    j["savingPitcher"] = playerToJson(game.savingPitcher);
-    j["losingPitcher"] = playerToJson(game.losingPitcher);
-    j["homeUsesDH"] = +game.homeUsesDH;
-    j["visitorsUsesDH"] = +game.visitorsUsesDH;
+    Json j = gameWithoutInnings(game, {});
     j["innings"] = Json::array();
     for (const auto& inning : game.innings)
         j["innings"].push_back(Json{{"top", halfToJson(inning.top)}, {"bottom", halfToJson(inning.bottom)}});
-    j["notes"] = Json::array();
-    for (const auto& note : game.notes)
-        j["notes"].push_back(noteToJson(note));
     return j;
 }
 
