@@ -6,6 +6,7 @@
 #include "files/TeamFile.h"
 #include "scoring/GameSimulator.h"
 #include "model/TextCodec.h"
+#include "model/Vocabulary.h"
 
 #include <filesystem>
 #include <fstream>
@@ -80,6 +81,21 @@ Game seedGame()
     return game;
 }
 
+// A runner who moved up on a passed ball in a half whose fielding lineup has no catcher to charge.
+Game passedBallWithoutCatcher()
+{
+    Game game = seedGame();
+    AT_BAT& ab = game.innings[0].top.atBats[0];
+    ab.reachedBase = 1;
+    ab.onBaseKind = OnBaseKind::Single;
+    ab.base = 2;
+    ab.advanceKinds[0] = AdvanceKind::PassedBall;
+    ab.actions[0] = action::OnBase;
+    ab.actions[1] = action::Advance;
+    ab.lastAction = 1;
+    return game;
+}
+
 Schedule seedSchedule()
 {
     Schedule schedule;
@@ -112,6 +128,7 @@ int main(int argc, char** argv)
         put(dir / "fuzz_stats_reports" / ("sim-" + std::to_string(seed) + ".gam"),
             gameBytes(SimulateGame(seed, brief)));
     put(dir / "fuzz_stats_reports" / "small.gam", gameBytes(seedGame()));
+    put(dir / "fuzz_stats_reports" / "passed-ball-without-catcher.gam", gameBytes(passedBallWithoutCatcher()));
     put(dir / "fuzz_schedule" / "three-events.sch", scheduleBytes(seedSchedule()));
     put(dir / "fuzz_schedule" / "empty.sch", scheduleBytes(Schedule{}));
     put(dir / "fuzz_text_codec" / "windows-1252.txt", std::string("\x18"

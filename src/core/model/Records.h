@@ -31,7 +31,8 @@ template <std::size_t N>
 void setText(char (&field)[N], std::string_view text)
 {
     const std::size_t n = text.size() < N - 1 ? text.size() : N - 1;
-    std::memcpy(field, text.data(), n);
+    if (n != 0) // an empty view may hold no storage at all
+        std::memcpy(field, text.data(), n);
     field[n] = 0;
 }
 

@@ -119,6 +119,21 @@ TEST(HalfTotals, ErrorsCountPerNamedPathAndTotalsAreRecomputedNotAdded)
     EXPECT_EQ(cp(half.leftOnBase), 2);
 }
 
+TEST(PassedBalls, WithNoCatcherToChargeThePathStillGetsItsPassedBall)
+{
+    // A half whose fielding lineup has no catcher: his name is an empty view, which holds no storage at all.
+    AT_BAT ab = emptyAtBat();
+    ab.reachedBase = 1;
+    ab.base = 2;
+    ab.advanceKinds[0] = AdvanceKind::PassedBall;
+    setText(ab.errorFielders[1].name, "stale");
+    ASSERT_TRUE(HasUnchargedPassedBall(ab));
+    ChargePassedBalls(ab, std::string_view());
+    EXPECT_EQ(ErrorKind{ab.errorKinds[1]}, ErrorKind::PassedBall);
+    EXPECT_TRUE(textIsEmpty(ab.errorFielders[1].name));
+    EXPECT_FALSE(HasUnchargedPassedBall(ab));
+}
+
 TEST(Score, SumsHalvesOfTheInningsInUse)
 {
     Game game = testing::startedGame();
