@@ -17,6 +17,8 @@
 #include "shell/AboutDialog.h"
 #include "shell/GameEdit.h"
 #include "shell/MainWindow.h"
+#include "shell/PickTeamDialog.h"
+#include "shell/RosterEdit.h"
 #include "shell/ScorecardSplitter.h"
 #include "shell/TeamEdit.h"
 #include "views/InningStatsWindow.h"
@@ -31,6 +33,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextBrowser>
+
+#include <filesystem>
 
 using namespace tallyvane;
 using namespace tallyvane::testing;
@@ -99,6 +103,9 @@ private slots:
     void captionTellsTheTimeOfTheLastSave();
     void gameEditRefusesAFileThatCannotBeRead();
     void gameEditConvertsAVersion17GameAfterSayingSo();
+    void aGameScoredHereIsLockedAgainstAnotherProgram();
+    void pathsLongerThanAFileKeepsAreRefusedAtOpening();
+    void longNamesComeBackWholeFromTeamEditOkOk();
     void helpIndexOpensTheContentsAndEveryPageIsThere();
     void dialogsReopenWhereTheyWereClosed();
     void accelDialogPassesScoringKeysOnlyInAGame();
@@ -504,6 +511,216 @@ void MainWindowTest::gameEditConvertsAVersion17GameAfterSayingSo()
     QCOMPARE(f.sounds(), (std::vector<int>{501, 501}));
     QCOMPARE(fieldShown, std::string("Old Park"));
     QCoreApplication::processEvents();
+}
+
+namespace {
+
+// Game > New with Start on two fresh teams; the scoring questions go to a script the test can reach.
+testing::ScriptedScorer* startNewGame(GuiFixture& f, MainWindow& window, const QString& name)
+{
+    auto* scorer = new testing::ScriptedScorer;
+    window.client()->setDialogsFactory(
+        [scorer](QWidget*, std::function<void(bool)>) { return std::unique_ptr<ScorerDialogs>(scorer); });
+    whenDialogOpens<GameEdit>(&f.context, [&f, name](GameEdit* d) {
+        FileDialog::setNextFileName(f.path(QStringLiteral("home.tem")));
+        d->selectTeam(true);
+        FileDialog::setNextFileName(f.path(QStringLiteral("away.tem")));
+        d->selectTeam(false);
+        FileDialog::setNextFileName(f.path(name));
+        d->start();
+    });
+    window.client()->runCommand(cmd::GameNew);
+    return scorer;
+}
+
+} // namespace
+
+// Two programs on one game: the second is told who scores it, at Game > Edit, at the start of scoring and at Save
+// As; a file changed on disk behind the scorer's back is saved over only when he says so.
+void MainWindowTest::aGameScoredHereIsLockedAgainstAnotherProgram()
+{
+    GuiFixture f;
+    f.shell->settings.soundIsOn = false;
+    saveTeamFile(f.path(QStringLiteral("home.tem")), "H", 9);
+    saveTeamFile(f.path(QStringLiteral("away.tem")), "V", 9);
+    MainWindow first(*f.shell);
+    MainWindow second(*f.shell);
+    testing::ScriptedScorer* scorer = startNewGame(f, first, QStringLiteral("opener"));
+    QVERIFY(first.client()->gameInProgress());
+    const std::string path = f.path(QStringLiteral("opener.gam")).toStdString();
+    const std::string inUse = "The game " + path + " is being scored by ";
+    const auto toldInUse = [&inUse] {
+        const auto& shown = MessageBox::shownMessages();
+        const bool told =
+            shown.size() == 1 && shown[0].caption == "Game In Use" && shown[0].text.rfind(inUse, 0) == 0 &&
+            shown[0].text.find(" (process " + std::to_string(QCoreApplication::applicationPid()) + ") since ") !=
+                std::string::npos &&
+            shown[0].text.ends_with(".\n\nA game can be scored in one program at a time.");
+        MessageBox::clearShown();
+        return told;
+    };
+
+    bool editorOpened = false;
+    whenDialogOpens<GameEdit>(&f.context, [&editorOpened](GameEdit* d) {
+        editorOpened = true;
+        d->reject();
+    });
+    FileDialog::setNextFileName(QString::fromStdString(path));
+    second.client()->runCommand(cmd::GameEdit);
+    QVERIFY(toldInUse());
+    QVERIFY(!editorOpened);
+    Game same;
+    QVERIFY(LoadGame(same, path).ok);
+    second.client()->startScoring(same, false);
+    QVERIFY(toldInUse());
+    QVERIFY(!second.client()->gameInProgress());
+    QVERIFY(!second.client()->panel());
+
+    // Another hand writes the file: the next save asks, No keeps what is on disk.
+    Game outside = same;
+    setText(outside.header.field, "Written Elsewhere");
+    QVERIFY(SaveGame(outside, path).ok);
+    const auto fieldOnDisk = [&path] {
+        Game g;
+        return LoadGame(g, path).ok ? std::string(textOf(g.header.field)) : std::string("unreadable");
+    };
+    scorer->script({testing::no()});
+    first.client()->runCommand(cmd::GameSave);
+    QCOMPARE(fieldOnDisk(), std::string("Written Elsewhere"));
+    const std::vector<std::string> asked = scorer->take();
+    QCOMPARE(asked.size(), std::size_t(1));
+    QVERIFY2(asked[0].rfind("question [File Changed] The game file " + path + " was changed by another program", 0) ==
+                 0,
+             asked[0].c_str());
+    QVERIFY(asked[0].ends_with("(yes/NO) -> no"));
+    scorer->script({testing::yes()});
+    first.client()->runCommand(cmd::GameSave);
+    QCOMPARE(fieldOnDisk(), std::string(textOf(first.client()->document().game().header.field)));
+    QVERIFY(fieldOnDisk() != "Written Elsewhere");
+    first.client()->runCommand(cmd::GameSave);
+    QVERIFY(scorer->scriptUsedUp());
+
+    // The second program scores another game; the first may not save over it.
+    Game other = same;
+    QVERIFY(SaveGame(other, f.path(QStringLiteral("other.gam")).toStdString()).ok);
+    second.client()->setDialogsFactory([](QWidget*, std::function<void(bool)>) {
+        return std::unique_ptr<ScorerDialogs>(new testing::ScriptedScorer);
+    });
+    second.client()->startScoring(other, false);
+    QVERIFY(second.client()->gameInProgress());
+    FileDialog::setNextFileName(f.path(QStringLiteral("other.gam")));
+    first.client()->runCommand(cmd::GameSaveAs);
+    QVERIFY(MessageBox::shownMessages().size() == 1 &&
+            MessageBox::shownMessages()[0].text.rfind(
+                "The game " + f.path(QStringLiteral("other.gam")).toStdString() + " is being scored by ", 0) == 0);
+    MessageBox::clearShown();
+    QCOMPARE(first.client()->document().filePath().toStdString(), path);
+
+    // Stopping releases the game: the second program opens it.
+    first.client()->document().close();
+    second.client()->document().close();
+    QVERIFY(!std::filesystem::exists(path + ".lock"));
+    whenDialogOpens<GameEdit>(&f.context, [&editorOpened](GameEdit* d) {
+        editorOpened = true;
+        d->reject();
+    });
+    FileDialog::setNextFileName(QString::fromStdString(path));
+    second.client()->runCommand(cmd::GameEdit);
+    QVERIFY(editorOpened);
+    QVERIFY(MessageBox::shownMessages().empty());
+    QCoreApplication::processEvents();
+}
+
+// A path cut to what the file's record keeps would be saved to another file: such a game or team is never opened.
+void MainWindowTest::pathsLongerThanAFileKeepsAreRefusedAtOpening()
+{
+    GuiFixture f;
+    QString folder = f.dir.path();
+    while (folder.size() < 280)
+        folder += QStringLiteral("/a-folder-whose-name-makes-the-path-long");
+    QVERIFY(QDir().mkpath(folder));
+    const QString game = folder + QStringLiteral("/season-opener-game.gam");
+    const QString team = folder + QStringLiteral("/season-opener-team.tem");
+    for (const QString& path : {game, team}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kept as it is");
+    }
+    MainWindow window(*f.shell);
+    bool opened = false;
+    whenDialogOpens<GameEdit>(&f.context, [&opened](GameEdit* d) {
+        opened = true;
+        d->reject();
+    });
+    whenDialogOpens<TeamEdit>(&f.context, [&opened](TeamEdit* d) {
+        opened = true;
+        d->reject();
+    });
+    FileDialog::setNextFileName(game);
+    window.client()->runCommand(cmd::GameEdit);
+    FileDialog::setNextFileName(team);
+    window.client()->runCommand(cmd::TeamEdit);
+    QVERIFY(!opened);
+    const auto& shown = MessageBox::shownMessages();
+    QCOMPARE(shown.size(), std::size_t(2));
+    for (const Message& m : shown) {
+        QCOMPARE(m.caption, std::string("Cannot Open"));
+        QVERIFY2(m.text.ends_with("keeps at most 259: move or rename the file to a shorter path"), m.text.c_str());
+    }
+    for (const QString& path : {game, team}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("kept as it is"));
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
+    QCoreApplication::processEvents();
+}
+
+// The roster box takes the whole name a team file holds: OK in both dialogs, with nothing edited, changes nothing,
+// in a team file and in the game being scored.
+void MainWindowTest::longNamesComeBackWholeFromTeamEditOkOk()
+{
+    GuiFixture f;
+    const std::string longName = "Christopher Montgomery";
+    for (const char* file : {"home.tem", "away.tem"}) {
+        Team team;
+        setText(team.name, file[0] == 'h' ? "H" : "V");
+        for (int spot = 1; spot <= 9; ++spot) {
+            PLAYER p;
+            setText(p.name, spot == 1 ? longName : std::string(file, 1) + std::to_string(spot));
+            p.battingOrder = spot;
+            p.position = spot;
+            p.active = 1;
+            AddRosterPlayer(team, p, {});
+        }
+        team.battersInLineup = 9;
+        QVERIFY(SaveTeam(team, f.path(QString::fromLatin1(file)).toStdString()).ok);
+    }
+    const auto okInBoth = [&f] {
+        whenDialogOpens<TeamEdit>(&f.context, [&f](TeamEdit* d) {
+            whenDialogOpens<RosterEdit>(&f.context, [](RosterEdit* r) { r->accept(); });
+            d->editRoster();
+            d->accept();
+        });
+    };
+    MainWindow window(*f.shell);
+    okInBoth();
+    FileDialog::setNextFileName(f.path(QStringLiteral("home.tem")));
+    window.client()->runCommand(cmd::TeamEdit);
+    Team saved;
+    QVERIFY(LoadTeam(saved, f.path(QStringLiteral("home.tem")).toStdString()).ok);
+    QCOMPARE(std::string(textOf(saved.players[0].name)), longName);
+
+    startNewGame(f, window, QStringLiteral("opener"));
+    QVERIFY(window.client()->gameInProgress());
+    whenDialogOpens<PickTeamDialog>(&f.context, [](PickTeamDialog* d) { d->accept(); });
+    okInBoth();
+    window.client()->runCommand(cmd::TeamEdit);
+    const Game& game = window.client()->document().game();
+    QCOMPARE(std::string(textOf(game.home.players[0].name)), longName);
+    QCOMPARE(std::string(textOf(game.innings[0].bottom.battingLineup.at(0).name)), longName);
+    QVERIFY(MessageBox::shownMessages().empty());
+    window.client()->document().close();
 }
 
 void MainWindowTest::helpIndexOpensTheContentsAndEveryPageIsThere()

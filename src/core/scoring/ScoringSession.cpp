@@ -38,6 +38,7 @@ void clearPaths(AT_BAT& ab)
 ScoringSession::ScoringSession(Game game, const Settings& settings, ScorerDialogs& dialogs)
     : m_game(std::move(game)), m_settings(settings), m_ui(dialogs)
 {
+    fileWasRead();
     fetchAtBat();
 }
 
@@ -865,11 +866,32 @@ bool ScoringSession::save()
     storeAtBat();
     RecomputeAllTotals(m_game);
     RecomputeScore(m_game);
-    const FileResult result = SaveGame(m_game, std::string(textOf(m_game.filePath)));
+    return writeGameFile();
+}
+
+void ScoringSession::fileWasRead()
+{
+    m_fileReadPath = std::string(textOf(m_game.filePath));
+    m_fileRead = stampOf(m_fileReadPath);
+}
+
+bool ScoringSession::writeGameFile()
+{
+    const std::string path(textOf(m_game.filePath));
+    // Another program (or a second window of this one on another path to the file) saved it meanwhile: what it
+    // wrote would be lost without a word.
+    if (path == m_fileReadPath && stampOf(path) != m_fileRead &&
+        ask("The game file " + path +
+                " was changed by another program since it was opened or last saved here.\n\n"
+                "Save over it? What the other program saved will be lost.",
+            "File Changed", Buttons::YesNo, true) != Answer::Yes)
+        return false;
+    const FileResult result = SaveGame(m_game, path);
     if (!result) {
         warn("The game could not be saved.\n" + result.error, "Cannot Save");
         return false;
     }
+    fileWasRead();
     return true;
 }
 
@@ -884,12 +906,10 @@ bool ScoringSession::stopGame()
         RecomputeScore(m_game);
         if (ask("Set the Winning, Losing, and Saving Pitchers ?", "Game Over ?") == Answer::Yes)
             m_ui.gameOver(m_game);
-        const FileResult result = SaveGame(m_game, std::string(textOf(m_game.filePath)));
-        if (!result) {
-            // Stopping now would throw away everything scored since the last good save: keep scoring.
-            warn("The game could not be saved.\n" + result.error, "Cannot Save");
+        // Stopping after a failed (or declined) save would throw away everything scored since the last good
+        // save: keep scoring.
+        if (!writeGameFile())
             return false;
-        }
     }
     m_awaitingHitLocation = false;
     m_stopped = true;

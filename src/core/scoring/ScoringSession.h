@@ -5,6 +5,7 @@
 // current half are moved in their stored at-bats in place. All questions go through ScorerDialogs; a refused command
 // (sound 503 and a warning) leaves the game and the working at-bat exactly as they were.
 
+#include "files/DocumentLock.h"
 #include "files/Settings.h"
 #include "model/Game.h"
 #include "scoring/PanelCommand.h"
@@ -76,8 +77,11 @@ public:
 
     // Stop Game: save question, game-over question, recompute and save. true when scoring has stopped.
     bool stopGame();
-    // Stores the working at-bat, recomputes totals and score and writes the game file. A failure is reported.
+    // Stores the working at-bat, recomputes totals and score and writes the game file. A failure is reported;
+    // a file another program changed since it was read or last saved is written over only when the scorer says so.
     bool save();
+    // The game file as it is on disk now is the one this session read (after a reload or a save under a new name).
+    void fileWasRead();
     // The store step of the store-and-load cycle, and the load step (after a reload of the game).
     void storeAtBat();
     void fetchAtBat();
@@ -90,6 +94,8 @@ private:
     void warn(const std::string& text, const std::string& caption);
     void inform(const std::string& text, const std::string& caption);
     void refresh(bool positionChanged = false);
+    // Writes the game file; false (reported) when it failed or the scorer kept a changed file.
+    bool writeGameFile();
 
     // The outs of the current half before a command, to renumber them after it.
     struct OutsBefore
@@ -149,6 +155,8 @@ private:
     AT_BAT m_atBat;
     bool m_awaitingHitLocation = false;
     bool m_stopped = false;
+    FileStamp m_fileRead; // the game file as read or last written
+    std::string m_fileReadPath;
     int m_extraOutWarnedHalf = -1; // the half (inning * 2 + bottom) already warned of an out past the last
 };
 

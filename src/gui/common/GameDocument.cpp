@@ -17,10 +17,21 @@ GameDocument::GameDocument(Settings& settings, QObject* parent) : QObject(parent
 
 GameDocument::~GameDocument() = default;
 
-void GameDocument::open(Game game, ScorerDialogs& dialogs)
+bool GameDocument::open(Game game, ScorerDialogs& dialogs, QString* heldBy)
 {
+    if (m_session)
+        return false;
+    const std::string path(textOf(game.filePath));
+    if (!path.empty()) {
+        if (const auto holder = m_lock.acquire(path)) {
+            if (heldBy)
+                *heldBy = QString::fromStdString(*holder);
+            return false;
+        }
+    }
     m_session = std::make_unique<ScoringSession>(std::move(game), m_settings, dialogs);
     emit changed(Changes(Everything) | Opened);
+    return true;
 }
 
 const Game& GameDocument::game() const
@@ -232,17 +243,28 @@ bool GameDocument::save()
     return true;
 }
 
-bool GameDocument::saveAs(const QString& path)
+bool GameDocument::saveAs(const QString& path, QString* heldBy)
 {
     if (!m_session)
         return false;
     Game& game = m_session->game();
     const std::string previous(textOf(game.filePath));
-    setText(game.filePath, path.toStdString());
+    const std::string next = path.toStdString();
+    DocumentLock nextLock;
+    if (next != previous) {
+        if (const auto holder = nextLock.acquire(next)) {
+            if (heldBy)
+                *heldBy = QString::fromStdString(*holder);
+            return false;
+        }
+    }
+    setText(game.filePath, next);
     if (!m_session->save()) {
         setText(game.filePath, previous);
         return false;
     }
+    if (next != previous)
+        m_lock = std::move(nextLock);
     emit changed(Changes(Totals) | Saved);
     return true;
 }
@@ -257,6 +279,7 @@ bool GameDocument::reload(Prompter* prompter)
     if (!fresh.half(0, true).inUse())
         CopyInningLineups(fresh, 1);
     m_session->game() = std::move(fresh);
+    m_session->fileWasRead();
     m_session->fetchAtBat();
     emit changed(Everything);
     return true;
@@ -277,6 +300,7 @@ void GameDocument::close()
     if (!m_session)
         return;
     m_session.reset();
+    m_lock.release();
     emit changed(Closed);
 }
 

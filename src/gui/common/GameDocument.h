@@ -6,6 +6,7 @@
 // inning statistics windows, the live windows) reads it through the const accessors and repaints on the one
 // changed() signal, sent once the change is complete, whose flags say what changed.
 
+#include "files/DocumentLock.h"
 #include "model/Game.h"
 #include "model/Records.h"
 #include "scoring/AtBatDetails.h"
@@ -54,8 +55,9 @@ public:
     ~GameDocument() override;
 
     // Starts scoring the game (its first inning's lineups already prepared) at its stored position of play. The
-    // dialogs answer the session's questions; they must outlive the document's scoring.
-    void open(Game game, ScorerDialogs& dialogs);
+    // dialogs answer the session's questions; they must outlive the document's scoring. The game file is locked
+    // while it is scored: false, and nothing opened, when another program holds it (heldBy, when given, says who).
+    bool open(Game game, ScorerDialogs& dialogs, QString* heldBy = nullptr);
     bool scoring() const { return m_session != nullptr; }
 
     // Read-only views for observers; valid only while scoring().
@@ -97,8 +99,9 @@ public:
 
     // The main window's game commands.
     bool save();
-    // Writes the game under another name, which becomes its own.
-    bool saveAs(const QString& path);
+    // Writes the game under another name, which becomes its own (and the file locked). false when it cannot be
+    // written or another program scores the game of that name (heldBy says who).
+    bool saveAs(const QString& path, QString* heldBy = nullptr);
     // Back to the file as last saved, asking nothing (prompter, when given, is told of an old game's conversion);
     // false (and nothing changed) when it cannot be read.
     bool reload(Prompter* prompter = nullptr);
@@ -131,6 +134,7 @@ private:
 
     Settings& m_settings;
     std::unique_ptr<ScoringSession> m_session;
+    DocumentLock m_lock;
 };
 
 } // namespace tallyvane

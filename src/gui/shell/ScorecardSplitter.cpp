@@ -4,6 +4,7 @@
 #include "common/FileDialog.h"
 #include "common/HelpBrowser.h"
 #include "common/MessageBox.h"
+#include "files/DocumentLock.h"
 #include "files/GameFile.h"
 #include "files/TeamFile.h"
 #include "model/InningMarks.h"
@@ -47,6 +48,14 @@ std::string withGameExtension(const QString& path)
     if (name.find('.') == std::string::npos)
         name += ".gam";
     return name;
+}
+
+// Two programs scoring one game would each save over the other's work.
+void tellGameInUse(QWidget* parent, const std::string& path, const std::string& holder)
+{
+    MessageBox::warning(parent, Message{"The game " + path + " is being scored by " + holder +
+                                            ".\n\nA game can be scored in one program at a time.",
+                                        "Game In Use", Icon::Warning, Buttons::Ok});
 }
 
 } // namespace
@@ -361,6 +370,12 @@ void ScorecardSplitter::gameEdit()
         return;
     Game game;
     const std::string path = withGameExtension(choice.path);
+    // Held while the game is edited here, so that no other program starts scoring it meanwhile.
+    DocumentLock editing;
+    if (const auto holder = editing.acquire(path)) {
+        tellGameInUse(this, path, *holder);
+        return;
+    }
     GuiPrompter prompter(this);
     const FileResult loaded = LoadGame(game, path, &prompter);
     if (!loaded) {
@@ -375,6 +390,7 @@ void ScorecardSplitter::gameEdit()
         result = dialog.exec();
     }
     if (result == cmd::ResultStartGame) {
+        editing.release();
         startScoring(std::move(game), false);
     } else if (result == cmd::ResultOk) {
         if (saveGameReporting(game, path))
@@ -393,7 +409,13 @@ void ScorecardSplitter::startScoring(Game game, bool justCreated)
         m_dialogsFactory(window(), [this](bool positionChanged) { m_document.sessionRefreshed(positionChanged); });
     m_panel = new CurrentBatterPanel(m_document, m_commands, window());
     m_captionHalf = -1;
-    m_document.open(std::move(game), *m_dialogs);
+    const std::string path(textOf(game.filePath));
+    if (QString holder; !m_document.open(std::move(game), *m_dialogs, &holder)) {
+        delete m_panel;
+        m_dialogs.reset();
+        tellGameInUse(this, path, holder.toStdString());
+        return;
+    }
     m_panel->showBesideMainWindow();
     // Placed after the panel, so that they never cover it.
     ScoreboardWindow::placeFloatingPair(m_scoreboard, m_inningStats, window(), m_panel);
@@ -443,8 +465,12 @@ void ScorecardSplitter::saveGameAs()
                                          QStringLiteral("gam"), m_document.filePath());
     if (!choice.ok())
         return;
-    if (m_document.saveAs(QString::fromStdString(withGameExtension(choice.path))))
+    const std::string path = withGameExtension(choice.path);
+    QString holder;
+    if (m_document.saveAs(QString::fromStdString(path), &holder))
         emit statusText(tr("Game saved in %1").arg(m_document.filePath()));
+    else if (!holder.isEmpty())
+        tellGameInUse(this, path, holder.toStdString());
 }
 
 void ScorecardSplitter::reloadGame()

@@ -331,6 +331,57 @@ TEST_F(Panel, AutoSaveWritesTheGameAfterEveryMove)
     EXPECT_EQ(reloaded.currentAtBat, 1);
 }
 
+TEST_F(Panel, ASaveOverAFileAnotherProgramChangedSinceAsksFirstWithNoAsTheDefault)
+{
+    const auto dir = freshDir("changed");
+    const std::string path = (dir / "game.gam").string();
+    settings.soundIsOn = false;
+    Game game = scoringGame();
+    ASSERT_TRUE(SaveGame(game, path));
+
+    // Two programs opened the same game; A saves two balls, its own later saves ask nothing.
+    start({}, game);
+    ScriptedScorer otherUi;
+    ScoringSession other(game, settings, otherUi);
+    s().ball();
+    s().ball();
+    EXPECT_TRUE(s().save());
+    s().ball();
+    EXPECT_TRUE(s().save());
+    EXPECT_EQ(ui.take(), Lines{});
+
+    // B saves a strike: asked, and No keeps A's work.
+    const auto ballsOnDisk = [&] {
+        Game saved;
+        EXPECT_TRUE(LoadGame(saved, path));
+        return std::pair{int32_t{saved.innings[0].top.atBats.at(0).balls},
+                         int32_t{saved.innings[0].top.atBats.at(0).strikes}};
+    };
+    other.strike();
+    otherUi.script({no()});
+    EXPECT_FALSE(other.save());
+    const Lines asked = otherUi.take();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "question [File Changed] The game file " + path +
+                            " was changed by another program since it was opened or last saved here.\n\nSave over "
+                            "it? What the other program saved will be lost. (yes/NO) -> no");
+    EXPECT_EQ(ballsOnDisk(), std::pair(3, 0));
+
+    // Nor does Stop Game drop it: scoring goes on.
+    otherUi.script({yes("Save Game ?"), no("Set the Winning, Losing, and Saving Pitchers ?"), no()});
+    EXPECT_FALSE(other.stopGame());
+    EXPECT_FALSE(other.stopped());
+    otherUi.take();
+
+    // Yes writes over it; then A is the one asked.
+    otherUi.script({yes()});
+    EXPECT_TRUE(other.save());
+    EXPECT_EQ(ballsOnDisk(), std::pair(0, 1));
+    ui.script({no()});
+    EXPECT_FALSE(s().save());
+    EXPECT_EQ(ballsOnDisk(), std::pair(0, 1));
+}
+
 TEST_F(Panel, AFailedSaveIsReported)
 {
     Game game = scoringGame();
