@@ -518,9 +518,12 @@ namespace {
 // Game > New with Start on two fresh teams; the scoring questions go to a script the test can reach.
 testing::ScriptedScorer* startNewGame(GuiFixture& f, MainWindow& window, const QString& name)
 {
-    auto* scorer = new testing::ScriptedScorer;
-    window.client()->setDialogsFactory(
-        [scorer](QWidget*, std::function<void(bool)>) { return std::unique_ptr<ScorerDialogs>(scorer); });
+    auto made = std::make_shared<testing::ScriptedScorer*>(nullptr);
+    window.client()->setDialogsFactory([made](QWidget*, std::function<void(bool)>) {
+        auto scorer = std::make_unique<testing::ScriptedScorer>();
+        *made = scorer.get();
+        return std::unique_ptr<ScorerDialogs>(std::move(scorer));
+    });
     whenDialogOpens<GameEdit>(&f.context, [&f, name](GameEdit* d) {
         FileDialog::setNextFileName(f.path(QStringLiteral("home.tem")));
         d->selectTeam(true);
@@ -530,7 +533,7 @@ testing::ScriptedScorer* startNewGame(GuiFixture& f, MainWindow& window, const Q
         d->start();
     });
     window.client()->runCommand(cmd::GameNew);
-    return scorer;
+    return *made;
 }
 
 } // namespace
@@ -561,20 +564,27 @@ void MainWindowTest::aGameScoredHereIsLockedAgainstAnotherProgram()
     };
 
     bool editorOpened = false;
-    whenDialogOpens<GameEdit>(&f.context, [&editorOpened](GameEdit* d) {
-        editorOpened = true;
-        d->reject();
-    });
-    FileDialog::setNextFileName(QString::fromStdString(path));
-    second.client()->runCommand(cmd::GameEdit);
-    QVERIFY(toldInUse());
-    QVERIFY(!editorOpened);
+    {
+        QObject refused; // the editor that must not open is not waited for past this block
+        whenDialogOpens<GameEdit>(&refused, [&editorOpened](GameEdit* d) {
+            editorOpened = true;
+            d->reject();
+        });
+        FileDialog::setNextFileName(QString::fromStdString(path));
+        second.client()->runCommand(cmd::GameEdit);
+        QVERIFY(toldInUse());
+        QVERIFY(!editorOpened);
+    }
     Game same;
     QVERIFY(LoadGame(same, path).ok);
     second.client()->startScoring(same, false);
     QVERIFY(toldInUse());
     QVERIFY(!second.client()->gameInProgress());
     QVERIFY(!second.client()->panel());
+    // Nor may Game > New write a new game over it.
+    startNewGame(f, second, QStringLiteral("opener"));
+    QVERIFY(toldInUse());
+    QVERIFY(!second.client()->gameInProgress());
 
     // Another hand writes the file: the next save asks, No keeps what is on disk.
     Game outside = same;

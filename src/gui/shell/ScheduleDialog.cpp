@@ -7,6 +7,7 @@
 #include "common/FileDialog.h"
 #include "common/MessageBox.h"
 #include "common/PictureLabel.h"
+#include "files/DocumentLock.h"
 #include "files/GameFile.h"
 #include "files/ScheduleFile.h"
 #include "files/TeamFile.h"
@@ -15,6 +16,7 @@
 #include "reports/ScheduleExport.h"
 #include "shell/CalendarDialog.h"
 #include "shell/GameEdit.h"
+#include "shell/GameSaving.h"
 #include "shell/ShellContext.h"
 #include "shell/TeamEdit.h"
 
@@ -749,15 +751,6 @@ bool saveScheduleReporting(QWidget* parent, Schedule& schedule, const std::strin
     return saved.ok;
 }
 
-bool saveGameReporting(QWidget* parent, Game& game, const std::string& path)
-{
-    const FileResult saved = SaveGame(game, path);
-    if (!saved)
-        MessageBox::warning(
-            parent, Message{"The game could not be saved.\n" + saved.error, "Cannot Save", Icon::Warning, Buttons::Ok});
-    return saved.ok;
-}
-
 std::string withExtension(const QString& chosen, const char* extension)
 {
     return (QFileInfo(chosen).fileName().contains(u'.') ? chosen : chosen + u'.' + QLatin1String(extension))
@@ -834,13 +827,20 @@ void runScheduleCommand(const ScheduleCommandHost& host, bool newSchedule)
             MessageBox::warning(parent, Message{"Can't load game !", "File corrupt ?", Icon::None, Buttons::Ok});
             return;
         }
+        // Held while the game is edited here, so that no other program starts scoring it meanwhile.
+        DocumentLock editing;
+        if (const auto holder = editing.acquire(pathOf(game.filePath))) {
+            tellGameInUse(parent, pathOf(game.filePath), *holder);
+            return;
+        }
         GameEdit edit(game, host.printer, parent);
         const int answer = edit.exec();
         if (answer == cmd::ResultStartGame) {
+            editing.release();
             if (host.startScoring)
                 host.startScoring(game, false);
         } else if (answer == cmd::ResultOk) {
-            saveGameReporting(parent, game, pathOf(game.filePath));
+            saveGameReporting(parent, game, pathOf(game.filePath), true);
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "scoring/UndoSubstitutionDialog.h"
 #include "shell/AboutDialog.h"
 #include "shell/GameEdit.h"
+#include "shell/GameSaving.h"
 #include "shell/OptionsDialog.h"
 #include "shell/PickTeamDialog.h"
 #include "shell/RosterEdit.h"
@@ -48,14 +49,6 @@ std::string withGameExtension(const QString& path)
     if (name.find('.') == std::string::npos)
         name += ".gam";
     return name;
-}
-
-// Two programs scoring one game would each save over the other's work.
-void tellGameInUse(QWidget* parent, const std::string& path, const std::string& holder)
-{
-    MessageBox::warning(parent, Message{"The game " + path + " is being scored by " + holder +
-                                            ".\n\nA game can be scored in one program at a time.",
-                                        "Game In Use", Icon::Warning, Buttons::Ok});
 }
 
 } // namespace
@@ -270,14 +263,10 @@ void ScorecardSplitter::runCommand(int id)
     emit commandStateChanged();
 }
 
-bool ScorecardSplitter::saveGameReporting(Game& game, const std::string& path)
+bool ScorecardSplitter::saveGameReporting(Game& game, const std::string& path, bool lockedHere)
 {
-    const FileResult result = SaveGame(game, path);
-    if (!result) {
-        MessageBox::warning(
-            this, Message{"The game could not be saved.\n" + result.error, "Cannot Save", Icon::Warning, Buttons::Ok});
+    if (!tallyvane::saveGameReporting(this, game, path, lockedHere))
         return false;
-    }
     captionAfterSave();
     return true;
 }
@@ -393,7 +382,7 @@ void ScorecardSplitter::gameEdit()
         editing.release();
         startScoring(std::move(game), false);
     } else if (result == cmd::ResultOk) {
-        if (saveGameReporting(game, path))
+        if (saveGameReporting(game, path, true))
             emit statusText(tr("Game saved in %1").arg(QString::fromStdString(path)));
     }
 }

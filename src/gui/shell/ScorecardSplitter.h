@@ -104,7 +104,7 @@ private:
     void exitCommand();
     void about();
     void helpIndex();
-    bool saveGameReporting(Game& game, const std::string& path);
+    bool saveGameReporting(Game& game, const std::string& path, bool lockedHere = false);
     void captionAfterSave();
     void documentChanged(GameDocument::Changes what);
 
