@@ -9,6 +9,7 @@
 #include "../tests/support/SyntheticGame.h"
 
 #include "files/GameFile.h"
+#include "files/GameFileSource.h"
 #include "stats/Stat.h"
 
 #include <benchmark/benchmark.h>
@@ -126,14 +127,14 @@ BENCHMARK(BM_ReadFiles)->Unit(benchmark::kMillisecond);
 
 void statsOverFiles(benchmark::State& state, bool allTeams, StatSide side)
 {
+    StatsQuery query;
+    query.club = files().club;
+    query.allTeams = allTeams;
+    query.side = side;
+    GameFileSource games(files().paths);
     Stat stat;
-    setText(stat.teamName, files().club);
-    stat.allTeams = allTeams ? 1 : 0;
-    for (const std::string& path : files().paths)
-        AddGameFile(stat, path);
     for (auto _ : state) {
-        ResetStats(stat);
-        ComputeStats(stat, PitchingSplit::VsAll, BattingSplit::VsAll, side);
+        stat = ComputeStats(games, query);
         benchmark::DoNotOptimize(stat.batters.data());
     }
     if (!stat.fileErrors.empty())
@@ -163,22 +164,13 @@ void BM_RefreshGameInMemory(benchmark::State& state)
     game.currentInning = 8;
     game.topHalf = 0;
     game.currentAtBat = static_cast<int32_t>(game.innings[8].bottom.atBats.size() - 1);
-    const Settings settings;
-    Stat own;
-    Stat opponents;
-    Stat combined;
-    for (Stat* s : {&own, &opponents})
-        setText(s->teamName, kClub);
+    StatsQuery query;
+    query.club = kClub;
     for (auto _ : state) {
         const Game withWorking = WithWorkingAtBat(game, working);
-        ClearStats(own, settings);
-        ComputeStats(own, withWorking, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
-        ClearStats(opponents, settings);
-        ComputeStats(opponents, withWorking, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Opponents);
-        ClearStats(combined, settings);
-        MergeStats(opponents, combined);
-        MergeStats(own, combined);
-        benchmark::DoNotOptimize(combined.batters.data());
+        GamesInMemory games(withWorking);
+        const StatsTabs tabs = ComputeStatsTabs(games, query);
+        benchmark::DoNotOptimize(tabs.combined.batters.data());
     }
 }
 BENCHMARK(BM_RefreshGameInMemory)->Unit(benchmark::kMicrosecond);
@@ -188,16 +180,11 @@ void BM_BoxScoreStatsOfOneGame(benchmark::State& state)
 {
     Game game = syntheticGame(1);
     const Settings settings;
-    Stat visitors;
-    Stat home;
-    setText(visitors.teamName, textOf(game.visitors.name));
-    setText(home.teamName, textOf(game.home.name));
     for (auto _ : state) {
-        for (Stat* s : {&visitors, &home}) {
-            ClearStats(*s, settings);
-            ComputeStats(*s, game, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
-        }
+        const Stat visitors = ComputeClubStats(game, textOf(game.visitors.name), settings);
+        const Stat home = ComputeClubStats(game, textOf(game.home.name), settings);
         benchmark::DoNotOptimize(home.batters.data());
+        benchmark::DoNotOptimize(visitors.batters.data());
     }
 }
 BENCHMARK(BM_BoxScoreStatsOfOneGame)->Unit(benchmark::kMicrosecond);

@@ -2,10 +2,11 @@
 // what the full game reader accepts; every accepted game then goes through the box score in all three forms, the
 // play-by-play and the statistics (in memory and through the light reader from a file, which must agree).
 #include "files/GameFile.h"
+#include "files/GameFileSource.h"
+#include "files/GameScan.h"
 #include "reports/BoxScoreReport.h"
 #include "reports/HtmlStyle.h"
 #include "reports/PlayByPlay.h"
-#include "stats/GameScan.h"
 #include "stats/Stat.h"
 
 #include <cstdint>
@@ -38,21 +39,20 @@ void check(bool condition, const char* what)
 void computeBoth(const Game& game, std::span<const uint8_t> bytes, const Settings& settings, PitchingSplit pitching,
                  BattingSplit batting, StatSide side)
 {
-    Stat inMemory;
-    inMemory.allTeams = 1;
-    ClearStats(inMemory, settings);
+    StatsQuery query = statsQuery(settings);
+    query.allTeams = true;
+    query.pitchingSplit = pitching;
+    query.battingSplit = batting;
+    query.side = side;
     auto copy = std::make_unique<Game>(game);
-    ComputeStats(inMemory, *copy, pitching, batting, side);
+    const Stat inMemory = ComputeStats(*copy, query);
 
     {
         std::ofstream out(scratchPath(), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    Stat fromFile;
-    fromFile.allTeams = 1;
-    ClearStats(fromFile, settings);
-    AddGameFile(fromFile, scratchPath());
-    ComputeStats(fromFile, pitching, batting, side);
+    GameFileSource files({scratchPath()});
+    const Stat fromFile = ComputeStats(files, query);
     check(fromFile.fileErrors.empty(), "the light reader refused a file the full reader read");
     check(fromFile.batters.size() == inMemory.batters.size() && fromFile.pitchers.size() == inMemory.pitchers.size(),
           "the statistics from the file and from memory have different records");

@@ -1,5 +1,7 @@
 #include "BoxScoreCommand.h"
 
+#include "PageClock.h"
+
 #include "files/GameFile.h"
 #include "files/SaveFile.h"
 #include "files/Settings.h"
@@ -55,7 +57,7 @@ void runBoxScore(const BoxScoreOptions& options, std::ostream& out)
     if (conventional && form != BoxScoreForm::Text)
         throw std::runtime_error("--form conventional is written as text only (--format text)");
     const Settings settings;
-    const PageTime now = currentPageTime();
+    const PageTime now = pageClock();
 
     // First every game is read once and every target named, so that a bad file or two games of the same base name
     // leave no output behind; only one game is held at a time.

@@ -1,19 +1,25 @@
 #include "StatsCommand.h"
 
+#include "PageClock.h"
 #include "RecordJson.h"
 
+#include "files/GameFileSource.h"
+#include "files/LayoutFile.h"
 #include "files/SaveFile.h"
 #include "files/Settings.h"
 #include "model/TextCodec.h"
+#include "reports/StatsExport.h"
 #include "stats/Stat.h"
-#include "stats/StatsCsv.h"
+#include "stats/StatColumns.h"
+#include "stats/StatsSheet.h"
 
 #include <charconv>
-#include <cstring>
 #include <cstdlib>
-#include <map>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -34,6 +40,7 @@ struct StatsOptions
     std::string format = "json";
     std::string page = "batting";
     std::string settingsFile;
+    std::string layoutFile;
     int inningsPerGame = 0; // 0: from the settings
     std::string sort;
     bool ascending = false;
@@ -53,134 +60,40 @@ Json floatJson(float value)
     return std::strtod(std::string(buffer, result.ptr).c_str(), nullptr);
 }
 
-Json batterJson(const BATTER_STATS& b)
+// A record as JSON: every column of the page that has a key.
+template <typename Record>
+Json recordJson(std::span<const StatColumn<Record>> columns, const Record& record, const Stat& stat)
 {
     Json j;
-    j["name"] = fieldUtf8(b.name);
+    for (const StatColumn<Record>& column : columns) {
+        if (column.key.empty())
+            continue;
+        const std::string key(column.key);
+        if (column.kind == CellKind::Name) {
+            j[key] = fieldUtf8(record.name);
+            continue;
+        }
+        const std::optional<double> value = column.value(record, stat);
+        if (!value)
+            j[key] = nullptr;
+        else if (column.form == NumberForm::Integer)
+            j[key] = static_cast<long long>(*value);
+        else if (column.form == NumberForm::Float)
+            j[key] = floatJson(static_cast<float>(*value));
+        else
+            j[key] = *value;
+    }
+    return j;
+}
+
+Json batterJson(const BATTER_STATS& b, const Stat& stat)
+{
+    Json j = recordJson(battingColumns(), b, stat);
     Json positions = Json::array();
     for (int i = 0; i < b.positionCount && i < 4; ++i)
         positions.push_back(b.positions[i]);
     j["positions"] = positions;
-    j["gamesPlayed"] = b.gamesPlayed;
-    j["inningsPlayed"] = b.inningsPlayed;
-    j["plateAppearances"] = b.plateAppearances;
-    j["officialAtBats"] = b.officialAtBats;
-    j["hits"] = b.hits;
-    j["singles"] = b.singles;
-    j["doubles"] = b.doubles;
-    j["triples"] = b.triples;
-    j["homeRuns"] = b.homeRuns;
-    j["average"] = floatJson(b.average);
-    j["slugging"] = floatJson(b.slugging);
-    j["onBaseAverage"] = floatJson(b.onBaseAverage);
-    j["walks"] = b.walks;
-    j["hitByPitch"] = b.hitByPitch;
-    j["reachedOnError"] = b.reachedOnError;
-    j["otherSacrifices"] = b.otherSacrifices;
-    j["sacrificeBunts"] = b.sacrificeBunts;
-    j["sacrificeFlies"] = b.sacrificeFlies;
-    j["sacrifices"] = b.sacrifices;
-    j["strikeouts"] = b.strikeouts;
-    j["runs"] = b.runs;
-    j["rbi"] = b.rbi;
-    j["stolenBases"] = b.stolenBases;
-    j["stealAttempts"] = b.stealAttempts;
-    j["stealPercent"] = floatJson(b.stealPercent);
-    j["putoutsAssisted"] = b.putoutsAssisted;
-    j["putoutsUnassisted"] = b.putoutsUnassisted;
-    j["putouts"] = b.putouts;
-    j["assists"] = b.assists;
-    j["errors"] = b.errors;
-    j["fieldingErrors"] = b.fieldingErrors;
-    j["throwingErrors"] = b.throwingErrors;
-    j["bobbles"] = b.bobbles;
-    j["passedBalls"] = b.passedBalls;
-    j["fieldingPercent"] = floatJson(b.fieldingPercent);
-    double cpe = 0;
-    j["chancesPerError"] = chancesPerError(b, cpe) ? Json(cpe) : Json(nullptr);
-    j["fieldersChoice"] = b.fieldersChoice;
     return j;
-}
-
-Json pitcherJson(const PITCHER_STATS& p, int32_t outsPerInning)
-{
-    Json j;
-    j["name"] = fieldUtf8(p.name);
-    j["gamesStarted"] = p.gamesStarted;
-    j["completeGames"] = p.completeGames;
-    j["saves"] = p.saves;
-    j["battersFaced"] = p.battersFaced;
-    j["hits"] = p.hits;
-    j["singles"] = p.singles;
-    j["doubles"] = p.doubles;
-    j["triples"] = p.triples;
-    j["homeRuns"] = p.homeRuns;
-    j["runs"] = p.runs;
-    j["walks"] = p.walks;
-    j["hitBatters"] = p.hitBatters;
-    j["balks"] = p.balks;
-    j["wildPitches"] = p.wildPitches;
-    j["strikeouts"] = p.strikeouts;
-    j["wins"] = p.wins;
-    j["losses"] = p.losses;
-    j["winPercent"] = floatJson(p.winPercent);
-    j["pitchCount"] = p.pitchCount;
-    j["totalStrikes"] = p.totalStrikes;
-    j["totalBalls"] = p.totalBalls;
-    j["firstPitchStrikes"] = p.firstPitchStrikes;
-    j["firstPitchBalls"] = p.firstPitchBalls;
-    j["firstStrikePercent"] = floatJson(p.firstStrikePercent);
-    j["outs"] = p.outs;
-    j["inningsPitched"] = inningsPitched(p, outsPerInning);
-    j["earnedRuns"] = p.earnedRuns;
-    j["era"] = floatJson(p.era);
-    j["opponentAtBats"] = p.opponentAtBats;
-    j["onBaseAverage"] = floatJson(p.onBaseAverage);
-    return j;
-}
-
-// The column of a table by its name ("HR", "ERA", "Name"); -1 when the page has no such column.
-int columnNamed(const std::string& name, bool batting)
-{
-    static const char* const battingNames[] = {"Name", "GP",  "IP",   "PA",  "OAB", "H",   "1B",  "2B",   "3B",
-                                               "HR",   "Avg", "Slug", "OBA", "BB",  "HBP", "RE",  "S",    "BS",
-                                               "SF",   "SO",  "R",    "RBI", "SB",  "SBA", "SB%", "PO-A", "PO-U",
-                                               "PO",   "A",   "E",    "FE",  "TE",  "B",   "PB",  "F%",   "CPE"};
-    static const char* const pitchingNames[] = {"Name", "GS", "GC", "SA", "BF",   "H",  "1B", "2B",  "3B",
-                                                "HR",   "R",  "BB", "HB", "BK",   "WP", "SO", "W",   "L",
-                                                "PCT",  "PC", "TS", "TB", "FPS%", "IP", "ER", "ERA", "OBA"};
-    if (batting) {
-        for (int i = 0; i < static_cast<int>(std::size(battingNames)); ++i)
-            if (name == battingNames[i])
-                return i;
-    } else {
-        for (int i = 0; i < static_cast<int>(std::size(pitchingNames)); ++i)
-            if (name == pitchingNames[i])
-                return i;
-    }
-    return -1;
-}
-
-// One computation of the club's records for one side, every game read; throws naming the first bad file.
-std::unique_ptr<Stat> compute(const StatsOptions& options, const Settings& settings, StatSide side)
-{
-    auto stat = std::make_unique<Stat>();
-    ClearStats(*stat, settings);
-    if (options.inningsPerGame > 0)
-        stat->inningsPerGame = options.inningsPerGame;
-    setText(stat->teamName, options.team);
-    stat->allTeams = options.allTeams ? 1 : 0;
-    for (const std::string& path : options.games)
-        AddGameFile(*stat, path);
-    ComputeStats(*stat, static_cast<PitchingSplit>(splits().at(options.pitchingSplit)),
-                 static_cast<BattingSplit>(splits().at(options.battingSplit)), side);
-    if (!stat->fileErrors.empty()) {
-        std::string message = stat->fileErrors.front();
-        if (stat->fileErrors.size() > 1)
-            message += " (and " + std::to_string(stat->fileErrors.size() - 1) + " more unreadable game files)";
-        throw std::runtime_error(message);
-    }
-    return stat;
 }
 
 void runStats(const StatsOptions& options, std::ostream& out)
@@ -191,9 +104,9 @@ void runStats(const StatsOptions& options, std::ostream& out)
     if (constexpr std::size_t field = sizeof(Stat::teamName); options.team.size() > field - 1)
         throw std::runtime_error("stats: --team \"" + options.team + "\" is " + std::to_string(options.team.size()) +
                                  " bytes long; a club's name holds at most " + std::to_string(field - 1));
-    if (options.games.size() > kMaxStatGames)
-        throw std::runtime_error("stats: at most " + std::to_string(kMaxStatGames) + " games, " +
-                                 std::to_string(options.games.size()) + " given");
+    const bool tableForm = options.format == "layout-csv" || options.format == "html";
+    if (!options.layoutFile.empty() && !tableForm)
+        throw std::runtime_error("stats: --layout shapes the layout-csv and html forms only");
     Settings settings;
     if (!options.settingsFile.empty()) {
         std::string text;
@@ -203,51 +116,82 @@ void runStats(const StatsOptions& options, std::ostream& out)
         for (const std::string& line : readSettingsText(settings, text).adjusted)
             std::cerr << "tallyvane-cli: " << options.settingsFile << ": " << line << '\n';
     }
-
-    // The window's tabs: the club, its opponents, and the opponents then the club merged under "TOTALS".
-    std::unique_ptr<Stat> shown;
-    if (options.side == "combined") {
-        auto own = compute(options, settings, StatSide::Own);
-        auto opponents = compute(options, settings, StatSide::Opponents);
-        shown = std::make_unique<Stat>();
-        ClearStats(*shown, settings);
-        shown->inningsPerGame = own->inningsPerGame;
-        std::memcpy(shown->teamName, own->teamName, sizeof shown->teamName);
-        MergeStats(*opponents, *shown);
-        MergeStats(*own, *shown);
-    } else {
-        shown = compute(options, settings, options.side == "own" ? StatSide::Own : StatSide::Opponents);
+    const StatsPage page = options.page == "batting" ? StatsPage::Batting : StatsPage::Pitching;
+    std::vector<ColumnLayout> layout = defaultLayout(page);
+    if (!options.layoutFile.empty()) {
+        std::string text;
+        if (const FileResult result = readWholeFile(options.layoutFile, text, kMaxTextFileBytes); !result)
+            throw std::runtime_error(result.error);
+        readLayoutText(layout, text);
     }
 
+    // The window's tabs: the club, its opponents, and the opponents then the club merged under "TOTALS". The
+    // command line takes any number of games.
+    StatsQuery query = statsQuery(settings);
+    query.club = options.team;
+    query.allTeams = options.allTeams;
+    query.battingSplit = static_cast<BattingSplit>(splits().at(options.battingSplit));
+    query.pitchingSplit = static_cast<PitchingSplit>(splits().at(options.pitchingSplit));
+    if (options.inningsPerGame > 0)
+        query.inningsPerGame = options.inningsPerGame;
+    GameFileSource games(options.games);
+    StatsTabs tabs;
+    if (options.side == "own" || options.allTeams) {
+        tabs.club = ComputeStats(games, query);
+    } else {
+        tabs = ComputeStatsTabs(games, query);
+    }
+    if (const auto& errors = tabs.club.fileErrors; !errors.empty()) {
+        std::string message = errors.front();
+        if (errors.size() > 1)
+            message += " (and " + std::to_string(errors.size() - 1) + " more unreadable game files)";
+        throw std::runtime_error(message);
+    }
+    const StatsTab tab = options.side == "own" || options.allTeams ? StatsTab::Club
+                         : options.side == "opponents"             ? StatsTab::Opponents
+                                                                   : StatsTab::Combined;
+    Stat& shown = tab == StatsTab::Club ? tabs.club : tab == StatsTab::Opponents ? tabs.opponents : tabs.combined;
+
     if (!options.sort.empty()) {
-        const int battingColumn = columnNamed(options.sort, true);
-        const int pitchingColumn = columnNamed(options.sort, false);
+        const int battingColumn = columnOfHeading(StatsPage::Batting, options.sort);
+        const int pitchingColumn = columnOfHeading(StatsPage::Pitching, options.sort);
         if (battingColumn < 0 && pitchingColumn < 0)
             throw std::runtime_error("stats: no column named '" + options.sort + "'");
         if (battingColumn >= 0)
-            SortStats(*shown, true, battingColumn, !options.ascending);
+            SortStats(shown, true, battingColumn, !options.ascending);
         if (pitchingColumn >= 0)
-            SortStats(*shown, false, pitchingColumn, !options.ascending);
+            SortStats(shown, false, pitchingColumn, !options.ascending);
     }
 
     std::string text;
     if (options.format == "csv") {
-        text = fullStatsCsv(*shown, options.page == "batting") + "\n";
+        text = fullStatsCsv(shown, page) + "\n";
+    } else if (tableForm) {
+        const StatsSheet sheet(shown, page, layout);
+        if (options.format == "html") {
+            StatsPageHeading heading;
+            heading.tab = tab;
+            heading.club = options.allTeams ? std::string(kAllTeamsName) : options.team;
+            heading.split = splits().at(page == StatsPage::Batting ? options.battingSplit : options.pitchingSplit);
+            WriteStatsPage(text, sheet, heading, settings, PageMode{}, pageClock());
+        } else {
+            text = statsLayoutCsv(sheet);
+        }
     } else {
         Json j;
-        j["team"] = fieldUtf8(shown->teamName);
+        j["team"] = fieldUtf8(shown.teamName);
         j["side"] = options.side;
         j["battingSplit"] = options.battingSplit;
         j["pitchingSplit"] = options.pitchingSplit;
-        j["inningsPerGame"] = shown->inningsPerGame;
-        j["outsPerInning"] = shown->outsPerInning;
+        j["inningsPerGame"] = shown.inningsPerGame;
+        j["outsPerInning"] = shown.outsPerInning;
         j["games"] = options.games;
         Json batting = Json::array();
-        for (const BATTER_STATS& b : shown->batters)
-            batting.push_back(batterJson(b));
+        for (const BATTER_STATS& b : shown.batters)
+            batting.push_back(batterJson(b, shown));
         Json pitching = Json::array();
-        for (const PITCHER_STATS& p : shown->pitchers)
-            pitching.push_back(pitcherJson(p, shown->outsPerInning));
+        for (const PITCHER_STATS& p : shown.pitchers)
+            pitching.push_back(recordJson(pitchingColumns(), p, shown));
         j["batting"] = std::move(batting);
         j["pitching"] = std::move(pitching);
         text = j.dump(2) + "\n";
@@ -262,8 +206,8 @@ std::pair<CLI::App*, std::function<void()>> addStatsCommand(CLI::App& app, std::
 {
     auto options = std::make_shared<StatsOptions>();
     CLI::App* sub = app.add_subcommand("stats", "Batting, fielding, running and pitching statistics of one club over "
-                                                "game files, as JSON or comma-separated");
-    sub->add_option("games", options->games, "Game files (.gam), at most 1000")->required();
+                                                "game files, as JSON, comma-separated values or an HTML page");
+    sub->add_option("games", options->games, "Game files (.gam), any number")->required();
     sub->add_option("--team", options->team, "The club analysed, as named in the games");
     sub->add_flag("--all-teams", options->allTeams, "Every club of every game in one table");
     sub->add_option("--side", options->side, "own (default), opponents, or combined (opponents, club, TOTALS)")
@@ -273,10 +217,15 @@ std::pair<CLI::App*, std::function<void()>> addStatsCommand(CLI::App& app, std::
         ->check(CLI::IsMember({"right", "left", "all"}));
     sub->add_option("--pitching-split", options->pitchingSplit, "Pitching vs right-handed, left-handed or all batters")
         ->check(CLI::IsMember({"right", "left", "all"}));
-    sub->add_option("--format", options->format, "json (default) or csv (the full column set of the exports)")
-        ->check(CLI::IsMember({"json", "csv"}));
-    sub->add_option("--page", options->page, "With csv: batting (default) or pitching")
+    sub->add_option("--format", options->format,
+                    "json (default); csv (every column, the numbers of the records); layout-csv (the columns of "
+                    "the layout as the window shows them); html (the page the window exports and sends)")
+        ->check(CLI::IsMember({"json", "csv", "layout-csv", "html"}));
+    sub->add_option("--page", options->page, "With csv, layout-csv and html: batting (default) or pitching")
         ->check(CLI::IsMember({"batting", "pitching"}));
+    sub->add_option("--layout", options->layoutFile,
+                    "With layout-csv and html: a column layout file (blayout.qvl for the batting page, playout.qvl "
+                    "for pitching); every column when not given");
     sub->add_option("--settings", options->settingsFile,
                     "Settings file (plavo.ini) for Strikes Per Out, Balls Per Walk, Outs Per Inning, Innings Per Game");
     sub->add_option("--innings-per-game", options->inningsPerGame, "Regulation innings for the ERA")

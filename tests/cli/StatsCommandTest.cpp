@@ -3,8 +3,9 @@
 #include "RecordJson.h"
 
 #include "files/GameFile.h"
+#include "files/GameFileSource.h"
+#include "reports/StatsExport.h"
 #include "stats/Stat.h"
-#include "stats/StatsCsv.h"
 
 #include <SyntheticGame.h>
 #include <gtest/gtest.h>
@@ -50,12 +51,11 @@ protected:
 
     Stat expected(StatSide side, const char* team = "Home, Inc")
     {
-        Stat stat;
-        setText(stat.teamName, team);
-        for (const std::string& g : m_games)
-            AddGameFile(stat, g);
-        ComputeStats(stat, PitchingSplit::VsAll, BattingSplit::VsAll, side);
-        return stat;
+        StatsQuery query;
+        query.club = team;
+        query.side = side;
+        GameFileSource games(m_games);
+        return ComputeStats(games, query);
     }
 
     std::vector<std::string> withGames(std::vector<std::string> args) const
@@ -106,8 +106,9 @@ TEST_F(StatsCommand, CsvIsTheFullExportColumnSetWithQuotedNames)
         const StatsRun r = stats(withGames({"--team", "Home, Inc", "--format", "csv", "--page", page}));
         ASSERT_EQ(r.status, 0) << r.err;
         const Stat want = expected(StatSide::Own);
-        EXPECT_EQ(r.out, fullStatsCsv(want, std::string(page) == "batting") + "\n");
-        std::istringstream lines(r.out);
+        EXPECT_EQ(r.out,
+                  fullStatsCsv(want, std::string(page) == "batting" ? StatsPage::Batting : StatsPage::Pitching) + "\n");
+        std::istringstream lines(r.out.substr(kUtf8ByteOrderMark.size()));
         std::string header;
         std::getline(lines, header);
         const auto columns = std::count(header.begin(), header.end(), ',');
@@ -136,11 +137,11 @@ TEST_F(StatsCommand, SplitsSortingAndAllTeams)
     const StatsRun right = stats(withGames({"--team", "Away", "--batting-split", "right", "--sort", "H"}));
     ASSERT_EQ(right.status, 0) << right.err;
     const Json j = Json::parse(right.out);
-    Stat want;
-    setText(want.teamName, "Away");
-    for (const std::string& g : m_games)
-        AddGameFile(want, g);
-    ComputeStats(want, PitchingSplit::VsAll, BattingSplit::VsRightHanded, StatSide::Own);
+    StatsQuery query;
+    query.club = "Away";
+    query.battingSplit = BattingSplit::VsRightHanded;
+    GameFileSource games(m_games);
+    Stat want = ComputeStats(games, query);
     SortStats(want, true, battingcol::H, true);
     ASSERT_EQ(j["batting"].size(), want.batters.size());
     for (std::size_t i = 0; i < want.batters.size(); ++i)

@@ -925,11 +925,8 @@ void LineupChangesTest::aGameWithEveryKindOfChangeTellsOneStory()
         QCOMPARE(reliever->totalStrikes, 8);
     }
     // The statistics of the game in memory say the same as those of the file.
-    Stat fromMemory;
-    setText(fromMemory.teamName, "Home");
-    ClearStats(fromMemory, f.shell->settings);
-    ComputeStats(fromMemory, WithWorkingAtBat(doc.game(), doc.workingAtBat()), PitchingSplit::VsAll,
-                 BattingSplit::VsAll, StatSide::Own);
+    const Stat fromMemory =
+        ComputeClubStats(WithWorkingAtBat(doc.game(), doc.workingAtBat()), "Home", f.shell->settings);
     QCOMPARE(pitcherNamed(fromMemory, "HRelief")->totalStrikes, 8);
     QCOMPARE(pitcherNamed(fromMemory, "H9")->totalStrikes, 1);
     doc.close();

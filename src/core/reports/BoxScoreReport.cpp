@@ -100,17 +100,13 @@ void BoxScoreReport::build(const Game& game, const Settings& settings)
     m_visitorRuns = 0;
     m_homeRuns = 0;
     m_outsPerInning = settings.outsPerInning;
-    ClearStats(m_visitorsStat, settings);
-    ClearStats(m_homeStat, settings);
-    setText(m_visitorsStat.teamName, textOf(game.visitors.name));
-    setText(m_homeStat.teamName, textOf(game.home.name));
     m_visitorsLine = ClubLine{name(game.visitors.name), {}, 0, 0, 0};
     m_homeLine = ClubLine{name(game.home.name), {}, 0, 0, 0};
 
     // A game without plays still shows its teams, lineups and zeros rather than an empty page.
 
-    ComputeStats(m_visitorsStat, game, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
-    ComputeStats(m_homeStat, game, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+    m_visitorsStat = ComputeClubStats(game, textOf(game.visitors.name), settings);
+    m_homeStat = ComputeClubStats(game, textOf(game.home.name), settings);
 
     while (m_inningCount < kMaxInnings &&
            (!game.innings[m_inningCount].top.atBats.empty() || !game.innings[m_inningCount].bottom.atBats.empty()))

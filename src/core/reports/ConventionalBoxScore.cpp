@@ -139,10 +139,7 @@ std::string ConventionalBoxScoreText(const Game& game, const Settings& settings)
         Club& club = clubs[k];
         club.visitors = k == 0;
         club.team = club.visitors ? &game.visitors : &game.home;
-        club.stat = std::make_unique<Stat>();
-        ClearStats(*club.stat, settings);
-        setText(club.stat->teamName, textOf(club.team->name));
-        ComputeStats(*club.stat, game, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+        club.stat = std::make_unique<Stat>(ComputeClubStats(game, textOf(club.team->name), settings));
         club.innings = InningTotals(game, club.visitors);
         for (const HalfTotalCounts& inning : club.innings)
             club.runs += inning.runs;

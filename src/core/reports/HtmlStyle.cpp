@@ -33,10 +33,17 @@ std::string formatText(const char* fmt, ...)
 
 PageTime currentPageTime()
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return PageTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+    return pageTimeOf(std::time(nullptr), false);
+}
+
+PageTime pageTimeOf(std::time_t when, bool universal)
+{
+    std::tm t{};
+    if (universal)
+        gmtime_r(&when, &t);
+    else
+        localtime_r(&when, &t);
+    return PageTime{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
 }
 
 int liveRefreshPeriod(const Settings& settings, int lastUploadSeconds)

@@ -7,6 +7,7 @@
 #include "files/Settings.h"
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ struct PageTime
     int second = 0;
 };
 PageTime currentPageTime();
+// The time of a clock reading, as local time or, for a reproducible build's fixed date, as universal time.
+PageTime pageTimeOf(std::time_t when, bool universal);
 
 // A page written for automatic upload carries a refresh declaration and the live footer.
 struct PageMode

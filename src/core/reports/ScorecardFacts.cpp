@@ -101,10 +101,7 @@ std::vector<PitcherLine> PitchersTable(const Game& game, bool topHalf, const Set
         withWorking = std::make_unique<Game>(WithWorkingAtBat(game, *working));
     const Game& counted = withWorking ? *withWorking : game;
 
-    auto stat = std::make_unique<Stat>();
-    ClearStats(*stat, settings);
-    setText(stat->teamName, textOf(fielding.name));
-    ComputeStats(*stat, counted, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+    auto stat = std::make_unique<Stat>(ComputeClubStats(counted, textOf(fielding.name), settings));
 
     std::vector<std::string> order;
     const int last = lastInningPlayed(game, working);

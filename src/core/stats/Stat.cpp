@@ -1,10 +1,8 @@
 #include "stats/Stat.h"
 
-#include "files/GameFile.h"
-#include "files/SaveFile.h"
 #include "model/Team.h"
-#include "stats/GameScan.h"
 #include "stats/StatAccumulator.h"
+#include "stats/StatColumns.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,72 +14,69 @@ namespace tallyvane {
 
 namespace {
 
-// A file read whole into storage that is kept from one file to the next.
-class FileBuffer
+// One computation: an accumulator into its own Stat for one side.
+struct Pass
 {
-public:
-    FileResult read(const std::string& path)
+    Stat& stat;
+    StatAccumulator acc;
+
+    Pass(Stat& into, const StatsQuery& query, StatSide side)
+        : stat(into), acc(prepared(into, query), query.pitchingSplit, query.battingSplit, side)
     {
-        return readWholeFile(
-            path,
-            [this](std::size_t size) {
-                if (size > m_capacity)
-                    grow(std::max(size, m_capacity * 2));
-                return m_data.get();
-            },
-            m_size, kMaxGameFileBytes);
     }
 
-    std::span<const uint8_t> bytes() const { return {m_data.get(), m_size}; }
-
-private:
-    void grow(std::size_t capacity)
+    static Stat& prepared(Stat& stat, const StatsQuery& query)
     {
-        m_data.reset(new uint8_t[capacity]);
-        m_capacity = capacity;
+        stat = Stat{};
+        setText(stat.teamName, query.club);
+        stat.allTeams = query.allTeams ? 1 : 0;
+        stat.inningsPerGame = query.inningsPerGame;
+        stat.strikesPerOut = query.strikesPerOut;
+        stat.ballsPerWalk = query.ballsPerWalk;
+        stat.outsPerInning = query.outsPerInning;
+        return stat;
     }
 
-    std::unique_ptr<uint8_t[]> m_data;
-    std::size_t m_capacity = 0;
-    std::size_t m_size = 0;
+    // One game for the club of the stat (both clubs, one after the other, in all-teams mode); then the decisions.
+    void analyse(int gameNumber, const GameView& game)
+    {
+        if (stat.allTeams) {
+            acc.analyseGame(gameNumber, false, game);
+            acc.analyseGame(gameNumber, true, game);
+        } else {
+            bool isVisitors = false;
+            if (!StatAccumulator::clubOf(textOf(stat.teamName), game.homeName, game.visitorsName, isVisitors))
+                return;
+            acc.analyseGame(gameNumber, isVisitors, game);
+        }
+        ++stat.gamesOfClub;
+        acc.creditDecisions(game.winningPitcher, game.savingPitcher, game.losingPitcher);
+    }
+
+    void finish()
+    {
+        if (stat.allTeams)
+            setText(stat.teamName, kAllTeamsName);
+        acc.finish();
+    }
 };
 
-// One game for the club of the stat (both clubs, one after the other, in all-teams mode); then the decisions.
-template <typename InningSource>
-void analyseOneGame(Stat& stat, StatAccumulator& acc, int gameNumber, std::string_view homeName,
-                    std::string_view visitorsName, const PLAYER& winning, const PLAYER& saving, const PLAYER& losing,
-                    InningSource&& inningOf)
+// Every game of the source through every pass; the messages of unreadable games go to each pass's stat.
+void run(GameSource& games, std::initializer_list<Pass*> passes)
 {
-    if (stat.allTeams) {
-        acc.analyseGame(gameNumber, false, inningOf);
-        acc.analyseGame(gameNumber, true, inningOf);
-    } else {
-        bool isVisitors = false;
-        if (!StatAccumulator::clubOf(textOf(stat.teamName), homeName, visitorsName, isVisitors))
-            return;
-        acc.analyseGame(gameNumber, isVisitors, inningOf);
+    GameView view;
+    std::string error;
+    for (std::size_t g = 0; g < games.size(); ++g) {
+        if (!games.read(g, view, error)) {
+            for (Pass* pass : passes)
+                pass->stat.fileErrors.push_back(error);
+            continue;
+        }
+        for (Pass* pass : passes)
+            pass->analyse(static_cast<int>(g + 1), view);
     }
-    acc.creditDecisions(winning, saving, losing);
-}
-
-void analyseGameInMemory(Stat& stat, StatAccumulator& acc, int gameNumber, const Game& game)
-{
-    analyseOneGame(stat, acc, gameNumber, textOf(game.home.name), textOf(game.visitors.name), game.winningPitcher,
-                   game.savingPitcher, game.losingPitcher, [&game](int m, StatHalf& top, StatHalf& bottom) {
-                       for (auto [half, view] :
-                            {std::pair{&game.innings[m].top, &top}, std::pair{&game.innings[m].bottom, &bottom}}) {
-                           view->atBats = half->atBats;
-                           view->batting = half->battingLineup;
-                           view->fielding = half->fieldingLineup;
-                       }
-                   });
-}
-
-void finishComputation(Stat& stat, StatAccumulator& acc)
-{
-    if (stat.allTeams)
-        setText(stat.teamName, kAllTeamsName);
-    acc.finish();
+    for (Pass* pass : passes)
+        pass->finish();
 }
 
 template <typename Record>
@@ -96,142 +91,6 @@ int findOrAdd(std::vector<Record>& records, std::string_view name)
     Record& r = records.emplace_back();
     setText(r.name, name);
     return static_cast<int>(records.size() - 1);
-}
-
-double batterValue(const BATTER_STATS& b, int column)
-{
-    switch (column) {
-    case battingcol::GP:
-        return b.gamesPlayed;
-    case battingcol::IP:
-        return b.inningsPlayed;
-    case battingcol::PA:
-        return b.plateAppearances;
-    case battingcol::OAB:
-        return b.officialAtBats;
-    case battingcol::H:
-        return b.hits;
-    case battingcol::Single:
-        return b.singles;
-    case battingcol::Double:
-        return b.doubles;
-    case battingcol::Triple:
-        return b.triples;
-    case battingcol::HR:
-        return b.homeRuns;
-    case battingcol::Avg:
-        return b.average;
-    case battingcol::Slug:
-        return b.slugging;
-    case battingcol::OBA:
-        return b.onBaseAverage;
-    case battingcol::BB:
-        return b.walks;
-    case battingcol::HBP:
-        return b.hitByPitch;
-    case battingcol::RE:
-        return b.reachedOnError;
-    case battingcol::S:
-        return b.otherSacrifices;
-    case battingcol::BS:
-        return b.sacrificeBunts;
-    case battingcol::SF:
-        return b.sacrificeFlies;
-    case battingcol::SO:
-        return b.strikeouts;
-    case battingcol::R:
-        return b.runs;
-    case battingcol::RBI:
-        return b.rbi;
-    case battingcol::SB:
-        return b.stolenBases;
-    case battingcol::SBA:
-        return b.stealAttempts;
-    case battingcol::SBPercent:
-        return b.stealPercent;
-    case battingcol::POA:
-        return b.putoutsAssisted;
-    case battingcol::POU:
-        return b.putoutsUnassisted;
-    case battingcol::PO:
-        return b.putouts;
-    case battingcol::A:
-        return b.assists;
-    case battingcol::E:
-        return b.errors;
-    case battingcol::FE:
-        return b.fieldingErrors;
-    case battingcol::TE:
-        return b.throwingErrors;
-    case battingcol::B:
-        return b.bobbles;
-    case battingcol::PB:
-        return b.passedBalls;
-    case battingcol::FPercent:
-        return b.fieldingPercent;
-    default:
-        return 0;
-    }
-}
-
-double pitcherValue(const PITCHER_STATS& p, int column)
-{
-    switch (column) {
-    case pitchingcol::GS:
-        return p.gamesStarted;
-    case pitchingcol::GC:
-        return p.completeGames;
-    case pitchingcol::SA:
-        return p.saves;
-    case pitchingcol::BF:
-        return p.battersFaced;
-    case pitchingcol::H:
-        return p.hits;
-    case pitchingcol::Single:
-        return p.singles;
-    case pitchingcol::Double:
-        return p.doubles;
-    case pitchingcol::Triple:
-        return p.triples;
-    case pitchingcol::HR:
-        return p.homeRuns;
-    case pitchingcol::R:
-        return p.runs;
-    case pitchingcol::BB:
-        return p.walks;
-    case pitchingcol::HB:
-        return p.hitBatters;
-    case pitchingcol::BK:
-        return p.balks;
-    case pitchingcol::WP:
-        return p.wildPitches;
-    case pitchingcol::SO:
-        return p.strikeouts;
-    case pitchingcol::W:
-        return p.wins;
-    case pitchingcol::L:
-        return p.losses;
-    case pitchingcol::PCT:
-        return p.winPercent;
-    case pitchingcol::PC:
-        return p.pitchCount;
-    case pitchingcol::TS:
-        return p.totalStrikes;
-    case pitchingcol::TB:
-        return p.totalBalls;
-    case pitchingcol::FPSPercent:
-        return p.firstStrikePercent;
-    case pitchingcol::IP:
-        return p.outs;
-    case pitchingcol::ER:
-        return p.earnedRuns;
-    case pitchingcol::ERA:
-        return p.era;
-    case pitchingcol::OBA:
-        return p.onBaseAverage;
-    default:
-        return 0;
-    }
 }
 
 // Selection sort of all records but the last; "better" says whether a should come before b.
@@ -253,120 +112,52 @@ void selectionSort(std::vector<Record>& records, Better better)
 
 } // namespace
 
-void ResetStats(Stat& stat)
+StatsQuery statsQuery(const Settings& settings)
 {
-    stat.batters.clear();
-    stat.pitchers.clear();
+    StatsQuery query;
+    query.inningsPerGame = settings.inningsPerGame;
+    query.strikesPerOut = settings.strikesPerOut;
+    query.ballsPerWalk = settings.ballsPerWalk;
+    query.outsPerInning = settings.outsPerInning;
+    return query;
 }
 
-void setRules(Stat& stat, const Settings& settings)
+Stat ComputeStats(GameSource& games, const StatsQuery& query)
 {
-    stat.strikesPerOut = settings.strikesPerOut;
-    stat.ballsPerWalk = settings.ballsPerWalk;
-    stat.outsPerInning = settings.outsPerInning;
+    Stat stat;
+    Pass pass(stat, query, query.side);
+    run(games, {&pass});
+    return stat;
 }
 
-void ClearStats(Stat& stat, const Settings& settings)
+Stat ComputeStats(const Game& game, const StatsQuery& query)
 {
-    ResetStats(stat);
-    stat.games.clear();
-    stat.fileErrors.clear();
-    stat.battingPage = 1;
-    stat.inningsPerGame = settings.inningsPerGame;
-    setRules(stat, settings);
+    GamesInMemory games(game);
+    return ComputeStats(games, query);
 }
 
-void AddGameFile(Stat& stat, const std::string& path)
+Stat ComputeClubStats(const Game& game, std::string_view club, const Settings& settings)
 {
-    stat.games.push_back(path);
+    StatsQuery query = statsQuery(settings);
+    query.club = club;
+    return ComputeStats(game, query);
 }
 
-void ComputeStats(Stat& stat, PitchingSplit pitchingSplit, BattingSplit battingSplit, StatSide side)
+StatsTabs ComputeStatsTabs(GameSource& games, const StatsQuery& query)
 {
-    stat.fileErrors.clear();
-    StatAccumulator acc(stat, pitchingSplit, battingSplit, side);
-    FileBuffer buffer;
-    GameScan scan;
-    std::vector<AT_BAT> atBats;
-    std::vector<PLAYER> players;
-    for (std::size_t g = 0; g < stat.games.size(); ++g) {
-        const std::string& path = stat.games[g];
-        const int gameNumber = static_cast<int>(g + 1);
-        if (FileResult r = buffer.read(path); !r) {
-            stat.fileErrors.push_back(r.error);
-            continue;
-        }
-        if (!scan.isVersion2(buffer.bytes())) {
-            // Older files go through the full reader, which converts or refuses them.
-            Game game;
-            if (FileResult r = readGameBytes(buffer.bytes(), game, path); !r) {
-                stat.fileErrors.push_back(r.error);
-                continue;
-            }
-            analyseGameInMemory(stat, acc, gameNumber, game);
-            continue;
-        }
-        if (FileResult r = scan.scan(buffer.bytes(), path); !r) {
-            stat.fileErrors.push_back(r.error);
-            continue;
-        }
-        bool isVisitors = false;
-        if (!stat.allTeams &&
-            !StatAccumulator::clubOf(textOf(stat.teamName), scan.homeName(), scan.visitorsName(), isVisitors))
-            continue;
-        // The innings in play copied once (both passes of all-teams mode read the same copy, as they would read
-        // one game in memory), into storage that only grows.
-        int innings = 0;
-        std::size_t atBatTotal = 0;
-        std::size_t playerTotal = 0;
-        for (; innings < kMaxInnings; ++innings) {
-            const std::size_t top = scan.atBatCount(innings, true);
-            const std::size_t bottom = scan.atBatCount(innings, false);
-            if (top == 0 && bottom == 0)
-                break;
-            atBatTotal += top + bottom;
-            for (bool half : {true, false})
-                playerTotal += scan.battingCount(innings, half) + scan.fieldingCount(innings, half);
-        }
-        if (atBats.size() < atBatTotal)
-            atBats.resize(atBatTotal);
-        if (players.size() < playerTotal)
-            players.resize(playerTotal);
-        StatHalf halves[kMaxInnings][2];
-        AT_BAT* nextAtBat = atBats.data();
-        PLAYER* nextPlayer = players.data();
-        for (int m = 0; m < innings; ++m)
-            for (int h = 0; h < 2; ++h) {
-                const bool top = h == 0;
-                const std::size_t count = scan.atBatCount(m, top);
-                const std::size_t batting = scan.battingCount(m, top);
-                const std::size_t fielding = scan.fieldingCount(m, top);
-                scan.copyAtBats(m, top, nextAtBat);
-                scan.copyLineups(m, top, nextPlayer, nextPlayer + batting);
-                halves[m][h] = {std::span(nextAtBat, count), std::span<const PLAYER>(nextPlayer, batting),
-                                std::span<const PLAYER>(nextPlayer + batting, fielding)};
-                nextAtBat += count;
-                nextPlayer += batting + fielding;
-            }
-        analyseOneGame(stat, acc, gameNumber, scan.homeName(), scan.visitorsName(), scan.winningPitcher(),
-                       scan.savingPitcher(), scan.losingPitcher(), [&](int m, StatHalf& top, StatHalf& bottom) {
-                           if (m < innings) {
-                               top = halves[m][0];
-                               bottom = halves[m][1];
-                           } else {
-                               top = bottom = StatHalf{};
-                           }
-                       });
+    StatsTabs tabs;
+    Pass club(tabs.club, query, StatSide::Own);
+    if (query.allTeams) {
+        run(games, {&club});
+        return tabs;
     }
-    finishComputation(stat, acc);
-}
-
-void ComputeStats(Stat& stat, const Game& game, PitchingSplit pitchingSplit, BattingSplit battingSplit, StatSide side)
-{
-    stat.fileErrors.clear();
-    StatAccumulator acc(stat, pitchingSplit, battingSplit, side);
-    analyseGameInMemory(stat, acc, 1, game);
-    finishComputation(stat, acc);
+    Pass opponents(tabs.opponents, query, StatSide::Opponents);
+    run(games, {&club, &opponents});
+    tabs.combined = Stat{};
+    Pass::prepared(tabs.combined, query);
+    MergeStats(tabs.opponents, tabs.combined);
+    MergeStats(tabs.club, tabs.combined);
+    return tabs;
 }
 
 int FindOrAddBatter(Stat& stat, std::string_view name, int position)
@@ -432,6 +223,8 @@ void SortStats(Stat& stat, bool batting, int column, bool descending)
 {
     if ((batting && column == battingcol::NameRight) || (!batting && column == pitchingcol::NameRight))
         column = 0;
+    if (column < 0 || column >= tableColumnCount(batting ? StatsPage::Batting : StatsPage::Pitching))
+        return;
     if (column == 0) {
         auto byName = [descending](const auto& a, const auto& b) {
             const int c = compareRosterText(textOf(a.name), textOf(b.name));
@@ -443,26 +236,21 @@ void SortStats(Stat& stat, bool batting, int column, bool descending)
             selectionSort(stat.pitchers, byName);
         return;
     }
-    if (batting) {
-        if (column == battingcol::CPE || column < 0 || column >= battingcol::Count)
+    const auto byValue = [&stat, descending](const auto& column, auto& records) {
+        if (!column.sortable)
             return;
-        selectionSort(stat.batters, [&](const BATTER_STATS& a, const BATTER_STATS& b) {
-            const double x = batterValue(a, column);
-            const double y = batterValue(b, column);
-            return descending ? x > y : x < y;
+        // Lower is better for some: the "descending" (first) click lists the best first.
+        const bool greatestFirst = descending != column.smallestFirst;
+        selectionSort(records, [&](const auto& a, const auto& b) {
+            const double x = column.value(a, stat).value_or(0);
+            const double y = column.value(b, stat).value_or(0);
+            return greatestFirst ? x > y : x < y;
         });
-        return;
-    }
-    if (column < 0 || column >= pitchingcol::Count)
-        return;
-    // Lower is better for these: the "descending" (first) click lists the best first.
-    const bool reversed = column == pitchingcol::ER || column == pitchingcol::ERA || column == pitchingcol::OBA;
-    const bool greatestFirst = descending != reversed;
-    selectionSort(stat.pitchers, [&](const PITCHER_STATS& a, const PITCHER_STATS& b) {
-        const double x = pitcherValue(a, column);
-        const double y = pitcherValue(b, column);
-        return greatestFirst ? x > y : x < y;
-    });
+    };
+    if (batting)
+        byValue(battingColumns()[static_cast<std::size_t>(column)], stat.batters);
+    else
+        byValue(pitchingColumns()[static_cast<std::size_t>(column)], stat.pitchers);
 }
 
 void RecomputeEra(Stat& stat)

@@ -3,24 +3,25 @@
 // Batting, running, fielding and pitching statistics of one club over chosen games, with TEAM TOTALS, the derived
 // rates, merging and sorting. Counts come only from the stored results of the at-bats; play is never replayed.
 //
-// How to accumulate one game for one club's own side (what the box score does for each of its two clubs):
+// The games come from a GameSource (model/GameView.h): files (files/GameFileSource.h) or games in memory. What to
+// compute is one StatsQuery; the result is one Stat:
 //
-//     Stat visitorsStat;
-//     setText(visitorsStat.teamName, textOf(game.visitors.name)); // the club: the game's Team name
-//     ClearStats(visitorsStat, settings);                          // rules and innings per game from the settings
-//     ComputeStats(visitorsStat, game, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+//     StatsQuery query = statsQuery(settings);          // rules and innings per game from the settings
+//     query.club = textOf(game.visitors.name);           // the club: the game's Team name
+//     GamesInMemory games(game);                         // or GamesInMemory(WithWorkingAtBat(game, atBat)) live
+//     Stat visitorsStat = ComputeStats(games, query);
 //
-// For the game being scored, pass WithWorkingAtBat(game, workingAtBat) (model/PlayState.h): a copy holding the
-// panel's at-bat. Afterwards batters.back() and pitchers.back() are always the TEAM TOTALS records (name
-// "TEAM TOTALS"; all zero when teamName is neither club of the game); the players come before them in order of
-// first appearance. H and E of the line score are batters.back().hits and .errors; a pitcher's innings pitched
-// are inningsPitched(p, stat); the box score's lists sort with SortStats (TEAM TOTALS stays last).
+// Afterwards batters.back() and pitchers.back() are always the TEAM TOTALS records (name "TEAM TOTALS"; all zero
+// when the club is neither club of a game); the players come before them in order of first appearance. H and E of
+// the line score are batters.back().hits and .errors; a pitcher's innings pitched are inningsPitched(p, stat); the
+// box score's lists sort with SortStats (TEAM TOTALS stays last).
 //
-// The game is only read: a runner's advance on a passed ball with no passed-ball error on that path is charged to
-// the catcher on a copy of that at-bat, the same way every time.
+// The games are only read: a runner's advance on a passed ball with no passed-ball error on that path is charged
+// to the catcher on a copy of that at-bat, the same way every time.
 
 #include "files/Settings.h"
 #include "model/Game.h"
+#include "model/GameView.h"
 #include "model/Records.h"
 
 #include <cstdint>
@@ -138,28 +139,38 @@ struct PITCHER_STATS
     float onBaseAverage = 0;      // OBA: the opponents' batting average
 };
 
-// The games to analyse: game file paths in the order chosen (the game being scored needs none).
-class BaseStatGameStruct
+// What to compute: the club (or every club), the side, the two splits, and the rules the counts depend on.
+struct StatsQuery
 {
-public:
-    std::vector<std::string> games;
+    std::string club; // as the games name it; ignored with allTeams
+    bool allTeams = false;
+    StatSide side = StatSide::Own;
+    BattingSplit battingSplit = BattingSplit::VsAll;
+    PitchingSplit pitchingSplit = PitchingSplit::VsAll;
+    int32_t inningsPerGame = 9; // regulation innings for the ERA
+    int32_t strikesPerOut = 3;
+    int32_t ballsPerWalk = 4;
+    int32_t outsPerInning = 3;
 };
+// The league rules and the innings per game of the settings; everything else as above.
+StatsQuery statsQuery(const Settings& settings);
 
-class Stat : public BaseStatGameStruct
+// The records of one computation (a table of the statistics window), with what it was computed with.
+class Stat
 {
 public:
     std::vector<BATTER_STATS> batters;   // order of first appearance; TEAM TOTALS last after a computation
     std::vector<PITCHER_STATS> pitchers; // the same
     char teamName[25]{};                 // the club; "All Teams" after an all-teams computation
-    uint8_t battingPage = 1;             // 1 batting page shown, 0 pitching page
     uint8_t allTeams = 0;                // every club of every chosen game together
     int32_t inningsPerGame = 9;          // regulation innings for the ERA
-    // League rules the counts depend on; ClearStats and setRules take them from the settings.
     int32_t strikesPerOut = 3;
     int32_t ballsPerWalk = 4;
     int32_t outsPerInning = 3;
-    // One message per game file of the list that could not be read in the last ComputeStats (it added nothing).
+    // One message per game of the source that could not be read (it added nothing).
     std::vector<std::string> fileErrors;
+    // The games read in which the club played (every game read, in all-teams mode).
+    int32_t gamesOfClub = 0;
 };
 
 // Column numbers of the two tables, used by SortStats.
@@ -175,19 +186,23 @@ inline constexpr int Name = 0, GS = 1, GC = 2, SA = 3, BF = 4, H = 5, Single = 6
                      TB = 21, FPSPercent = 22, IP = 23, ER = 24, ERA = 25, OBA = 26, NameRight = 27, Count = 28;
 }
 
-// Empties both record arrays; the game list and the other fields stay.
-void ResetStats(Stat& stat);
-// Empties both record arrays, the game list and fileErrors; battingPage 1; rules and inningsPerGame from settings.
-void ClearStats(Stat& stat, const Settings& settings);
-// Strikes Per Out, Balls Per Walk and Outs Per Inning from the settings.
-void setRules(Stat& stat, const Settings& settings);
-void AddGameFile(Stat& stat, const std::string& path);
+// Accumulates every game of the source for the query, then adds TEAM TOTALS and the derived rates. A game that
+// cannot be read adds nothing and leaves its message in fileErrors.
+Stat ComputeStats(GameSource& games, const StatsQuery& query);
+// The same over one game in memory, taken as it is.
+Stat ComputeStats(const Game& game, const StatsQuery& query);
+// One club's own statistics of one game, against every hand, with the rules of the settings (the box scores).
+Stat ComputeClubStats(const Game& game, std::string_view club, const Settings& settings);
 
-// Accumulates over the game list into the (emptied) record arrays, then adds TEAM TOTALS and the derived rates.
-// A file that cannot be read adds nothing and leaves a message in fileErrors.
-void ComputeStats(Stat& stat, PitchingSplit pitchingSplit, BattingSplit battingSplit, StatSide side);
-// The same over one game in memory taken as it is (a game loaded from its file), game number 1.
-void ComputeStats(Stat& stat, const Game& game, PitchingSplit pitchingSplit, BattingSplit battingSplit, StatSide side);
+// The statistics window's three tabs over the same games, read once: the club, its opponents, and both merged
+// (the opponents' records, then the club's, then "TOTALS"). With allTeams only the first is computed.
+struct StatsTabs
+{
+    Stat club;
+    Stat opponents;
+    Stat combined;
+};
+StatsTabs ComputeStatsTabs(GameSource& games, const StatsQuery& query);
 
 // Index of the record with that name, created at the end when missing; -1 for an empty name (nothing is counted).
 int FindOrAddBatter(Stat& stat, std::string_view name, int position);

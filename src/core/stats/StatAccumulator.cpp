@@ -315,10 +315,10 @@ void StatAccumulator::endPass()
         ++m_stat.pitchers[static_cast<std::size_t>(m_starter)].completeGames;
 }
 
-void StatAccumulator::inning(int m, const StatHalf& top, const StatHalf& bottom)
+void StatAccumulator::inning(int m, const HalfView& top, const HalfView& bottom)
 {
-    const StatHalf& batting = m_battingTop ? top : bottom;
-    const StatHalf& fielding = m_battingTop ? bottom : top;
+    const HalfView& batting = m_battingTop ? top : bottom;
+    const HalfView& fielding = m_battingTop ? bottom : top;
     if (!batting.atBats.empty()) {
         ++m_inningsBatted;
         for (const AT_BAT& ab : batting.atBats)
@@ -434,7 +434,7 @@ void StatAccumulator::battingRules(const AT_BAT& ab)
     }
 }
 
-void StatAccumulator::pitchingRules(const AT_BAT& ab, int i, int m, const StatHalf& fielding)
+void StatAccumulator::pitchingRules(const AT_BAT& ab, int i, int m, const HalfView& fielding)
 {
     const bool batsRight = ab.batter.batsRight != 0;
     if ((m_pitchingSplit == PitchingSplit::VsRightHanded && !batsRight) ||
@@ -764,7 +764,7 @@ void StatAccumulator::appeared(const PLAYER& player, int m)
     }
 }
 
-void StatAccumulator::appearances(int m, const StatHalf& batting, const StatHalf& fielding, bool fieldsInTop)
+void StatAccumulator::appearances(int m, const HalfView& batting, const HalfView& fielding, bool fieldsInTop)
 {
     auto batted = [&](std::string_view name) {
         for (const AT_BAT& ab : batting.atBats)

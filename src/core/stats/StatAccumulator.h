@@ -4,6 +4,7 @@
 // the games handed over, then TEAM TOTALS and the derived rates. Records are found through a hash of their names,
 // so a computation over many games costs no search through the records and no allocation per at-bat.
 
+#include "model/GameView.h"
 #include "stats/Stat.h"
 
 #include <cstddef>
@@ -17,14 +18,6 @@ namespace tallyvane {
 // Every count of a record added into another (not names, positions, games and innings played, nor rates).
 void addBatterCounts(BATTER_STATS& to, const BATTER_STATS& from);
 void addPitcherCounts(PITCHER_STATS& to, const PITCHER_STATS& from);
-
-// One half-inning as the rules see it; the at-bats are writable because a passed ball is charged in place.
-struct StatHalf
-{
-    std::span<const AT_BAT> atBats;
-    std::span<const PLAYER> batting;
-    std::span<const PLAYER> fielding;
-};
 
 // Name -> record index for the records of one array; open addressing over the name's bytes.
 class StatNameIndex
@@ -54,19 +47,12 @@ public:
     static bool clubOf(std::string_view teamName, std::string_view homeName, std::string_view visitorsName,
                        bool& isVisitors);
 
-    // One pass over one game for one club. inningOf(m, top, bottom) fills the two halves of inning index m.
-    template <typename InningSource>
-    void analyseGame(int gameNumber, bool clubIsVisitors, InningSource&& inningOf)
+    // One pass over one game for one club.
+    void analyseGame(int gameNumber, bool clubIsVisitors, const GameView& game)
     {
         beginPass(gameNumber, clubIsVisitors);
-        StatHalf top;
-        StatHalf bottom;
-        for (int m = 0; m < kMaxInnings; ++m) {
-            inningOf(m, top, bottom);
-            if (top.atBats.empty() && bottom.atBats.empty())
-                break;
-            inning(m, top, bottom);
-        }
+        for (int m = 0; m < game.innings; ++m)
+            inning(m, game.halves[m][0], game.halves[m][1]);
         endPass();
     }
 
@@ -81,11 +67,11 @@ public:
 private:
     void beginPass(int gameNumber, bool clubIsVisitors);
     void endPass();
-    void inning(int m, const StatHalf& top, const StatHalf& bottom);
+    void inning(int m, const HalfView& top, const HalfView& bottom);
     void battingRules(const AT_BAT& ab);
-    void pitchingRules(const AT_BAT& ab, int i, int m, const StatHalf& fielding);
+    void pitchingRules(const AT_BAT& ab, int i, int m, const HalfView& fielding);
     void fieldingRules(const AT_BAT& ab);
-    void appearances(int m, const StatHalf& batting, const StatHalf& fielding, bool fieldsInTop);
+    void appearances(int m, const HalfView& batting, const HalfView& fielding, bool fieldsInTop);
     void appeared(const PLAYER& player, int m);
     int fielder(const FIELDER_ENTRY& entry);
 

@@ -47,10 +47,10 @@ TEST(ReportsReadOnly, GameBytesAreUnchangedByEveryReport)
             std::vector<std::string> lines;
             WritePlayByPlay(*subject, kMaxInnings, lines);
             for (StatSide side : {StatSide::Own, StatSide::Opponents}) {
-                Stat stat;
-                setText(stat.teamName, textOf(subject->home.name));
-                ClearStats(stat, settings);
-                ComputeStats(stat, *subject, PitchingSplit::VsAll, BattingSplit::VsAll, side);
+                StatsQuery query = statsQuery(settings);
+                query.club = textOf(subject->home.name);
+                query.side = side;
+                ComputeStats(*subject, query);
             }
             EXPECT_EQ(gameBytes(*subject), before);
         }

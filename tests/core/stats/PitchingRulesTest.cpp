@@ -302,10 +302,9 @@ TEST(PitchingRules, StrikesPerOutSettingDecidesTheStrikeout)
     AT_BAT ab = atBat(t.visitors[0], t.hp(), {1, 1, 3, 4});
     onBase(ab, OnBaseKind::Single, 1);
     t.add(0, true, ab);
-    Stat stat;
-    setText(stat.teamName, "Home");
-    stat.strikesPerOut = 2; // two strikes make the strikeout
-    ComputeStats(stat, t.game, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+    StatsQuery query = queryOf("Home");
+    query.strikesPerOut = 2; // two strikes make the strikeout
+    const Stat stat = ComputeStats(t.game, query);
     EXPECT_EQ(pitcherOf(stat, "HP").strikeouts, 1);
     Stat three = statsOf(t.game, "Home");
     EXPECT_EQ(pitcherOf(three, "HP").strikeouts, 0);

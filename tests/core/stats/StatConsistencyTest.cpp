@@ -139,8 +139,7 @@ TEST(StatConsistency, OverAllTheGamesAtOnceTheSumsOfEachGame)
 {
     // Each game alone, then all in one table through their files: one record per player, counts summed.
     TempDir dir;
-    Stat all;
-    setText(all.teamName, "Home");
+    std::vector<std::string> paths;
     BATTER_STATS batterSum;
     PITCHER_STATS pitcherSum;
     int inningsBatted = 0;
@@ -149,13 +148,13 @@ TEST(StatConsistency, OverAllTheGamesAtOnceTheSumsOfEachGame)
             testing::SyntheticGame(seed, seed % 2 ? "Home" : "Visitors", seed % 2 ? "Visitors" : "Home").build();
         const std::string path = dir.file("g" + std::to_string(seed) + ".gam");
         ASSERT_TRUE(SaveGame(game, path).ok);
-        AddGameFile(all, path);
+        paths.push_back(path);
         const Stat one = statsOf(game, "Home");
         addBatterCounts(batterSum, one.batters.back());
         addPitcherCounts(pitcherSum, one.pitchers.back());
         inningsBatted += one.batters.back().inningsPlayed;
     }
-    ComputeStats(all, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+    const Stat all = statsOfFiles(paths, queryOf("Home"));
     ASSERT_TRUE(all.fileErrors.empty());
     EXPECT_EQ(describe(countsOnly(all.batters.back())), describe(batterSum));
     EXPECT_EQ(describe(countsOnly(all.pitchers.back())), describe(pitcherSum));

@@ -98,9 +98,9 @@ TEST(StatEngine, AllTeamsPutsBothClubsInOneTableAndCreditsDecisionsOnce)
     TestGame t = singlesGame();
     setText(t.game.winningPitcher.name, "HP");
     setText(t.game.losingPitcher.name, "VP");
-    Stat stat;
-    stat.allTeams = 1;
-    ComputeStats(stat, t.game, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+    StatsQuery query;
+    query.allTeams = true;
+    const Stat stat = ComputeStats(t.game, query);
     EXPECT_EQ(textOf(stat.teamName), kAllTeamsName);
     EXPECT_EQ(batterOf(stat, "V2").singles, 1);
     EXPECT_EQ(batterOf(stat, "H2").doubles, 1);
@@ -275,13 +275,12 @@ protected:
 
 TEST_F(StatFiles, SamePlayerOverSeveralGamesIsOneRecordWithGamesAndInningsOfEach)
 {
-    Stat stat;
-    setText(stat.teamName, "Visitors");
+    std::vector<std::string> paths;
     for (int g = 0; g < 3; ++g) {
         TestGame t = singlesGame();
-        AddGameFile(stat, save(t.game, "g" + std::to_string(g) + ".gam"));
+        paths.push_back(save(t.game, "g" + std::to_string(g) + ".gam"));
     }
-    ComputeStats(stat, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+    const Stat stat = statsOfFiles(paths, queryOf("Visitors"));
     EXPECT_TRUE(stat.fileErrors.empty());
     const BATTER_STATS v2 = batterOf(stat, "V2");
     EXPECT_EQ(v2.singles, 3);
@@ -299,27 +298,22 @@ TEST_F(StatFiles, SamePlayerOverSeveralGamesIsOneRecordWithGamesAndInningsOfEach
 
 TEST_F(StatFiles, CountsOverSeveralFilesAreTheSumsOfEachGame)
 {
-    Stat fromFiles;
-    setText(fromFiles.teamName, "Home");
+    std::vector<std::string> paths;
     std::vector<Game> games;
     for (uint32_t seed = 1; seed <= 6; ++seed) {
         games.push_back(
             testing::SyntheticGame(seed, seed % 2 ? "Home" : "Visitors", seed % 2 ? "Visitors" : "Home").build());
-        AddGameFile(fromFiles, save(games.back(), "s" + std::to_string(seed) + ".gam"));
+        paths.push_back(save(games.back(), "s" + std::to_string(seed) + ".gam"));
     }
     for (StatSide side : {StatSide::Own, StatSide::Opponents})
         for (int split = 0; split < 3; ++split) {
             SCOPED_TRACE(split);
-            ResetStats(fromFiles);
-            ComputeStats(fromFiles, static_cast<PitchingSplit>(split), static_cast<BattingSplit>(2 - split), side);
+            const StatsQuery query =
+                queryOf("Home", side, static_cast<BattingSplit>(2 - split), static_cast<PitchingSplit>(split));
+            const Stat fromFiles = statsOfFiles(paths, query);
             std::vector<Stat> perGame;
-            for (Game& g : games) {
-                Game copy = g;
-                Stat one;
-                setText(one.teamName, "Home");
-                ComputeStats(one, copy, static_cast<PitchingSplit>(split), static_cast<BattingSplit>(2 - split), side);
-                perGame.push_back(one);
-            }
+            for (const Game& g : games)
+                perGame.push_back(ComputeStats(g, query));
             // Counts over the files are the sums of the counts of each game alone.
             int hits = 0, runs = 0, outs = 0, putouts = 0;
             for (const Stat& one : perGame) {
@@ -344,17 +338,12 @@ TEST_F(StatFiles, OneGameFileEqualsTheLoadedGameRecordForRecord)
         const std::string path = save(game, "one.gam");
         for (bool allTeams : {false, true})
             for (StatSide side : {StatSide::Own, StatSide::Opponents}) {
-                Stat fromFile;
-                setText(fromFile.teamName, "Visitors");
-                fromFile.allTeams = allTeams;
-                AddGameFile(fromFile, path);
-                ComputeStats(fromFile, PitchingSplit::VsAll, BattingSplit::VsAll, side);
+                StatsQuery query = queryOf("Visitors", side);
+                query.allTeams = allTeams;
+                const Stat fromFile = statsOfFiles({path}, query);
                 Game loaded;
                 ASSERT_TRUE(LoadGame(loaded, path).ok);
-                Stat fromGame;
-                setText(fromGame.teamName, "Visitors");
-                fromGame.allTeams = allTeams;
-                ComputeStats(fromGame, loaded, PitchingSplit::VsAll, BattingSplit::VsAll, side);
+                const Stat fromGame = ComputeStats(loaded, query);
                 EXPECT_EQ(describeAll(fromFile.batters), describeAll(fromGame.batters));
                 EXPECT_EQ(describeAll(fromFile.pitchers), describeAll(fromGame.pitchers));
                 EXPECT_EQ(textOf(fromFile.teamName), textOf(fromGame.teamName));
@@ -384,13 +373,10 @@ TEST_F(StatFiles, UnreadableFilesAreReportedByNameAndAddNothing)
         m_dir.file("folder.gam"),
     };
     std::filesystem::create_directory(bad.back());
-    Stat stat;
-    setText(stat.teamName, "Visitors");
-    AddGameFile(stat, good);
-    for (const std::string& path : bad)
-        AddGameFile(stat, path);
-    AddGameFile(stat, good);
-    ComputeStats(stat, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+    std::vector<std::string> paths = {good};
+    paths.insert(paths.end(), bad.begin(), bad.end());
+    paths.push_back(good);
+    const Stat stat = statsOfFiles(paths, queryOf("Visitors"));
     ASSERT_EQ(stat.fileErrors.size(), bad.size());
     for (std::size_t i = 0; i < bad.size(); ++i)
         EXPECT_NE(stat.fileErrors[i].find(bad[i]), std::string::npos) << stat.fileErrors[i];
@@ -438,10 +424,7 @@ TEST_F(StatFiles, DamagedImagesAreRefusedExactlyWhenTheGameReaderRefusesThem)
         Game g;
         const bool readerAccepts =
             readGameBytes({reinterpret_cast<const uint8_t*>(image.data()), image.size()}, g, path).ok;
-        Stat stat;
-        setText(stat.teamName, "Home");
-        AddGameFile(stat, path);
-        ComputeStats(stat, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+        const Stat stat = statsOfFiles({path}, queryOf("Home"));
         EXPECT_EQ(stat.fileErrors.empty(), readerAccepts) << (stat.fileErrors.empty() ? "" : stat.fileErrors[0]);
         if (!readerAccepts) {
             EXPECT_EQ(stat.batters.size(), 1u) << "a refused file adds nothing";
@@ -457,52 +440,34 @@ TEST(StatEngine, WorkingAtBatOfTheGameBeingScoredIsStoredAndCounted)
     t.game.currentAtBat = 1;
     AT_BAT working = atBat(t.visitors[1], t.hp(), {1, 1, 4});
     onBase(working, OnBaseKind::Triple, 3);
-    Stat stat;
-    setText(stat.teamName, "Visitors");
     const Game withWorking = WithWorkingAtBat(t.game, working);
-    ComputeStats(stat, withWorking, PitchingSplit::VsAll, BattingSplit::VsAll, StatSide::Own);
+    const Stat stat = statsOf(withWorking, "Visitors");
     EXPECT_EQ(batterOf(stat, "V3").triples, 1);
     ASSERT_EQ(withWorking.innings[0].top.atBats.size(), 2u);
     EXPECT_EQ(t.game.innings[0].top.atBats.size(), 1u) << "the game itself is only read";
     // Stored at the same place again: still one at-bat.
-    Stat again;
-    setText(again.teamName, "Visitors");
-    ComputeStats(again, WithWorkingAtBat(withWorking, working), PitchingSplit::VsAll, BattingSplit::VsAll,
-                 StatSide::Own);
+    const Stat again = statsOf(WithWorkingAtBat(withWorking, working), "Visitors");
     EXPECT_EQ(describeAll(again.batters), describeAll(stat.batters));
 }
 
-TEST(StatEngine, ResetClearAndAddGameFile)
+TEST(StatEngine, AQueryTakesTheRulesOfTheSettingsAndTheResultKeepsThem)
 {
     Settings settings;
     settings.inningsPerGame = 7;
     settings.strikesPerOut = 2;
     settings.ballsPerWalk = 3;
     settings.outsPerInning = 4;
-    Stat stat;
-    EXPECT_EQ(stat.inningsPerGame, 9);
-    EXPECT_EQ(stat.battingPage, 1);
-    EXPECT_EQ(stat.allTeams, 0);
-    setText(stat.teamName, "Club");
-    AddGameFile(stat, "a.gam");
-    AddGameFile(stat, "b.gam");
-    stat.batters.emplace_back();
-    stat.pitchers.emplace_back();
-    stat.battingPage = 0;
-    stat.allTeams = 1;
-    ResetStats(stat);
-    EXPECT_TRUE(stat.batters.empty());
-    EXPECT_TRUE(stat.pitchers.empty());
-    EXPECT_EQ(stat.games, (std::vector<std::string>{"a.gam", "b.gam"}));
-    ClearStats(stat, settings);
-    EXPECT_TRUE(stat.games.empty());
-    EXPECT_EQ(stat.battingPage, 1);
+    StatsQuery query = statsQuery(settings);
+    query.club = "Club";
+    const Stat stat = ComputeStats(Game{}, query);
     EXPECT_EQ(stat.inningsPerGame, 7);
     EXPECT_EQ(stat.strikesPerOut, 2);
     EXPECT_EQ(stat.ballsPerWalk, 3);
     EXPECT_EQ(stat.outsPerInning, 4);
     EXPECT_EQ(textOf(stat.teamName), "Club");
-    EXPECT_EQ(stat.allTeams, 1);
+    EXPECT_EQ(stat.gamesOfClub, 0) << "a game without the club is not the club's";
+    ASSERT_EQ(stat.batters.size(), 1u);
+    EXPECT_EQ(textOf(stat.batters.back().name), kTeamTotalsName);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // action lists, so each test states exactly the situation it counts.
 
 #include "KindCode.h"
+#include "files/GameFileSource.h"
 #include "model/Game.h"
 #include "model/Vocabulary.h"
 #include "stats/Stat.h"
@@ -138,13 +139,29 @@ struct TestGame
 };
 
 // Statistics of one club over one game in memory, with the default rules.
-inline Stat statsOf(Game& game, const std::string& team, StatSide side = StatSide::Own,
+inline StatsQuery queryOf(const std::string& team, StatSide side = StatSide::Own,
+                          BattingSplit battingSplit = BattingSplit::VsAll,
+                          PitchingSplit pitchingSplit = PitchingSplit::VsAll)
+{
+    StatsQuery query;
+    query.club = team;
+    query.side = side;
+    query.battingSplit = battingSplit;
+    query.pitchingSplit = pitchingSplit;
+    return query;
+}
+
+inline Stat statsOf(const Game& game, const std::string& team, StatSide side = StatSide::Own,
                     BattingSplit battingSplit = BattingSplit::VsAll, PitchingSplit pitchingSplit = PitchingSplit::VsAll)
 {
-    Stat stat;
-    setText(stat.teamName, team);
-    ComputeStats(stat, game, pitchingSplit, battingSplit, side);
-    return stat;
+    return ComputeStats(game, queryOf(team, side, battingSplit, pitchingSplit));
+}
+
+// The same over game files, read through the light reader.
+inline Stat statsOfFiles(const std::vector<std::string>& paths, const StatsQuery& query)
+{
+    GameFileSource games(paths);
+    return ComputeStats(games, query);
 }
 
 inline const BATTER_STATS* batterNamed(const Stat& stat, std::string_view name)

@@ -1,4 +1,4 @@
-#include "stats/GameScan.h"
+#include "files/GameScan.h"
 
 #include "files/ByteIO.h"
 #include "files/StoredValueChecks.h"

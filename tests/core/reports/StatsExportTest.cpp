@@ -1,11 +1,12 @@
-#include "StatsTestGames.h"
+#include "reports/StatsExport.h"
+#include "model/TextCodec.h"
 
-#include "stats/StatsCsv.h"
+#include <gtest/gtest.h>
 
-namespace tallyvane::statstest {
+namespace tallyvane {
 namespace {
 
-TEST(StatsCsv, BattingPageHasEveryColumnWithFractionsAndQuotedNames)
+TEST(FullStatsCsv, BattingPageHasEveryColumnWithFractionsAndQuotedNames)
 {
     Stat stat;
     BATTER_STATS b;
@@ -32,7 +33,8 @@ TEST(StatsCsv, BattingPageHasEveryColumnWithFractionsAndQuotedNames)
     BATTER_STATS quote;
     setText(quote.name, "The \"Kid\"");
     stat.batters.push_back(quote);
-    EXPECT_EQ(fullStatsCsv(stat, true),
+    EXPECT_EQ(fullStatsCsv(stat, StatsPage::Batting),
+              "\xEF\xBB\xBF"
               "Name,GP,IP,AVG,Hits,OAB,1B,2B,3B,HR,Slug,BB,HBP,RE,SAC,OBA,SB,Att,SB%,PO,AS,ER,F%,SO,R,RBIs,PA,FC,SF,BS"
               "\n\"Smith, Jr.\",2,15,0.333333,1,3,1,0,0,0,0.333333,1,0,0,1,0.400000,3,4,0.750000,4,2,1,0.857143,1,1,"
               "2,5,1,1,0"
@@ -40,7 +42,7 @@ TEST(StatsCsv, BattingPageHasEveryColumnWithFractionsAndQuotedNames)
               "0,0,0,0,0,0");
 }
 
-TEST(StatsCsv, PitchingPageShowsInningsPitchedAndFractions)
+TEST(FullStatsCsv, PitchingPageShowsInningsPitchedAndFractions)
 {
     Stat stat;
     stat.outsPerInning = 3;
@@ -64,10 +66,11 @@ TEST(StatsCsv, PitchingPageShowsInningsPitchedAndFractions)
     p.opponentAtBats = 27;
     computePitcherRates(p, 9, 3);
     stat.pitchers.push_back(p);
-    EXPECT_EQ(fullStatsCsv(stat, false),
+    EXPECT_EQ(fullStatsCsv(stat, StatsPage::Pitching),
+              "\xEF\xBB\xBF"
               "Name,GS,GC,SA,BF,H,1B,2B,3B,HR,R,BB,HB,BK,WP,SO,W,L,PCT,PC,TS,TB,FPS%,IP,ER,ERA,OBA"
               "\nAce,1,1,0,30,6,6,0,0,0,2,2,0,0,0,9,3,1,0.750000,100,64,36,0.600000,8.666667,2,2.076923,0.222222");
 }
 
 } // namespace
-} // namespace tallyvane::statstest
+} // namespace tallyvane
