@@ -4,12 +4,16 @@
 
 #include "files/GameFile.h"
 #include "files/GameFileSource.h"
+#include "files/LayoutFile.h"
+#include "files/Settings.h"
 #include "reports/StatsExport.h"
 #include "stats/Stat.h"
+#include "stats/StatsSheet.h"
 
 #include <SyntheticGame.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 namespace tallyvane::cli::test {
@@ -150,6 +154,51 @@ TEST_F(StatsCommand, SplitsSortingAndAllTeams)
     const StatsRun all = stats(withGames({"--all-teams"}));
     ASSERT_EQ(all.status, 0) << all.err;
     EXPECT_EQ(Json::parse(all.out)["team"], kAllTeamsName);
+}
+
+TEST_F(StatsCommand, TheWindowsPageAndLayoutExportFromTheCommandLine)
+{
+    // A layout of Name, HR and SB% in the file the window writes.
+    std::vector<ColumnLayout> layout = defaultLayout(StatsPage::Batting);
+    for (ColumnLayout& c : layout)
+        c.shown = 0;
+    for (int column : {battingcol::Name, battingcol::HR, battingcol::SBPercent})
+        layout[static_cast<std::size_t>(column)] = {1, 60, 0};
+    const std::string layoutFile = (m_dir / "blayout.qvl").string();
+    ASSERT_TRUE(WriteLayoutFile(layout, layoutFile));
+
+    Stat want = expected(StatSide::Own);
+    SortStats(want, true, battingcol::HR, true);
+    const StatsSheet sheet(want, StatsPage::Batting, layout);
+    const StatsRun csv =
+        stats(withGames({"--team", "Home, Inc", "--format", "layout-csv", "--layout", layoutFile, "--sort", "HR"}));
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out, statsLayoutCsv(sheet));
+    EXPECT_EQ(csv.out.substr(kUtf8ByteOrderMark.size(), 11), "Name,HR,SB%");
+
+    // The page's footer takes its date from SOURCE_DATE_EPOCH, so two runs compare byte for byte.
+    ::setenv("SOURCE_DATE_EPOCH", "1780000000", 1);
+    const StatsRun html =
+        stats(withGames({"--team", "Home, Inc", "--format", "html", "--layout", layoutFile, "--sort", "HR"}));
+    const StatsRun again =
+        stats(withGames({"--team", "Home, Inc", "--format", "html", "--layout", layoutFile, "--sort", "HR"}));
+    ::setenv("SOURCE_DATE_EPOCH", "soon", 1);
+    const StatsRun badDate = stats(withGames({"--team", "Home, Inc", "--format", "html"}));
+    ::unsetenv("SOURCE_DATE_EPOCH");
+    ASSERT_EQ(html.status, 0) << html.err;
+    std::string page;
+    StatsPageHeading heading;
+    heading.club = "Home, Inc";
+    WriteStatsPage(page, sheet, heading, Settings{}, PageMode{}, pageTimeOf(1780000000, true));
+    EXPECT_EQ(html.out, page);
+    EXPECT_EQ(again.out, html.out);
+    EXPECT_NE(html.out.find(" on 5/28/2026 at 20:26:40"), std::string::npos);
+    EXPECT_EQ(badDate.status, 1);
+    EXPECT_NE(badDate.err.find("SOURCE_DATE_EPOCH=soon"), std::string::npos) << badDate.err;
+
+    const StatsRun jsonWithLayout = stats(withGames({"--team", "Home, Inc", "--layout", layoutFile}));
+    EXPECT_EQ(jsonWithLayout.status, 1);
+    EXPECT_NE(jsonWithLayout.err.find("--layout"), std::string::npos);
 }
 
 TEST_F(StatsCommand, BadInputNamesTheFileFailsAndPrintsNothing)

@@ -1,5 +1,6 @@
 #include "files/SaveFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -42,6 +43,12 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return m_fd; }
+    void reset(int fd)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
     // Closing can report a delayed write error, so it is checked on the success path.
     int close()
     {
@@ -333,11 +340,13 @@ FileResult writeFileSafely(const std::string& path, std::string_view data, const
     return writer.named();
 }
 
-FileResult readWholeFile(const std::string& path, const ReadStorage& storage, std::size_t& size, std::size_t maxBytes)
+namespace {
+
+// Opens a regular file for reading (never blocking on a FIFO); its size in expected.
+FileResult openRegularFile(const std::string& path, FileDescriptor& file, std::size_t& expected)
 {
-    size = 0;
     // Not blocking on open: a FIFO would otherwise wait for a writer for ever.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    file.reset(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         return FileResult::failure(path + ": cannot open: " + errnoText(errno));
     struct stat st
@@ -347,14 +356,15 @@ FileResult readWholeFile(const std::string& path, const ReadStorage& storage, st
         return FileResult::failure(path + ": cannot open: " + errnoText(errno));
     if (!S_ISREG(st.st_mode))
         return FileResult::failure(path + ": " + kindOfNonFile(st.st_mode));
-    const auto expected = static_cast<std::size_t>(st.st_size);
-    if (expected > maxBytes)
-        return FileResult::failure(path + ": too large to be this kind of file (" + std::to_string(expected) +
-                                   " bytes, at most " + std::to_string(maxBytes) + ")");
-    uint8_t* out = storage(expected);
-    // Never past the size found at opening: a file that grows meanwhile is read as it was.
-    while (size < expected) {
-        const ssize_t n = ::read(file.get(), out + size, expected - size);
+    expected = static_cast<std::size_t>(st.st_size);
+    return FileResult::success();
+}
+
+// Reads up to wanted bytes into out; size receives how many.
+FileResult readInto(const std::string& path, int fd, uint8_t* out, std::size_t wanted, std::size_t& size)
+{
+    while (size < wanted) {
+        const ssize_t n = ::read(fd, out + size, wanted - size);
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN)
                 continue;
@@ -365,6 +375,36 @@ FileResult readWholeFile(const std::string& path, const ReadStorage& storage, st
         size += static_cast<std::size_t>(n);
     }
     return FileResult::success();
+}
+
+} // namespace
+
+FileResult readFileHead(const std::string& path, std::string& data, std::size_t maxBytes)
+{
+    data.clear();
+    FileDescriptor file(-1);
+    std::size_t expected = 0;
+    if (FileResult r = openRegularFile(path, file, expected); !r)
+        return r;
+    data.resize(std::min(expected, maxBytes));
+    std::size_t size = 0;
+    const FileResult r = readInto(path, file.get(), reinterpret_cast<uint8_t*>(data.data()), data.size(), size);
+    data.resize(size);
+    return r;
+}
+
+FileResult readWholeFile(const std::string& path, const ReadStorage& storage, std::size_t& size, std::size_t maxBytes)
+{
+    size = 0;
+    FileDescriptor file(-1);
+    std::size_t expected = 0;
+    if (FileResult r = openRegularFile(path, file, expected); !r)
+        return r;
+    if (expected > maxBytes)
+        return FileResult::failure(path + ": too large to be this kind of file (" + std::to_string(expected) +
+                                   " bytes, at most " + std::to_string(maxBytes) + ")");
+    // Never past the size found at opening: a file that grows meanwhile is read as it was.
+    return readInto(path, file.get(), storage(expected), expected, size);
 }
 
 FileResult readWholeFile(const std::string& path, std::string& data, std::size_t maxBytes)

@@ -49,6 +49,9 @@ inline constexpr std::size_t kMaxTextFileBytes = std::size_t{1} << 20; // settin
 // and a larger file are refused at once, naming the path; never more than the size found at opening is read.
 FileResult readWholeFile(const std::string& path, std::string& data, std::size_t maxBytes = kMaxDocumentBytes);
 
+// The first maxBytes (or fewer) of a regular file, refusing anything else as readWholeFile does.
+FileResult readFileHead(const std::string& path, std::string& data, std::size_t maxBytes);
+
 // The same into storage the caller keeps between files: storage(n) returns room for n bytes (kept until the next
 // call); size receives the bytes read.
 using ReadStorage = std::function<uint8_t*(std::size_t size)>;

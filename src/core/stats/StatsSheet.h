@@ -19,7 +19,8 @@ std::vector<ColumnLayout> defaultLayout(StatsPage page);
 class StatsSheet
 {
 public:
-    // The stat and the layout must outlive the sheet. A layout shorter than the page's columns hides the rest.
+    // The stat must outlive the sheet; the layout is copied. A layout shorter than the page's columns hides the
+    // rest.
     StatsSheet(const Stat& stat, StatsPage page, const std::vector<ColumnLayout>& layout);
 
     StatsPage page() const { return m_page; }
@@ -38,7 +39,7 @@ public:
 private:
     const Stat& m_stat;
     StatsPage m_page;
-    const std::vector<ColumnLayout>& m_layout;
+    std::vector<ColumnLayout> m_layout;
     std::vector<int> m_shown;
 };
 
