@@ -155,10 +155,12 @@ std::optional<uint32_t> scanUnsigned(std::string_view text, std::size_t i)
 std::string_view scanText(std::string_view text, std::size_t i)
 {
     skipSpace(text, i);
-    std::size_t end = text.size();
+    // A text ends at a lone carriage return as the writer cuts it there; cut before trimming, so a long value
+    // cut inside a run of blanks reads back the same.
+    std::size_t end = std::min({text.size(), text.find('\r', i), i + kMaxServerText});
     while (end > i && isSpace(text[end - 1]))
         --end;
-    return text.substr(i, std::min(end - i, kMaxServerText));
+    return text.substr(i, end - i);
 }
 
 // Whole lines of any length; a trailing carriage return of a CRLF line end is dropped.

@@ -179,6 +179,12 @@ TEST(SettingsFile, EdgeCases)
         {"long server text kept up to 259 characters",
          [&] { return withLine(26, "Server Name:                      " + std::string(300, 'h')); },
          [](const Settings& s) { EXPECT_EQ(s.serverName, std::string(259, 'h')); }},
+        {"a long text cut inside blanks ends without them",
+         [&] { return withLine(29, "Upload Dir:                       /a" + std::string(300, ' ') + "b"); },
+         [](const Settings& s) { EXPECT_EQ(s.uploadDir, "/a"); }},
+        {"a text ends at a carriage return inside the line",
+         [&] { return withLine(29, "Upload Dir:                       /a  \r  b"); },
+         [](const Settings& s) { EXPECT_EQ(s.uploadDir, "/a"); }},
         {"long face name kept up to 45 characters",
          [&] { return withLine(23, "HTML Font Face Name:              " + std::string(100, 'f')); },
          [](const Settings& s) {
