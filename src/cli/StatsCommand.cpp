@@ -101,8 +101,9 @@ void runStats(const StatsOptions& options, std::ostream& out)
     if (options.allTeams == !options.team.empty())
         throw std::runtime_error("stats: give either --team NAME or --all-teams");
     // A longer name would be cut to fit the field and could then match another club whose name it begins with.
-    if (constexpr std::size_t field = sizeof(Stat::teamName); options.team.size() > field - 1)
-        throw std::runtime_error("stats: --team \"" + options.team + "\" is " + std::to_string(options.team.size()) +
+    if (constexpr std::size_t field = sizeof(Stat::teamName); encodeText(options.team).size() > field - 1)
+        throw std::runtime_error("stats: --team \"" + options.team + "\" is " +
+                                 std::to_string(encodeText(options.team).size()) +
                                  " bytes long; a club's name holds at most " + std::to_string(field - 1));
     const bool tableForm = options.format == "layout-csv" || options.format == "html";
     if (!options.layoutFile.empty() && !tableForm)
@@ -128,7 +129,7 @@ void runStats(const StatsOptions& options, std::ostream& out)
     // The window's tabs: the club, its opponents, and the opponents then the club merged under "TOTALS". The
     // command line takes any number of games.
     StatsQuery query = statsQuery(settings);
-    query.club = options.team;
+    query.club = encodeText(options.team);
     query.allTeams = options.allTeams;
     query.battingSplit = static_cast<BattingSplit>(splits().at(options.battingSplit));
     query.pitchingSplit = static_cast<PitchingSplit>(splits().at(options.pitchingSplit));

@@ -193,7 +193,7 @@ void MainWindowTest::enablingRulesOutsideAGame()
     window.updateCommands();
     const int enabled[] = {cmd::ScheduleNew, cmd::ScheduleEdit, cmd::TeamNew,      cmd::TeamEdit,
                            cmd::GameNew,     cmd::GameEdit,     cmd::PrinterSetup, cmd::Exit,
-                           cmd::Options,     cmd::HelpIndex,    cmd::About};
+                           cmd::Options,     cmd::HelpIndex,    cmd::About,        cmd::TeamPlayerStats};
     for (int id : enabled)
         QVERIFY2(window.action(id)->isEnabled(), qPrintable(QString::number(id)));
     // Game-only commands stay grayed while no game is scored.
@@ -206,8 +206,8 @@ void MainWindowTest::enablingRulesOutsideAGame()
         QVERIFY(!window.action(id)->statusTip().startsWith(QStringLiteral("Will ")));
     }
     // Commands whose windows are not there yet are grayed and say what they will do.
-    const int pending[] = {cmd::TeamImport,      cmd::PrintGame,    cmd::PrintBlanks,   cmd::Send,
-                           cmd::TeamPlayerStats, cmd::ScatterPlots, cmd::PitchingPlots, cmd::BoxScores};
+    const int pending[] = {cmd::TeamImport,   cmd::PrintGame,     cmd::PrintBlanks, cmd::Send,
+                           cmd::ScatterPlots, cmd::PitchingPlots, cmd::BoxScores};
     for (int id : pending) {
         QVERIFY2(!window.action(id)->isEnabled(), qPrintable(QString::number(id)));
         QVERIFY(window.action(id)->statusTip().startsWith(QStringLiteral("Will ")));
@@ -292,13 +292,16 @@ void MainWindowTest::exitClosesLiveWindowsButCloseBoxRefuses()
     MainWindow window(*f.shell);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.client()->setLiveWindowOpen(ScorecardSplitter::BoxScore, true);
+    QPointer<QDialog> live = new QDialog(&window);
+    window.client()->liveWindows().add(LiveWindows::BoxScore, live);
+    live->show();
     QVERIFY(!window.client()->canClose());
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
     QVERIFY(MessageBox::shownMessages().empty());
     window.client()->runCommand(cmd::Exit);
-    QVERIFY(!window.client()->liveWindowOpen(ScorecardSplitter::BoxScore));
+    QVERIFY(!window.client()->liveWindows().isOpen(LiveWindows::BoxScore));
+    QVERIFY(!live);
     QVERIFY(!window.isVisible());
 }
 

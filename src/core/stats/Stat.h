@@ -142,7 +142,7 @@ struct PITCHER_STATS
 // What to compute: the club (or every club), the side, the two splits, and the rules the counts depend on.
 struct StatsQuery
 {
-    std::string club; // as the games name it; ignored with allTeams
+    std::string club; // as the games store it (the text codec's bytes); ignored with allTeams
     bool allTeams = false;
     StatSide side = StatSide::Own;
     BattingSplit battingSplit = BattingSplit::VsAll;

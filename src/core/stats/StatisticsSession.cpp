@@ -1,5 +1,7 @@
 #include "stats/StatisticsSession.h"
 
+#include "model/TextCodec.h"
+
 namespace tallyvane {
 
 StatisticsSession::StatisticsSession(StatsQuery query) : m_query(std::move(query))
@@ -25,7 +27,7 @@ std::string StatisticsSession::tabName(StatsTab tab) const
 {
     switch (tab) {
     case StatsTab::Club:
-        return m_query.allTeams ? std::string(kAllTeamsName) : m_query.club;
+        return m_query.allTeams ? std::string(kAllTeamsName) : decodeText(m_query.club);
     case StatsTab::Opponents:
         return "Opponents";
     case StatsTab::Combined:
@@ -64,6 +66,13 @@ std::string StatisticsSession::caption(StatsPage page) const
     return s == kSplitVsRight  ? "Pitching Stats Versus Right Handed Batters"
            : s == kSplitVsLeft ? "Pitching Stats Versus Left Handed Batters"
                                : "Pitching Stats";
+}
+
+void StatisticsSession::setLeagueRules(int strikesPerOut, int ballsPerWalk, int outsPerInning)
+{
+    m_query.strikesPerOut = strikesPerOut;
+    m_query.ballsPerWalk = ballsPerWalk;
+    m_query.outsPerInning = outsPerInning;
 }
 
 void StatisticsSession::setInningsPerGame(int innings)

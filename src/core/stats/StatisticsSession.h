@@ -29,6 +29,7 @@ class StatisticsSession
 public:
     // The club (or allTeams), the rules and the innings per game to start with; both splits vs all, both pages in
     // ascending order of Name.
+    // The query's club is as the games store it (the text codec's bytes).
     explicit StatisticsSession(StatsQuery query);
 
     // All three tables again from the games, with both splits and the innings per game chosen, each page sorted
@@ -38,7 +39,7 @@ public:
     bool allTeams() const { return m_query.allTeams; }
     const std::string& club() const { return m_query.club; }
     int tabCount() const { return m_query.allTeams ? 1 : 3; }
-    // The tab's caption: the club's name ("All Teams"), "Opponents", "Combined".
+    // The tab's caption, as UTF-8: the club's name ("All Teams"), "Opponents", "Combined".
     std::string tabName(StatsTab tab) const;
     const Stat& table(StatsTab tab) const;
     // The messages of the games that could not be read in the last recompute.
@@ -51,6 +52,9 @@ public:
     void setSplit(StatsPage page, int split);
     // The window's caption for a page and its split.
     std::string caption(StatsPage page) const;
+
+    // Strikes Per Out, Balls Per Walk and Outs Per Inning changed (Options): they count from the next recompute.
+    void setLeagueRules(int strikesPerOut, int ballsPerWalk, int outsPerInning);
 
     int inningsPerGame() const { return m_query.inningsPerGame; }
     // Every ERA of all three tables at once, and of every later recompute.

@@ -15,7 +15,7 @@ inline constexpr int ReloadGame = 1216;
 inline constexpr int TeamPlayerStats = 1301, ScatterPlots = 1302, PitchingPlots = 1303, BoxScores = 1304;
 inline constexpr int Options = 1401;
 inline constexpr int HelpIndex = 901, About = 999;
-inline constexpr int CloseLiveWindows = 1998, RefreshLiveWindows = 1999;
+inline constexpr int CloseLiveWindows = 1998;
 // The Current Batter panel's batter-side menu.
 inline constexpr int BatsRight = 1901, BatsLeft = 1902;
 

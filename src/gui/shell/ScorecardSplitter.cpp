@@ -9,6 +9,7 @@
 #include "files/TeamFile.h"
 #include "model/InningMarks.h"
 #include "model/Lineup.h"
+#include "model/TextCodec.h"
 #include "scoring/AtBatEditors.h"
 #include "scoring/CurrentBatterPanel.h"
 #include "scoring/LineupChangesDialog.h"
@@ -24,6 +25,8 @@
 #include "shell/ScheduleDialog.h"
 #include "shell/ShellContext.h"
 #include "shell/TeamEdit.h"
+#include "stats/GameSelectionDialog.h"
+#include "stats/StatisticsWindow.h"
 #include "views/AtBatsPane.h"
 #include "views/InningStatsWindow.h"
 #include "views/LineupPane.h"
@@ -68,6 +71,7 @@ ScorecardSplitter::ScorecardSplitter(ShellContext& shell, QWidget* parent)
         return dialogs;
     };
     connect(&m_document, &GameDocument::changed, this, &ScorecardSplitter::documentChanged);
+    connect(&m_live, &LiveWindows::openChanged, this, &ScorecardSplitter::commandStateChanged);
     // The panes observe the document; the at-bats pane's rows and zoom follow the lineup pane's.
     m_lineup->setSettings(&m_shell.settings);
     m_atBats->setSettings(&m_shell.settings);
@@ -211,8 +215,10 @@ void ScorecardSplitter::buildCommands()
         cmd::UndoSubstitution, tr("&Undo Substitution"), {}, [this] { runUndoSubstitution(this, m_document); }, inGame,
         tr("Take back substitutions entered in error"));
 
-    pending(cmd::TeamPlayerStats, tr("&Team and Player Stats..."), {},
-            tr("Will show team and player statistics over chosen games (not available yet)"));
+    add(
+        cmd::TeamPlayerStats, tr("&Team and Player Stats..."), {}, [this] { teamPlayerStats(); },
+        [this] { return !m_live.isOpen(LiveWindows::Statistics); },
+        tr("Batting, fielding and pitching statistics of a club over chosen games, or of the game being scored"));
     pending(cmd::ScatterPlots, tr("&Scatter Plots..."), {},
             tr("Will show spray charts of where balls were hit (not available yet)"));
     pending(cmd::PitchingPlots, tr("&Pitching Plots..."), {},
@@ -240,18 +246,7 @@ bool ScorecardSplitter::autoSave() const
 
 bool ScorecardSplitter::canClose() const
 {
-    if (m_document.scoring())
-        return false;
-    for (bool open : m_liveOpen)
-        if (open)
-            return false;
-    return true;
-}
-
-void ScorecardSplitter::setLiveWindowOpen(LiveWindow kind, bool open)
-{
-    m_liveOpen[kind] = open;
-    emit commandStateChanged();
+    return !m_document.scoring() && !m_live.anyOpen();
 }
 
 void ScorecardSplitter::runCommand(int id)
@@ -497,11 +492,38 @@ void ScorecardSplitter::options()
     m_document.settingsChanged();
 }
 
+void ScorecardSplitter::teamPlayerStats()
+{
+    if (m_live.isOpen(LiveWindows::Statistics))
+        return;
+    StatisticsWindowSetup setup;
+    setup.settings = &m_shell.settings;
+    setup.programDir = m_shell.programDir;
+    setup.printer = m_printer.get();
+    setup.document = &m_document;
+    if (m_document.scoring()) {
+        // The game being scored: one of its clubs, followed as it goes on.
+        const auto home = askWhichTeam(this, m_document.game());
+        if (!home)
+            return;
+        const Game& game = m_document.game();
+        setup.club = std::string(textOf(*home ? game.home.name : game.visitors.name));
+    } else {
+        GameSelectionDialog selection(GameSelectionDialog::Form::Statistics, QString(), this);
+        if (selection.exec() != cmd::ResultOk)
+            return;
+        setup.games = selection.games();
+        setup.allTeams = selection.allTeams();
+        setup.club = encodeText(selection.club());
+    }
+    auto* window = new StatisticsWindow(std::move(setup), this);
+    m_live.add(LiveWindows::Statistics, window);
+    window->show();
+}
+
 void ScorecardSplitter::closeLiveWindows()
 {
-    // No live window exists yet; their flags stay cleared.
-    for (bool& open : m_liveOpen)
-        open = false;
+    m_live.closeAll();
 }
 
 void ScorecardSplitter::exitCommand()

@@ -6,12 +6,12 @@
 
 #include "common/CommandTable.h"
 #include "common/GameDocument.h"
+#include "common/LiveWindows.h"
 
 #include <QPointer>
 #include <QSplitter>
 #include <QTime>
 
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -59,16 +59,8 @@ public:
         std::function<std::unique_ptr<ScorerDialogs>(QWidget* parent, std::function<void(bool)> refresh)>;
     void setDialogsFactory(DialogsFactory factory) { m_dialogsFactory = std::move(factory); }
 
-    enum LiveWindow
-    {
-        Statistics,
-        SprayChart,
-        PitchingPlot,
-        BoxScore,
-        LiveWindowCount
-    };
-    void setLiveWindowOpen(LiveWindow kind, bool open);
-    bool liveWindowOpen(LiveWindow kind) const { return m_liveOpen[kind]; }
+    // The statistics, plot and box score windows.
+    LiveWindows& liveWindows() { return m_live; }
 
     LineupPane* lineupPane() const { return m_lineup; }
     AtBatsPane* atBatsPane() const { return m_atBats; }
@@ -100,6 +92,7 @@ private:
     void inningMark(int id);
     void printerSetup();
     void options();
+    void teamPlayerStats();
     void closeLiveWindows();
     void exitCommand();
     void about();
@@ -121,7 +114,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     bool m_split = false;
     int m_captionHalf = -1;
-    std::array<bool, LiveWindowCount> m_liveOpen{};
+    LiveWindows m_live;
     std::function<QTime()> m_clock;
 };
 
