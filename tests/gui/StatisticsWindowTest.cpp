@@ -115,6 +115,7 @@ private slots:
     void layoutsAndInningsAreKeptAtClosingAndExportsAreWritten();
     void unreadGamesAndAnUnknownClubAreTold();
     void whileScoringTheWindowFollowsTheGameAndStopGameClosesIt();
+    void screenshots();
 };
 
 void StatisticsWindowTest::selectionSaysEveryMessageAndKeepsTheClubsOfTheChosenGames()
@@ -452,6 +453,43 @@ void StatisticsWindowTest::whileScoringTheWindowFollowsTheGameAndStopGameClosesI
     QVERIFY(!window.client()->liveWindows().anyOpen());
     QVERIFY(window.client()->commandEnabled(cmd::TeamPlayerStats));
     QVERIFY(window.client()->canClose());
+}
+
+// With TV_SCREENSHOT_DIR set, writes the pictures of docs/screenshots: the selection, both pages, the layout
+// editor.
+void StatisticsWindowTest::screenshots()
+{
+    const QString dir = qEnvironmentVariable("TV_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("TV_SCREENSHOT_DIR not set");
+    GuiFixture f;
+    const auto games = saveSeason(f);
+    GameSelectionDialog d(GameSelectionDialog::Form::Statistics, f.dir.path());
+    d.fileList()->setCurrentRow(0);
+    d.selectGame();
+    d.fileList()->setCurrentRow(1);
+    d.selectGame();
+    d.clubList()->setCurrentIndex(1);
+    d.show();
+    QCoreApplication::processEvents();
+    QVERIFY(d.grab().save(dir + QStringLiteral("/statistics-selection.png")));
+
+    StatisticsWindow w(setupOf(f, games, "Owls"));
+    w.resize(1100, 460);
+    w.show();
+    QCoreApplication::processEvents();
+    QVERIFY(w.grab().save(dir + QStringLiteral("/statistics-batting.png")));
+    w.showPage(StatsPage::Pitching);
+    QCoreApplication::processEvents();
+    QVERIFY(w.grab().save(dir + QStringLiteral("/statistics-pitching.png")));
+    whenDialogOpens<LayoutEditorDialog>(&f.context, [&dir](LayoutEditorDialog* editor) {
+        editor->hiddenList()->addItem(editor->shownList()->takeItem(5));
+        editor->show();
+        QCoreApplication::processEvents();
+        QVERIFY(editor->grab().save(dir + QStringLiteral("/statistics-layout-editor.png")));
+        editor->reject();
+    });
+    w.editLayout(StatsPage::Pitching);
 }
 
 QTEST_MAIN(StatisticsWindowTest)
