@@ -7,7 +7,6 @@
 #include "common/GameDocument.h"
 #include "scoring/CurrentBatterPanel.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -46,13 +45,3 @@ void BM_StrikeToPanelRepainted(benchmark::State& state)
 BENCHMARK(BM_StrikeToPanelRepainted)->Arg(360)->Arg(720)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the windowed benchmarks share: a scorer that answers every question at once and forwards the refreshes to
-// the document, and a long game to score on.
+// What the scoring benchmarks share: a scorer that answers nothing (pitch commands below the strike-out and walk
+// ask no question) and forwards the refreshes to a window's document, and a long game to score on.
 
 #include "files/Settings.h"
 #include "model/Game.h"
@@ -33,7 +33,11 @@ public:
         return std::nullopt;
     }
     bool pitchData(AT_BAT&, const Game&, bool, bool) override { return true; }
-    void refresh(bool moved) override { onRefresh(moved); }
+    void refresh(bool moved) override
+    {
+        if (onRefresh)
+            onRefresh(moved);
+    }
 };
 
 // A game of 40 simulated innings (tied games go on), played on at its last half.

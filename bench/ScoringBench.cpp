@@ -1,6 +1,8 @@
 // The scoring model command by command: a simulated nine-inning game replayed through a fresh session, single
 // pitch commands on a working at-bat, and the simulator's games per second.
 
+#include "QuietScorer.h"
+
 #include "scoring/GameSimulator.h"
 #include "scoring/ScoringSession.h"
 
@@ -9,6 +11,7 @@
 #include <cstdint>
 
 using namespace tallyvane;
+using namespace tallyvane::bench;
 
 namespace {
 
@@ -37,26 +40,6 @@ void BM_ReplayGameCommandByCommand(benchmark::State& state)
         benchmark::Counter(commands, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReplayGameCommandByCommand)->Unit(benchmark::kMillisecond);
-
-// Answers nothing: pitch commands below the strike-out and walk ask no question.
-class QuietScorer : public ScorerDialogs
-{
-public:
-    Answer show(const Message&) override { return Answer::No; }
-    void playSound(int) override {}
-    OnBaseKind chooseOnBase(const AT_BAT&) override { return OnBaseKind::None; }
-    OutKind chooseBatterOut(const AT_BAT&) override { return OutKind::None; }
-    OutKind chooseRunnerOut(const AT_BAT&) override { return OutKind::None; }
-    AdvanceKind chooseRunnerAdvance(const AT_BAT&) override { return AdvanceKind::None; }
-    int runnerDestination(const RunnerPrompt&) override { return 0; }
-    std::vector<int> enterFielders(FieldersMode, const std::vector<int>&) override { return {}; }
-    ErrorKind chooseErrorType() override { return ErrorKind::None; }
-    std::optional<std::vector<int>> chooseOutRunners(const std::string&, const std::vector<std::string>&) override
-    {
-        return std::nullopt;
-    }
-    bool pitchData(AT_BAT&, const Game&, bool, bool) override { return true; }
-};
 
 // Ball, strike, foul and their undo on the working at-bat: the cost of one pitch entry.
 void BM_PitchCommand(benchmark::State& state)

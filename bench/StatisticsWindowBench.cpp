@@ -9,7 +9,6 @@
 #include "stats/StatisticsWindow.h"
 #include "stats/StatsTableModel.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -105,13 +104,3 @@ void BM_PitchToTableRepainted(benchmark::State& state)
 BENCHMARK(BM_PitchToTableRepainted)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -86,19 +86,6 @@ QStringList itemsOf(const QComboBox* box)
     return items;
 }
 
-// The scripted scorer of the core tests, whose refreshes reach the document as the real dialogs' do.
-class EditorScorer : public ScriptedScorer
-{
-public:
-    std::function<void(bool)> onRefresh;
-    void refresh(bool positionChanged) override
-    {
-        ScriptedScorer::refresh(positionChanged);
-        if (onRefresh)
-            onRefresh(positionChanged);
-    }
-};
-
 struct Scoring
 {
     explicit Scoring(GuiFixture& f)
@@ -114,7 +101,7 @@ struct Scoring
     }
     const AT_BAT& atBat() { return document->workingAtBat(); }
 
-    EditorScorer scorer;
+    ScriptedScorer scorer;
     CommandTable commands;
     std::unique_ptr<GameDocument> document;
     std::unique_ptr<CurrentBatterPanel> panel;
@@ -389,7 +376,7 @@ void AtBatEditorsTest::courtesyCommandsWhileScoring()
     QVERIFY(!window.action(cmd::CourtesyRunner)->isEnabled());
     QVERIFY(!window.action(cmd::CourtesyBatter)->isEnabled());
     window.client()->setDialogsFactory([](QWidget*, std::function<void(bool)> refresh) {
-        auto made = std::make_unique<EditorScorer>();
+        auto made = std::make_unique<ScriptedScorer>();
         made->onRefresh = std::move(refresh);
         return std::unique_ptr<ScorerDialogs>(std::move(made));
     });

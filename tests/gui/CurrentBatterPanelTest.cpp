@@ -37,19 +37,6 @@ using namespace tallyvane::testing;
 
 namespace {
 
-// The scripted scorer of the core tests, whose refreshes reach the document as the real dialogs' do.
-class PanelScorer : public ScriptedScorer
-{
-public:
-    std::function<void(bool)> onRefresh;
-    void refresh(bool positionChanged) override
-    {
-        ScriptedScorer::refresh(positionChanged);
-        if (onRefresh)
-            onRefresh(positionChanged);
-    }
-};
-
 // A document scoring a simulator game (nine-man lineups, first inning prepared) with a panel on it.
 struct Scoring
 {
@@ -77,7 +64,7 @@ struct Scoring
         return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
     }
 
-    PanelScorer scorer;
+    ScriptedScorer scorer;
     CommandTable commands;
     std::unique_ptr<GameDocument> document;
     std::unique_ptr<CurrentBatterPanel> panel;
@@ -419,9 +406,9 @@ void CurrentBatterPanelTest::mainWindowWhileScoring()
     // The window has read the settings file (none): the defaults, then no prompts and no sounds.
     f.shell->settings.soundIsOn = false;
     f.shell->settings.recordPitchData = false;
-    PanelScorer* scorer = nullptr;
+    ScriptedScorer* scorer = nullptr;
     window.client()->setDialogsFactory([&scorer](QWidget*, std::function<void(bool)> refresh) {
-        auto made = std::make_unique<PanelScorer>();
+        auto made = std::make_unique<ScriptedScorer>();
         made->onRefresh = std::move(refresh);
         scorer = made.get();
         return std::unique_ptr<ScorerDialogs>(std::move(made));
@@ -476,7 +463,7 @@ void CurrentBatterPanelTest::saveAndReloadWhileScoring()
     f.shell->settings.recordPitchData = false;
     window.client()->setClock([] { return QTime(14, 5, 9); });
     window.client()->setDialogsFactory([](QWidget*, std::function<void(bool)> refresh) {
-        auto made = std::make_unique<PanelScorer>();
+        auto made = std::make_unique<ScriptedScorer>();
         made->onRefresh = std::move(refresh);
         return std::unique_ptr<ScorerDialogs>(std::move(made));
     });
@@ -551,7 +538,7 @@ void CurrentBatterPanelTest::firstStartWritesASampleGameReadyToScore()
     MainWindow window(*f.shell);
     f.shell->settings.recordPitchData = false;
     window.client()->setDialogsFactory([](QWidget*, std::function<void(bool)> refresh) {
-        auto made = std::make_unique<PanelScorer>();
+        auto made = std::make_unique<ScriptedScorer>();
         made->onRefresh = std::move(refresh);
         return std::unique_ptr<ScorerDialogs>(std::move(made));
     });

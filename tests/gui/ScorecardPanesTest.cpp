@@ -32,18 +32,6 @@ using namespace tallyvane::testing;
 
 namespace {
 
-class PaneScorer : public ScriptedScorer
-{
-public:
-    std::function<void(bool)> onRefresh;
-    void refresh(bool positionChanged) override
-    {
-        ScriptedScorer::refresh(positionChanged);
-        if (onRefresh)
-            onRefresh(positionChanged);
-    }
-};
-
 // Records the paint events a widget receives.
 class PaintLog : public QObject
 {
@@ -105,7 +93,7 @@ struct Panes
     }
     const Game& game() const { return document->game(); }
 
-    PaneScorer scorer;
+    ScriptedScorer scorer;
     std::unique_ptr<GameDocument> document;
     QWidget window;
     LineupPane* lineup;
@@ -343,7 +331,7 @@ void ScorecardPanesTest::floatingWindowsFollowTheGame()
     f.shell->settings.recordPitchData = false;
     f.shell->settings.recordHitToData = false;
     GameDocument document(f.shell->settings);
-    PaneScorer scorer;
+    ScriptedScorer scorer;
     scorer.onRefresh = [&document](bool moved) { document.sessionRefreshed(moved); };
     ScoreboardWindow scoreboard(document);
     InningStatsWindow stats(document, f.shell->settings);
@@ -436,7 +424,7 @@ void ScorecardPanesTest::pitchAlertWarnsAndTellsOnce()
     f.shell->settings.recordPitchData = false;
     f.shell->settings.recordHitToData = false;
     GameDocument document(f.shell->settings);
-    PaneScorer scorer;
+    ScriptedScorer scorer;
     scorer.onRefresh = [&document](bool moved) { document.sessionRefreshed(moved); };
     InningStatsWindow stats(document, f.shell->settings);
     auto game = scorecardGame();

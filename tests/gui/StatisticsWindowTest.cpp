@@ -76,19 +76,6 @@ int rowOf(const QListWidget* list, const QString& text)
     return -1;
 }
 
-// The scripted scorer whose refreshes reach the document, as the real dialogs' do.
-class RefreshingScorer : public ScriptedScorer
-{
-public:
-    std::function<void(bool)> onRefresh;
-    void refresh(bool positionChanged) override
-    {
-        ScriptedScorer::refresh(positionChanged);
-        if (onRefresh)
-            onRefresh(positionChanged);
-    }
-};
-
 QString cell(const StatsTableModel* model, int row, int column)
 {
     return model->data(model->index(row, column)).toString();
@@ -409,7 +396,7 @@ void StatisticsWindowTest::whileScoringTheWindowFollowsTheGameAndStopGameClosesI
     f.shell->settings.recordPitchData = false;
     f.shell->settings.recordHitToData = false;
     MainWindow window(*f.shell);
-    auto* scorer = new RefreshingScorer;
+    auto* scorer = new ScriptedScorer;
     window.client()->setDialogsFactory([scorer](QWidget*, std::function<void(bool)> refresh) {
         scorer->onRefresh = std::move(refresh);
         return std::unique_ptr<ScorerDialogs>(scorer);

@@ -10,6 +10,7 @@
 #include "scoring/ScorerDialogs.h"
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -212,7 +213,14 @@ public:
         return !r.cancel;
     }
     void gameOver(Game&) override { ++m_gameOvers; }
-    void refresh(bool) override { ++m_refreshes; }
+    void refresh(bool positionChanged) override
+    {
+        ++m_refreshes;
+        if (onRefresh)
+            onRefresh(positionChanged);
+    }
+    // Where the refreshes go on, as the real dialogs' reach the window's document.
+    std::function<void(bool)> onRefresh;
 
     const std::vector<int>& lastShownPositions() const { return m_shownPositions; }
 
