@@ -142,13 +142,22 @@ void paintPitchBall(QPainter& painter, const QPointF& topLeft, const QColor& col
     painter.restore();
 }
 
+QColor pitchCategoryColor(PitchCategory category, const PitchColors& colors)
+{
+    switch (category) {
+    case PitchCategory::Strike:
+        return colors.strike;
+    case PitchCategory::Hit:
+        return colors.hit;
+    case PitchCategory::Ball:
+        break;
+    }
+    return colors.notStrike;
+}
+
 QColor pitchCategoryColor(const PITCH& pitch, const PitchColors& colors)
 {
-    if (pitch.wasStrike)
-        return colors.strike;
-    if (pitch.resultedInHit)
-        return colors.hit;
-    return colors.notStrike;
+    return pitchCategoryColor(pitchCategoryOf(pitch), colors);
 }
 
 void paintPitchEditorPicture(QPainter& painter, const AT_BAT& atBat, int currentIndex, bool viewAll,

@@ -7,6 +7,7 @@
 // same on both pictures and holds the first pitch's default location (59, 94).
 
 #include "model/Records.h"
+#include "stats/Plots.h"
 
 #include <QColor>
 #include <QPointF>
@@ -42,6 +43,7 @@ struct PitchColors
 };
 
 // The colour of a pitch that is not the one being edited: strike, else in play, else not a strike.
+QColor pitchCategoryColor(PitchCategory category, const PitchColors& colors);
 QColor pitchCategoryColor(const PITCH& pitch, const PitchColors& colors);
 
 // The pitch editor's picture: the batter of the current pitch's side, the current pitch in the current colour with
