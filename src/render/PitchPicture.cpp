@@ -1,6 +1,7 @@
 #include "render/PitchPicture.h"
 
 #include "render/DiagramText.h"
+#include "files/Settings.h"
 #include "scoring/PitchEditor.h"
 
 #include <QPainter>
@@ -140,6 +141,12 @@ void paintPitchBall(QPainter& painter, const QPointF& topLeft, const QColor& col
     painter.drawArc(QRectF(topLeft.x() - s * 0.55, topLeft.y() + s * 0.15, s * 0.8, s * 0.7), -60 * 16, 120 * 16);
     painter.drawArc(QRectF(topLeft.x() + s * 0.75, topLeft.y() + s * 0.15, s * 0.8, s * 0.7), 120 * 16, 120 * 16);
     painter.restore();
+}
+
+PitchColors pitchColorsOf(const Settings& settings)
+{
+    return {pitchSettingColor(settings.pitchDataCurrentBallColor), pitchSettingColor(settings.pitchDataStrikeBallColor),
+            pitchSettingColor(settings.pitchDataNotStrikeBallColor), pitchSettingColor(settings.pitchDataHitBallColor)};
 }
 
 QColor pitchCategoryColor(PitchCategory category, const PitchColors& colors)

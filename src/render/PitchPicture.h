@@ -42,6 +42,10 @@ struct PitchColors
     QColor hit;       // "Pitch Data Hit Ball Color"
 };
 
+struct Settings;
+// The four pitch colours of the settings.
+PitchColors pitchColorsOf(const Settings& settings);
+
 // The colour of a pitch that is not the one being edited: strike, else in play, else not a strike.
 QColor pitchCategoryColor(PitchCategory category, const PitchColors& colors);
 QColor pitchCategoryColor(const PITCH& pitch, const PitchColors& colors);

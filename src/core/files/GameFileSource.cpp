@@ -7,7 +7,10 @@
 
 namespace tallyvane {
 
-GameFileSource::GameFileSource(std::vector<std::string> paths) : m_paths(std::move(paths)) {}
+GameFileSource::GameFileSource(std::vector<std::string> paths, bool withPitches)
+    : m_paths(std::move(paths)), m_withPitches(withPitches)
+{
+}
 
 GameFileSource::~GameFileSource() = default;
 
@@ -83,7 +86,7 @@ bool GameFileSource::read(std::size_t index, GameView& view, std::string& error)
             const std::size_t count = m_scan.atBatCount(m, top);
             const std::size_t batting = m_scan.battingCount(m, top);
             const std::size_t fielding = m_scan.fieldingCount(m, top);
-            m_scan.copyAtBats(m, top, nextAtBat);
+            m_scan.copyAtBats(m, top, nextAtBat, m_withPitches);
             m_scan.copyLineups(m, top, nextPlayer, nextPlayer + batting);
             view.halves[m][h] = {std::span<const AT_BAT>(nextAtBat, count),
                                  std::span<const PLAYER>(nextPlayer, batting),
@@ -93,6 +96,17 @@ bool GameFileSource::read(std::size_t index, GameView& view, std::string& error)
         }
     view.innings = innings;
     return true;
+}
+
+std::string unreadGamesText(const std::vector<std::string>& unread, std::string_view leftOutOf)
+{
+    std::string text = "These game files could not be read and are left out of the " + std::string(leftOutOf) + ":\n";
+    const std::size_t shown = std::min<std::size_t>(unread.size(), 10);
+    for (std::size_t i = 0; i < shown; ++i)
+        text += "\n" + unread[i];
+    if (unread.size() > shown)
+        text += "\n... and " + std::to_string(unread.size() - shown) + " more";
+    return text;
 }
 
 } // namespace tallyvane

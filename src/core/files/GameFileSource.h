@@ -10,14 +10,20 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tallyvane {
 
+// What a window says of the game files it could not read: each one's line (at most ten), and what they are left
+// out of.
+std::string unreadGamesText(const std::vector<std::string>& unread, std::string_view leftOutOf);
+
 class GameFileSource : public GameSource
 {
 public:
-    explicit GameFileSource(std::vector<std::string> paths);
+    // withPitches: the pitch records too (the statistics never read them, so they are left out by default).
+    explicit GameFileSource(std::vector<std::string> paths, bool withPitches = false);
     ~GameFileSource() override;
 
     const std::vector<std::string>& paths() const { return m_paths; }
@@ -28,6 +34,7 @@ private:
     FileResult readFile(const std::string& path);
 
     std::vector<std::string> m_paths;
+    bool m_withPitches = false;
     std::unique_ptr<uint8_t[]> m_data;
     std::size_t m_capacity = 0;
     std::size_t m_size = 0;

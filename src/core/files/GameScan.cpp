@@ -111,9 +111,14 @@ FileResult GameScan::scan(std::span<const uint8_t> bytes, const std::string& nam
     return FileResult::success();
 }
 
-void GameScan::copyAtBats(int inning, bool top, AT_BAT* out) const
+void GameScan::copyAtBats(int inning, bool top, AT_BAT* out, bool withPitches) const
 {
     const HalfPlace& half = place(inning, top);
+    if (withPitches) {
+        if (half.atBatCount > 0)
+            std::memcpy(static_cast<void*>(out), m_bytes.data() + half.atBats, half.atBatCount * sizeof(AT_BAT));
+        return;
+    }
     constexpr std::size_t kHead = offsetof(AT_BAT, pitches);
     constexpr std::size_t kTail = offsetof(AT_BAT, outPitcher);
     for (std::size_t i = 0; i < half.atBatCount; ++i) {

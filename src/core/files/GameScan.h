@@ -34,9 +34,9 @@ public:
     std::size_t atBatCount(int inning, bool top) const { return place(inning, top).atBatCount; }
     std::size_t battingCount(int inning, bool top) const { return place(inning, top).battingCount; }
     std::size_t fieldingCount(int inning, bool top) const { return place(inning, top).fieldingCount; }
-    // The half's at-bats into out[0 .. atBatCount). Their pitch records are not copied (no statistic reads them);
-    // everything else is as stored.
-    void copyAtBats(int inning, bool top, AT_BAT* out) const;
+    // The half's at-bats into out[0 .. atBatCount). Their pitch records are copied only withPitches (no statistic
+    // reads them); everything else is as stored.
+    void copyAtBats(int inning, bool top, AT_BAT* out, bool withPitches = false) const;
     // The half's lineups into batting[0 .. battingCount) and fielding[0 .. fieldingCount).
     void copyLineups(int inning, bool top, PLAYER* batting, PLAYER* fielding) const;
 

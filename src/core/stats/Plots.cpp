@@ -88,6 +88,19 @@ std::string_view lastPitcherOf(const AT_BAT& atBat)
     return textOf(last.pitcher.name);
 }
 
+std::string pitcherInTheField(const Game& game)
+{
+    std::string found;
+    for (const PLAYER& player : game.currentHalf().fieldingLineup) {
+        if (player.position != pos::Pitcher)
+            continue;
+        found = std::string(textOf(player.name));
+        if (player.active)
+            break;
+    }
+    return found;
+}
+
 std::optional<FieldPoint> defaultFielderPoint(int position)
 {
     static constexpr std::array<FieldPoint, 10> kPoints = {

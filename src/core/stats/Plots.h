@@ -37,6 +37,10 @@ struct PlotFilter
 // first).
 std::string_view lastPitcherOf(const AT_BAT& atBat);
 
+// The pitcher in the field at the position of play: the active player at position 1 of the current half's fielding
+// lineup (else the last one there); empty when none.
+std::string pitcherInTheField(const Game& game);
+
 // ----- Spray chart. Points are in the field picture's pixels, home plate at (83, 117).
 
 struct FieldPoint

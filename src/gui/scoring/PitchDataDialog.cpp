@@ -327,10 +327,7 @@ bool PitchDataDialog::edit(QWidget* parent, AT_BAT& atBat, const Game* game, con
         accepted = script(editor);
         closedByDelete = accepted && editor.pitchesInUse() == 0;
     } else {
-        const PitchColors colors{
-            pitchSettingColor(settings.pitchDataCurrentBallColor), pitchSettingColor(settings.pitchDataStrikeBallColor),
-            pitchSettingColor(settings.pitchDataNotStrikeBallColor), pitchSettingColor(settings.pitchDataHitBallColor)};
-        PitchDataDialog dialog(editor, colors, state.viewAll, parent);
+        PitchDataDialog dialog(editor, pitchColorsOf(settings), state.viewAll, parent);
         accepted = dialog.exec() == QDialog::Accepted;
         closedByDelete = dialog.closedByDelete();
     }

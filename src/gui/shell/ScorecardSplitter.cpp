@@ -10,6 +10,8 @@
 #include "model/InningMarks.h"
 #include "model/Lineup.h"
 #include "model/TextCodec.h"
+#include "plots/PitchingPlotsWindow.h"
+#include "plots/SprayChartWindow.h"
 #include "scoring/AtBatEditors.h"
 #include "scoring/CurrentBatterPanel.h"
 #include "scoring/LineupChangesDialog.h"
@@ -219,10 +221,14 @@ void ScorecardSplitter::buildCommands()
         cmd::TeamPlayerStats, tr("&Team and Player Stats..."), {}, [this] { teamPlayerStats(); },
         [this] { return !m_live.isOpen(LiveWindows::Statistics); },
         tr("Batting, fielding and pitching statistics of a club over chosen games, or of the game being scored"));
-    pending(cmd::ScatterPlots, tr("&Scatter Plots..."), {},
-            tr("Will show spray charts of where balls were hit (not available yet)"));
-    pending(cmd::PitchingPlots, tr("&Pitching Plots..."), {},
-            tr("Will show pitching plots of where pitches crossed the plate (not available yet)"));
+    add(
+        cmd::ScatterPlots, tr("&Scatter Plots..."), {}, [this] { openPlots(LiveWindows::SprayChart); },
+        [this] { return !m_live.isOpen(LiveWindows::SprayChart); },
+        tr("Where the balls were hit, by batter and pitcher, over chosen games or the game being scored"));
+    add(
+        cmd::PitchingPlots, tr("&Pitching Plots..."), {}, [this] { openPlots(LiveWindows::PitchingPlot); },
+        [this] { return !m_live.isOpen(LiveWindows::PitchingPlot); },
+        tr("Where the pitches crossed the plate, by pitcher, batter and pitch type"));
     pending(cmd::BoxScores, tr("&Box Scores..."), {},
             tr("Will show the box score and play-by-play of a game (not available yet)"));
     add(
@@ -518,6 +524,28 @@ void ScorecardSplitter::teamPlayerStats()
     }
     auto* window = new StatisticsWindow(std::move(setup), this);
     m_live.add(LiveWindows::Statistics, window);
+    window->show();
+}
+
+void ScorecardSplitter::openPlots(LiveWindows::Kind kind)
+{
+    if (m_live.isOpen(kind))
+        return;
+    PlotWindowSetup setup;
+    setup.settings = &m_shell.settings;
+    setup.printer = m_printer.get();
+    setup.document = &m_document;
+    const bool spray = kind == LiveWindows::SprayChart;
+    if (!m_document.scoring()) {
+        GameSelectionDialog selection(
+            spray ? GameSelectionDialog::Form::SprayChart : GameSelectionDialog::Form::PitchingPlots, QString(), this);
+        if (selection.exec() != cmd::ResultOk)
+            return;
+        setup.games = selection.games();
+    }
+    QDialog* window = spray ? static_cast<QDialog*>(new SprayChartWindow(std::move(setup), this))
+                            : new PitchingPlotsWindow(std::move(setup), this);
+    m_live.add(kind, window);
     window->show();
 }
 

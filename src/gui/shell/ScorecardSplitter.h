@@ -93,6 +93,8 @@ private:
     void printerSetup();
     void options();
     void teamPlayerStats();
+    // The spray chart or the pitching plots, on the game being scored or on chosen games.
+    void openPlots(LiveWindows::Kind kind);
     void closeLiveWindows();
     void exitCommand();
     void about();

@@ -416,12 +416,7 @@ void StatisticsWindow::tellProblems(bool opening)
 {
     const std::vector<std::string>& unread = m_session.unreadGames();
     if (!unread.empty() && unread != m_toldUnread) {
-        std::string text = "These game files could not be read and are left out of the statistics:\n";
-        const std::size_t shown = std::min<std::size_t>(unread.size(), 10);
-        for (std::size_t i = 0; i < shown; ++i)
-            text += "\n" + unread[i];
-        if (unread.size() > shown)
-            text += "\n... and " + std::to_string(unread.size() - shown) + " more";
+        const std::string text = unreadGamesText(unread, "statistics");
         MessageBox::warning(this, Message{text, "Games Not Read", Icon::Warning, Buttons::Ok});
     }
     m_toldUnread = unread;

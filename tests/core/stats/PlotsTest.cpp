@@ -202,3 +202,23 @@ TEST(PitchPlots, PlayersLeaveOutNoneAndShortNamesAndSpeedsFromDamagedFilesCountZ
     EXPECT_EQ(pitchTypeNames().back(), "All Pitches");
     EXPECT_EQ(pitchTypeNames().size(), 13u);
 }
+
+TEST(PlotPlayers, ThePitcherInTheFieldIsTheActiveOneAtPositionOne)
+{
+    Game game;
+    game.currentInning = 0;
+    game.topHalf = 1;
+    auto player = [](const char* name, int position, bool active) {
+        PLAYER p;
+        setText(p.name, name);
+        p.position = position;
+        p.active = active;
+        return p;
+    };
+    auto& fielding = game.currentHalf().fieldingLineup;
+    EXPECT_EQ(pitcherInTheField(game), "");
+    fielding = {player("Starter", 1, false), player("Reliever", 1, true), player("Catcher", 2, true)};
+    EXPECT_EQ(pitcherInTheField(game), "Reliever");
+    fielding = {player("Starter", 1, false), player("Catcher", 2, true)};
+    EXPECT_EQ(pitcherInTheField(game), "Starter");
+}

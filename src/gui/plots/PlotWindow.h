@@ -1,0 +1,65 @@
+#pragma once
+
+// What the spray chart and the pitching plots share: their games (the chosen files, or the game being scored with
+// its working at-bat, followed as it changes), the players' drop-down lists keyed by the names as stored, the
+// Print and Printer Setup buttons, and telling which files could not be read.
+
+#include "common/GameDocument.h"
+#include "common/RememberPosAndHandleAccelDialog.h"
+#include "files/GameFileSource.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QPrinter;
+class QPushButton;
+
+namespace tallyvane {
+
+struct Settings;
+
+struct PlotWindowSetup
+{
+    Settings* settings = nullptr;     // the pitch colours
+    QPrinter* printer = nullptr;      // the shared printer, for Printer Setup
+    GameDocument* document = nullptr; // while a game is scored: the window follows it
+    std::vector<std::string> games;   // otherwise the game files
+};
+
+class PlotWindow : public RememberPosAndHandleAccelDialog
+{
+    Q_OBJECT
+public:
+    PlotWindow(PlotWindowSetup setup, QWidget* parent);
+    ~PlotWindow() override;
+
+    bool live() const { return !m_files; }
+
+protected:
+    // Runs use over the window's games.
+    void withGames(const std::function<void(GameSource&)>& use);
+    // The followed game changed: lists and pictures again.
+    virtual void gameChanged() = 0;
+    // Fills a list with names as stored (shown decoded), keeping the chosen one by its stored bytes.
+    static void fillNames(QComboBox* list, const std::vector<std::string>& names);
+    static std::string chosenName(const QComboBox* list);
+    // Chooses the entry of that stored name; false, and the list as it was, when it is not in the list.
+    static bool chooseName(QComboBox* list, const std::string& name);
+    QPushButton* printButton(const QString& hint);
+    QPushButton* printerSetupButton(const QString& text);
+    void tellUnread(const std::vector<std::string>& unread);
+    // With a game in progress: the pitcher in the field and the working at-bat's batter, as stored.
+    std::string fieldPitcher() const;
+    std::string workingBatter() const;
+
+    PlotWindowSetup m_setup;
+
+private:
+    std::unique_ptr<GameFileSource> m_files;
+    std::vector<std::string> m_toldUnread;
+};
+
+} // namespace tallyvane

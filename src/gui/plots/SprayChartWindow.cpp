@@ -1,0 +1,144 @@
+#include "plots/SprayChartWindow.h"
+
+#include "common/PictureLabel.h"
+#include "model/TextCodec.h"
+#include "render/PlotPictures.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tallyvane {
+
+namespace {
+
+class SprayChartView : public QWidget
+{
+public:
+    explicit SprayChartView(const SprayChartWindow& window)
+        : QWidget(const_cast<SprayChartWindow*>(&window)), m_window(window)
+    {
+        setObjectName(QStringLiteral("sprayChart"));
+        const QSizeF natural = sprayChartSize();
+        setMinimumSize(static_cast<int>(std::ceil(natural.width())), static_cast<int>(std::ceil(natural.height())));
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().window());
+        paintSprayChart(painter, QRectF(rect()), m_window.title(), m_window.points());
+    }
+
+private:
+    const SprayChartWindow& m_window;
+};
+
+} // namespace
+
+SprayChartWindow::SprayChartWindow(PlotWindowSetup setup, QWidget* parent)
+    : PlotWindow(std::move(setup), parent), m_batters(new QComboBox(this)), m_pitchers(new QComboBox(this))
+{
+    setObjectName(QStringLiteral("SprayChartWindow"));
+    setWindowTitle(tr("Scatter Plots"));
+    setSizeGripEnabled(true);
+    m_chart = new SprayChartView(*this);
+    m_batters->setObjectName(QStringLiteral("id133"));
+    m_pitchers->setObjectName(QStringLiteral("id134"));
+    auto* players = new QGroupBox(tr("Select Players"), this);
+    auto* grid = new QGridLayout(players);
+    grid->addWidget(new QLabel(tr("Batter :"), players), 0, 0);
+    grid->addWidget(m_batters, 0, 1);
+    grid->addWidget(new QLabel(tr("Pitcher :"), players), 1, 0);
+    grid->addWidget(m_pitchers, 1, 1);
+    grid->setColumnStretch(1, 1);
+
+    auto* ok = new QPushButton(tr("&OK"), this);
+    ok->setObjectName(QStringLiteral("id1"));
+    QPushButton* print = printButton(tr("Will print the plots (not available yet)"));
+    QPushButton* printerSetup = printerSetupButton(tr("&S"));
+    auto* picture = new PictureLabel(this);
+    picture->setObjectName(QStringLiteral("id135"));
+    picture->setResource(501);
+    picture->setToolTip(tr("Baseball"));
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {ok, print, printerSetup})
+        buttons->addWidget(b);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(picture, 0, Qt::AlignBottom);
+    bottom->addStretch();
+    bottom->addWidget(players, 2);
+    bottom->addLayout(buttons);
+    bottom->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_chart, 1);
+    layout->addLayout(bottom);
+    connect(ok, &QPushButton::clicked, this, [this] { done(Accepted); });
+    connect(m_batters, &QComboBox::currentIndexChanged, this, [this] { choose(); });
+    connect(m_pitchers, &QComboBox::currentIndexChanged, this, [this] { choose(); });
+
+    fillLists();
+    if (live()) {
+        // The game's own players; a name not in the list stays empty and matches nothing until one is chosen.
+        m_filter.pitcher = chooseName(m_pitchers, fieldPitcher()) ? fieldPitcher() : std::string();
+        m_filter.batter = chooseName(m_batters, workingBatter()) ? workingBatter() : std::string();
+        if (m_filter.pitcher.empty())
+            m_pitchers->setCurrentIndex(-1);
+        if (m_filter.batter.empty())
+            m_batters->setCurrentIndex(-1);
+    } else {
+        m_pitchers->setCurrentIndex(m_pitchers->count() - 1);
+        m_batters->setCurrentIndex(m_batters->count() - 1);
+        m_filter = PlotFilter{};
+    }
+    collect();
+}
+
+QString SprayChartWindow::title() const
+{
+    return QStringLiteral("%1 vs. %2")
+        .arg(QString::fromStdString(decodeText(m_filter.batter)), QString::fromStdString(decodeText(m_filter.pitcher)));
+}
+
+void SprayChartWindow::gameChanged()
+{
+    fillLists();
+    collect();
+}
+
+void SprayChartWindow::fillLists()
+{
+    PlotPlayers players;
+    withGames([&players](GameSource& games) { players = sprayPlayers(games); });
+    fillNames(m_batters, players.batters);
+    fillNames(m_pitchers, players.pitchers);
+    tellUnread(players.errors);
+}
+
+void SprayChartWindow::choose()
+{
+    const std::string batter = chosenName(m_batters);
+    const std::string pitcher = chosenName(m_pitchers);
+    if (batter == m_filter.batter && pitcher == m_filter.pitcher)
+        return;
+    m_filter.batter = batter;
+    m_filter.pitcher = pitcher;
+    collect();
+}
+
+void SprayChartWindow::collect()
+{
+    withGames([this](GameSource& games) { m_points = collectSprayPoints(games, m_filter); });
+    m_chart->update();
+}
+
+} // namespace tallyvane
