@@ -191,9 +191,10 @@ void MainWindowTest::enablingRulesOutsideAGame()
     GuiFixture f;
     MainWindow window(*f.shell);
     window.updateCommands();
-    const int enabled[] = {cmd::ScheduleNew, cmd::ScheduleEdit, cmd::TeamNew,      cmd::TeamEdit,
-                           cmd::GameNew,     cmd::GameEdit,     cmd::PrinterSetup, cmd::Exit,
-                           cmd::Options,     cmd::HelpIndex,    cmd::About,        cmd::TeamPlayerStats};
+    const int enabled[] = {cmd::ScheduleNew,  cmd::ScheduleEdit,  cmd::TeamNew,      cmd::TeamEdit,
+                           cmd::GameNew,      cmd::GameEdit,      cmd::PrinterSetup, cmd::Exit,
+                           cmd::Options,      cmd::HelpIndex,     cmd::About,        cmd::TeamPlayerStats,
+                           cmd::ScatterPlots, cmd::PitchingPlots, cmd::BoxScores};
     for (int id : enabled)
         QVERIFY2(window.action(id)->isEnabled(), qPrintable(QString::number(id)));
     // Game-only commands stay grayed while no game is scored.
@@ -206,8 +207,7 @@ void MainWindowTest::enablingRulesOutsideAGame()
         QVERIFY(!window.action(id)->statusTip().startsWith(QStringLiteral("Will ")));
     }
     // Commands whose windows are not there yet are grayed and say what they will do.
-    const int pending[] = {cmd::TeamImport,   cmd::PrintGame,     cmd::PrintBlanks, cmd::Send,
-                           cmd::ScatterPlots, cmd::PitchingPlots, cmd::BoxScores};
+    const int pending[] = {cmd::TeamImport, cmd::PrintGame, cmd::PrintBlanks, cmd::Send};
     for (int id : pending) {
         QVERIFY2(!window.action(id)->isEnabled(), qPrintable(QString::number(id)));
         QVERIFY(window.action(id)->statusTip().startsWith(QStringLiteral("Will ")));

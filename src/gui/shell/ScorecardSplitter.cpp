@@ -1,5 +1,7 @@
 #include "shell/ScorecardSplitter.h"
 
+#include "boxscore/BoxScoreWindow.h"
+#include "boxscore/SelectGameDialog.h"
 #include "common/CommandIds.h"
 #include "common/FileDialog.h"
 #include "common/HelpBrowser.h"
@@ -33,6 +35,7 @@
 #include "views/InningStatsWindow.h"
 #include "views/LineupPane.h"
 #include "views/ScoreboardWindow.h"
+#include "views/ViewPreferences.h"
 
 #include <QFileInfo>
 #include <QPageSetupDialog>
@@ -229,8 +232,10 @@ void ScorecardSplitter::buildCommands()
         cmd::PitchingPlots, tr("&Pitching Plots..."), {}, [this] { openPlots(LiveWindows::PitchingPlot); },
         [this] { return !m_live.isOpen(LiveWindows::PitchingPlot); },
         tr("Where the pitches crossed the plate, by pitcher, batter and pitch type"));
-    pending(cmd::BoxScores, tr("&Box Scores..."), {},
-            tr("Will show the box score and play-by-play of a game (not available yet)"));
+    add(
+        cmd::BoxScores, tr("&Box Scores..."), {}, [this] { boxScores(); },
+        [this] { return !m_live.isOpen(LiveWindows::BoxScore); },
+        tr("The box score and play-by-play of a chosen game or of the game being scored"));
     add(
         cmd::Options, tr("&Options..."), {}, [this] { options(); }, {}, tr("Change the league rules and the colours"));
     add(
@@ -546,6 +551,30 @@ void ScorecardSplitter::openPlots(LiveWindows::Kind kind)
     QDialog* window = spray ? static_cast<QDialog*>(new SprayChartWindow(std::move(setup), this))
                             : new PitchingPlotsWindow(std::move(setup), this);
     m_live.add(kind, window);
+    window->show();
+}
+
+void ScorecardSplitter::boxScores()
+{
+    if (m_live.isOpen(LiveWindows::BoxScore))
+        return;
+    BoxScoreWindowSetup setup;
+    setup.settings = &m_shell.settings;
+    setup.printer = m_printer.get();
+    setup.document = &m_document;
+    setup.conventional = readConventionalBoxScore();
+    if (!m_document.scoring()) {
+        SelectGameDialog selection(QString(), this);
+        if (selection.exec() != cmd::ResultOk || selection.path().isEmpty())
+            return;
+        setup.gamePath = selection.path();
+    }
+    auto* window = new BoxScoreWindow(std::move(setup), this);
+    if (!window->loaded()) {
+        delete window;
+        return;
+    }
+    m_live.add(LiveWindows::BoxScore, window);
     window->show();
 }
 

@@ -95,6 +95,8 @@ private:
     void teamPlayerStats();
     // The spray chart or the pitching plots, on the game being scored or on chosen games.
     void openPlots(LiveWindows::Kind kind);
+    // The box score of the game being scored or of a chosen game file.
+    void boxScores();
     void closeLiveWindows();
     void exitCommand();
     void about();

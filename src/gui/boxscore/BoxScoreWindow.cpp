@@ -1,0 +1,218 @@
+#include "boxscore/BoxScoreWindow.h"
+
+#include "common/FileDialog.h"
+#include "common/MessageBox.h"
+#include "common/PictureLabel.h"
+#include "files/FileNames.h"
+#include "files/GameFile.h"
+#include "files/SaveFile.h"
+#include "files/Settings.h"
+#include "model/PlayState.h"
+#include "model/TextCodec.h"
+#include "reports/ConventionalBoxScore.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPageSetupDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <sstream>
+
+namespace tallyvane {
+
+namespace {
+
+const char* const kFtpHint = "Will send the page to the web server (not available yet)";
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+BoxScoreWindow::BoxScoreWindow(BoxScoreWindowSetup setup, QWidget* parent)
+    : RememberPosAndHandleAccelDialog(parent), m_setup(std::move(setup)), m_lines(new QListWidget(this)),
+      m_print(new QPushButton(tr("&P"), this)), m_ftp(new QPushButton(tr("FTP"), this)),
+      m_ftpStatus(new QPlainTextEdit(this))
+{
+    setObjectName(QStringLiteral("BoxScoreWindow"));
+    setWindowTitle(tr("Box Score"));
+    setModal(false);
+    const bool scoring = m_setup.document && m_setup.document->scoring();
+    if (!scoring) {
+        auto game = std::make_unique<Game>();
+        const FileResult read = LoadGame(*game, m_setup.gamePath.toStdString());
+        if (read)
+            m_game = std::move(game);
+        else
+            MessageBox::warning(parent, Message{"The game could not be read.\n" + read.error, "Cannot Open",
+                                                Icon::Warning, Buttons::Ok});
+    }
+
+    m_lines->setObjectName(QStringLiteral("id170"));
+    QFont fixed(QStringLiteral("Liberation Mono"));
+    fixed.setStyleHint(QFont::Monospace);
+    fixed.setPixelSize(12);
+    m_lines->setFont(fixed);
+    m_lines->setUniformItemSizes(true);
+    // 86 characters a line and the scroll bar.
+    m_lines->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(88, u'M')) + 24);
+
+    auto* ok = new QPushButton(tr("&OK"), this);
+    ok->setObjectName(QStringLiteral("id1"));
+    m_print->setObjectName(QStringLiteral("id301"));
+    m_print->setEnabled(false);
+    m_print->setToolTip(tr("Will print the box score (not available yet)"));
+    auto* printerSetup = new QPushButton(tr("&S"), this);
+    printerSetup->setObjectName(QStringLiteral("id302"));
+    printerSetup->setToolTip(tr("Printer Setup"));
+    auto* exportButton = new QPushButton(tr("&E"), this);
+    exportButton->setObjectName(QStringLiteral("id303"));
+    exportButton->setToolTip(tr("Export the box score as a web page or a comma-separated file"));
+    m_ftp->setObjectName(QStringLiteral("id159"));
+    auto* ftpMenu = new QMenu(m_ftp);
+    QAction* once = ftpMenu->addAction(tr("Send HTML &Once"));
+    once->setEnabled(false);
+    once->setToolTip(tr(kFtpHint));
+    if (scoring) {
+        QAction* every = ftpMenu->addAction(tr("Send HTML Every %1 &Seconds").arg(m_setup.settings->timeDelay));
+        every->setEnabled(false);
+        every->setToolTip(tr(kFtpHint));
+    }
+    ftpMenu->setToolTipsVisible(true);
+    m_ftp->setMenu(ftpMenu);
+    m_ftp->setToolTip(tr(kFtpHint));
+    auto* ftpLabel = new QLabel(tr("FTP Status :"), this);
+    ftpLabel->setObjectName(QStringLiteral("id103"));
+    m_ftpStatus->setObjectName(QStringLiteral("id104"));
+    m_ftpStatus->setReadOnly(true);
+    m_ftpStatus->setMaximumHeight(m_ftpStatus->fontMetrics().lineSpacing() * 3 + 8);
+    QPalette white = m_ftpStatus->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    m_ftpStatus->setPalette(white);
+    PictureLabel* pictures[2] = {new PictureLabel(this), new PictureLabel(this)};
+    for (int i = 0; i < 2; ++i) {
+        pictures[i]->setObjectName(QStringLiteral("id%1").arg(i == 0 ? 135 : 235));
+        pictures[i]->setResource(501);
+        pictures[i]->setToolTip(tr("Baseball"));
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {ok, m_print, printerSetup, exportButton, m_ftp})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto* statusRow = new QHBoxLayout;
+    statusRow->addWidget(ftpLabel);
+    statusRow->addWidget(m_ftpStatus, 1);
+    auto* bottom = new QGridLayout;
+    bottom->addWidget(pictures[0], 0, 0, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
+    bottom->addLayout(buttons, 0, 1);
+    bottom->addLayout(statusRow, 1, 1);
+    bottom->addWidget(pictures[1], 0, 2, 2, 1, Qt::AlignRight | Qt::AlignBottom);
+    bottom->setColumnStretch(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_lines, 1);
+    layout->addLayout(bottom);
+
+    connect(ok, &QPushButton::clicked, this, [this] { done(Accepted); });
+    connect(exportButton, &QPushButton::clicked, this, &BoxScoreWindow::exportBoxScore);
+    connect(printerSetup, &QPushButton::clicked, this, [this] {
+        if (m_setup.printer) {
+            QPageSetupDialog dialog(m_setup.printer, this);
+            dialog.exec();
+        }
+    });
+    if (m_setup.document)
+        connect(m_setup.document, &GameDocument::changed, this, &BoxScoreWindow::documentChanged);
+
+    rebuild();
+    m_lines->setCurrentRow(0);
+    resize(m_lines->minimumWidth() + 24, 600);
+    // Its height only may change.
+    setMinimumWidth(width());
+    setMaximumWidth(width());
+}
+
+BoxScoreWindow::~BoxScoreWindow() = default;
+
+void BoxScoreWindow::rebuild()
+{
+    const bool atEnd = m_lines->count() == 0 || m_lines->currentRow() == m_lines->count() - 1;
+    const int row = m_lines->currentRow();
+    std::vector<std::string> lines;
+    if (m_game) {
+        m_report.build(*m_game, *m_setup.settings);
+        lines = m_setup.conventional ? linesOf(ConventionalBoxScoreText(*m_game, *m_setup.settings)) : m_report.lines();
+    } else if (live()) {
+        const Game withWorking = WithWorkingAtBat(m_setup.document->game(), m_setup.document->workingAtBat());
+        m_report.build(withWorking, *m_setup.settings);
+        lines =
+            m_setup.conventional ? linesOf(ConventionalBoxScoreText(withWorking, *m_setup.settings)) : m_report.lines();
+    }
+    m_lines->clear();
+    for (const std::string& line : lines)
+        m_lines->addItem(QString::fromStdString(line));
+    if (m_lines->count() == 0)
+        return;
+    // The view follows the game when it was at its end.
+    const int target = atEnd ? m_lines->count() - 1 : std::clamp(row, 0, m_lines->count() - 1);
+    m_lines->setCurrentRow(target);
+    m_lines->scrollToItem(m_lines->item(target));
+}
+
+void BoxScoreWindow::documentChanged(GameDocument::Changes what)
+{
+    // Closing is the registry's business; the game's end closes the window.
+    if (what & GameDocument::Closed)
+        return;
+    if (live() || (m_game && (what & GameDocument::SettingsChanged)))
+        rebuild();
+}
+
+bool BoxScoreWindow::exportTo(const QString& path, int form)
+{
+    std::string text;
+    WriteBoxScorePage(text, m_report, form == 0 ? BoxScoreForm::Html : BoxScoreForm::Csv, *m_setup.settings, PageMode{},
+                      currentPageTime());
+    const FileResult written = writeFileSafely(path.toStdString(), text);
+    if (!written)
+        MessageBox::warning(this, Message{"The file could not be written.\n" + written.error, "Cannot Save",
+                                          Icon::Warning, Buttons::Ok});
+    return written.ok;
+}
+
+void BoxScoreWindow::exportBoxScore()
+{
+    const QString filter = QStringLiteral("HTML (Web Page) Format (*.htm)|*.htm|Comma Delimited (*.csv)|*.csv|");
+    const Game& game = m_game ? *m_game : m_setup.document->game();
+    const std::string proposed = FileNameFromText(
+        decodeText(textOf(game.visitors.name)) + " at " + decodeText(textOf(game.home.name)), "boxscore");
+    const auto choice =
+        FileDialog::save(this, tr("Export Box Score"), filter, QString(), QString::fromStdString(proposed));
+    if (!choice.ok())
+        return;
+    const int form = std::clamp(choice.typeIndex, 0, 1);
+    QString path = choice.path;
+    if (!QFileInfo(path).fileName().contains(u'.'))
+        path += form == 0 ? QStringLiteral(".htm") : QStringLiteral(".csv");
+    if (QFileInfo::exists(path) &&
+        MessageBox::question(this, Message{"Overwrite Existing File?", QFileInfo(path).fileName().toStdString(),
+                                           Icon::Question, Buttons::YesNo, true}) != Answer::Yes)
+        return;
+    exportTo(path, form);
+}
+
+} // namespace tallyvane
