@@ -7,6 +7,7 @@
 #include "reports/PlayByPlay.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tallyvane {
 
@@ -49,9 +50,10 @@ BATTER_STATS totalsOf(const Stat& stat)
     return none;
 }
 
-std::string battingFigures(const BATTER_STATS& b)
+template <typename Text>
+BoxScoreBattingLine battingLine(const BATTER_STATS& b, Text text)
 {
-    return formatText("%2d %2d %2d %2d", b.officialAtBats, b.runs, b.hits, b.rbi);
+    return {text(b), b.officialAtBats, b.runs, b.hits, b.rbi};
 }
 
 // "E: Smith, Jones(2). ": the winner's records, then the loser's, each in their sorted order up to the first with
@@ -95,124 +97,68 @@ std::string lastPitcherName(const AT_BAT& atBat)
 
 void BoxScoreReport::build(const Game& game, const Settings& settings)
 {
-    m_lines.clear();
-    m_inningCount = 0;
-    m_visitorRuns = 0;
-    m_homeRuns = 0;
+    m_value = BoxScore{};
     m_outsPerInning = settings.outsPerInning;
-    m_visitorsLine = ClubLine{name(game.visitors.name), {}, 0, 0, 0};
-    m_homeLine = ClubLine{name(game.home.name), {}, 0, 0, 0};
+    BoxScore& box = m_value;
+    box.visitors.name = name(game.visitors.name);
+    box.home.name = name(game.home.name);
 
     // A game without plays still shows its teams, lineups and zeros rather than an empty page.
 
     m_visitorsStat = ComputeClubStats(game, textOf(game.visitors.name), settings);
     m_homeStat = ComputeClubStats(game, textOf(game.home.name), settings);
 
-    while (m_inningCount < kMaxInnings &&
-           (!game.innings[m_inningCount].top.atBats.empty() || !game.innings[m_inningCount].bottom.atBats.empty()))
-        ++m_inningCount;
+    while (box.inningCount < kMaxInnings &&
+           (!game.innings[box.inningCount].top.atBats.empty() || !game.innings[box.inningCount].bottom.atBats.empty()))
+        ++box.inningCount;
     // Totals of every half shown are recomputed so that the line score, the LOB figures and the play-by-play
     // agree with the at-bats even when the stored totals are stale (the half being scored, a foreign file).
-    for (int i = 0; i < m_inningCount; ++i) {
+    for (int i = 0; i < box.inningCount; ++i) {
         const int top = CountHalfTotals(game.innings[i].top).runs;
         const int bottom = CountHalfTotals(game.innings[i].bottom).runs;
-        m_visitorsLine.runsByInning.push_back(top);
-        m_homeLine.runsByInning.push_back(bottom);
-        m_visitorRuns += top;
-        m_homeRuns += bottom;
+        box.visitors.runsByInning.push_back(top);
+        box.home.runsByInning.push_back(bottom);
+        box.visitors.runs += top;
+        box.home.runs += bottom;
     }
-    m_visitorsLine.runs = m_visitorRuns;
-    m_homeLine.runs = m_homeRuns;
-    if (!m_visitorsStat.batters.empty()) {
-        m_visitorsLine.hits = m_visitorsStat.batters.back().hits;
-        m_visitorsLine.errors = m_visitorsStat.batters.back().errors;
-    }
-    if (!m_homeStat.batters.empty()) {
-        m_homeLine.hits = m_homeStat.batters.back().hits;
-        m_homeLine.errors = m_homeStat.batters.back().errors;
-    }
-
-    writeLineScore();
-    writeBatting();
-    writeFirstParagraph(game);
-    writePitching();
-    writeSecondParagraph(game);
-    WritePlayByPlay(game, m_inningCount, m_lines);
-}
-
-void BoxScoreReport::writeLineScore()
-{
-    const std::string separator(kWidth, '-');
-    m_lines.push_back(formatText("%s at %s", m_visitorsLine.name.c_str(), m_homeLine.name.c_str()));
-    m_lines.emplace_back();
-    m_lines.emplace_back();
-    std::string heading = "Score By Innings         ";
-    for (int n = 1; n <= m_inningCount; ++n)
-        heading += formatText("%2d ", n);
-    heading += "  R  H  E";
-    m_lines.push_back(heading);
-    m_lines.push_back(separator);
-    auto clubLine = [&](const ClubLine& club, const Stat& stat) {
-        std::string text = padRight(club.name, 25);
-        for (const int runs : club.runsByInning)
-            text += formatText("%2d ", runs);
-        text += formatText("-%2d ", club.runs);
-        if (stat.batters.empty())
-            text += "  0  0";
-        else
-            text += formatText("%2d %2d ", club.hits, club.errors);
-        m_lines.push_back(text);
-    };
-    clubLine(m_visitorsLine, m_visitorsStat);
-    clubLine(m_homeLine, m_homeStat);
-    m_lines.push_back(separator);
-}
-
-void BoxScoreReport::writeBatting()
-{
-    const std::string separator(kWidth, '-');
-    const bool visitorsFirst = visitorsWin();
-    const Stat& winner = visitorsFirst ? m_visitorsStat : m_homeStat;
-    const Stat& loser = visitorsFirst ? m_homeStat : m_visitorsStat;
-    const ClubLine& winnerLine = visitorsFirst ? m_visitorsLine : m_homeLine;
-    const ClubLine& loserLine = visitorsFirst ? m_homeLine : m_visitorsLine;
-
-    m_lines.emplace_back();
-    m_lines.emplace_back();
-    m_lines.push_back(
-        formatText("%s %d, %s %d", winnerLine.name.c_str(), winnerLine.runs, loserLine.name.c_str(), loserLine.runs));
-    m_lines.push_back(separator);
-    m_lines.push_back(padRight(winnerLine.name, 42) + "| " + padRight(loserLine.name, 42));
-    m_lines.push_back(formatText("%30sab  r  h bi | %30sab  r  h bi", "", ""));
-    const int winnerPlayers = playerCount(winner);
-    const int loserPlayers = playerCount(loser);
-    for (int i = 0; i < std::max(winnerPlayers, loserPlayers); ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        if (i < winnerPlayers && i < loserPlayers) {
-            const BATTER_STATS& w = winner.batters[index];
-            const BATTER_STATS& l = loser.batters[index];
-            m_lines.push_back(padRight(playerText(w), 30) + battingFigures(w) + " | " + padRight(playerText(l), 30) +
-                              battingFigures(l));
-        } else if (i < winnerPlayers) {
-            const BATTER_STATS& w = winner.batters[index];
-            m_lines.push_back(padRight(playerText(w), 30) + battingFigures(w) + " |");
-        } else {
-            const BATTER_STATS& l = loser.batters[index];
-            m_lines.push_back(std::string(42, ' ') + "| " + padRight(playerText(l), 30) + battingFigures(l));
+    for (auto [club, stat] : {std::pair{&box.visitors, &m_visitorsStat}, std::pair{&box.home, &m_homeStat}}) {
+        club->hasBatters = !stat->batters.empty();
+        if (club->hasBatters) {
+            club->hits = stat->batters.back().hits;
+            club->errors = stat->batters.back().errors;
         }
     }
-    const BATTER_STATS winnerTotals = totalsOf(winner);
-    const BATTER_STATS loserTotals = totalsOf(loser);
-    m_lines.push_back(padRight(name(winnerTotals.name), 30) + battingFigures(winnerTotals) + " | " +
-                      padRight(name(loserTotals.name), 30) + battingFigures(loserTotals));
-    m_lines.push_back(separator);
+    box.visitorsWin = box.visitors.runs >= box.home.runs;
+
+    collectBatting();
+    collectFacts(game);
+    collectPitching();
+    collectMoreFacts(game);
+    WritePlayByPlay(game, box.inningCount, box.playByPlay);
+    m_lines = boxScoreLines(box);
 }
 
-void BoxScoreReport::writeFirstParagraph(const Game& game)
+void BoxScoreReport::collectBatting()
 {
-    const bool visitorsFirst = visitorsWin();
+    const Stat& winner = m_value.visitorsWin ? m_visitorsStat : m_homeStat;
+    const Stat& loser = m_value.visitorsWin ? m_homeStat : m_visitorsStat;
+    auto side = [](BoxScoreSide& out, const BoxScoreClubLine& club, const Stat& stat) {
+        out.name = club.name;
+        for (int i = 0; i < playerCount(stat); ++i)
+            out.batting.push_back(battingLine(stat.batters[static_cast<std::size_t>(i)], playerText));
+        out.totals = battingLine(totalsOf(stat), [](const BATTER_STATS& b) { return name(b.name); });
+    };
+    side(m_value.winner, m_value.visitorsWin ? m_value.visitors : m_value.home, winner);
+    side(m_value.loser, m_value.visitorsWin ? m_value.home : m_value.visitors, loser);
+}
+
+void BoxScoreReport::collectFacts(const Game& game)
+{
+    const bool visitorsFirst = m_value.visitorsWin;
     Stat& winner = visitorsFirst ? m_visitorsStat : m_homeStat;
     Stat& loser = visitorsFirst ? m_homeStat : m_visitorsStat;
+    const BoxScoreClubLine& visitors = m_value.visitors;
+    const BoxScoreClubLine& home = m_value.home;
     std::string text;
     auto list = [&](const char* label, int column, int (*count)(const BATTER_STATS&)) {
         SortStats(winner, true, column, true);
@@ -224,7 +170,7 @@ void BoxScoreReport::writeFirstParagraph(const Game& game)
 
     // Double plays are credited to the club in the field.
     int visitorsDP = 0, homeDP = 0, visitorsLOB = 0, homeLOB = 0;
-    for (int i = 0; i < m_inningCount; ++i) {
+    for (int i = 0; i < m_value.inningCount; ++i) {
         const INNING& inning = game.innings[i];
         for (const AT_BAT& atBat : inning.top.atBats)
             if (isOneOf(atBat.outKind, {OutKind::DoublePlay, OutKind::GroundedIntoDP}))
@@ -237,8 +183,8 @@ void BoxScoreReport::writeFirstParagraph(const Game& game)
     }
     if (visitorsDP > 0 || homeDP > 0) {
         const bool visitorsAhead = visitorsDP >= homeDP;
-        const ClubLine& more = visitorsAhead ? m_visitorsLine : m_homeLine;
-        const ClubLine& fewer = visitorsAhead ? m_homeLine : m_visitorsLine;
+        const BoxScoreClubLine& more = visitorsAhead ? visitors : home;
+        const BoxScoreClubLine& fewer = visitorsAhead ? home : visitors;
         const int moreCount = visitorsAhead ? visitorsDP : homeDP;
         const int fewerCount = visitorsAhead ? homeDP : visitorsDP;
         text += "DP: " + formatText("%s %d", more.name.c_str(), moreCount);
@@ -247,11 +193,9 @@ void BoxScoreReport::writeFirstParagraph(const Game& game)
         text += ". ";
     }
     if (visitorsLOB < homeLOB)
-        text += formatText("LOB: %s %d, %s %d. ", m_visitorsLine.name.c_str(), visitorsLOB, m_homeLine.name.c_str(),
-                           homeLOB);
+        text += formatText("LOB: %s %d, %s %d. ", visitors.name.c_str(), visitorsLOB, home.name.c_str(), homeLOB);
     else
-        text += formatText("LOB: %s %d, %s %d. ", m_homeLine.name.c_str(), homeLOB, m_visitorsLine.name.c_str(),
-                           visitorsLOB);
+        text += formatText("LOB: %s %d, %s %d. ", home.name.c_str(), homeLOB, visitors.name.c_str(), visitorsLOB);
 
     list("2B: ", battingcol::Double, [](const BATTER_STATS& b) { return static_cast<int>(b.doubles); });
     list("3B: ", battingcol::Triple, [](const BATTER_STATS& b) { return static_cast<int>(b.triples); });
@@ -280,51 +224,45 @@ void BoxScoreReport::writeFirstParagraph(const Game& game)
     list("S: ", battingcol::S, [](const BATTER_STATS& b) { return static_cast<int>(b.otherSacrifices); });
     list("SF: ", battingcol::SF, [](const BATTER_STATS& b) { return static_cast<int>(b.sacrificeFlies); });
 
-    m_lines.emplace_back();
-    AddWrappedLines(m_lines, text, kWidth);
+    AddWrappedLines(m_value.facts, text, kWidth);
 }
 
-void BoxScoreReport::writePitching()
+void BoxScoreReport::collectPitching()
 {
-    const bool visitorsFirst = visitorsWin();
-    Stat& winner = visitorsFirst ? m_visitorsStat : m_homeStat;
-    Stat& loser = visitorsFirst ? m_homeStat : m_visitorsStat;
-    const ClubLine& winnerLine = visitorsFirst ? m_visitorsLine : m_homeLine;
-    const ClubLine& loserLine = visitorsFirst ? m_homeLine : m_visitorsLine;
-
-    m_lines.emplace_back();
+    Stat& winner = m_value.visitorsWin ? m_visitorsStat : m_homeStat;
+    Stat& loser = m_value.visitorsWin ? m_homeStat : m_visitorsStat;
     SortStats(winner, false, pitchingcol::IP, true);
     SortStats(loser, false, pitchingcol::IP, true);
-    auto pitcherLines = [&](const Stat& stat, bool winning) {
+    auto lines = [this](std::vector<BoxScorePitchingLine>& out, const Stat& stat, bool winning) {
         for (int i = 0; i < pitcherCount(stat); ++i) {
             const PITCHER_STATS& p = stat.pitchers[static_cast<std::size_t>(i)];
-            std::string label = name(p.name);
+            BoxScorePitchingLine line;
+            line.pitcher = name(p.name);
             if (winning && p.wins > 0)
-                label += " W";
+                line.pitcher += " W";
             if (!winning && p.losses > 0)
-                label += " L";
-            m_lines.push_back(padRight(label, 30) + formatText(" %6.2f %2d %2d %2d %2d %2d",
-                                                               inningsPitched(p, m_outsPerInning), p.hits, p.runs,
-                                                               p.earnedRuns, p.walks, p.strikeouts));
+                line.pitcher += " L";
+            line.innings = inningsPitched(p, m_outsPerInning);
+            line.hits = p.hits;
+            line.runs = p.runs;
+            line.earnedRuns = p.earnedRuns;
+            line.walks = p.walks;
+            line.strikeouts = p.strikeouts;
+            out.push_back(std::move(line));
         }
     };
-    m_lines.push_back(padRight(winnerLine.name, 30) + "    IP   H  R ER BB SO");
-    pitcherLines(winner, true);
-    m_lines.emplace_back();
-    m_lines.push_back(padRight(loserLine.name, 30));
-    pitcherLines(loser, false);
-    m_lines.emplace_back();
+    lines(m_value.winner.pitching, winner, true);
+    lines(m_value.loser.pitching, loser, false);
 }
 
-void BoxScoreReport::writeSecondParagraph(const Game& game)
+void BoxScoreReport::collectMoreFacts(const Game& game)
 {
-    const bool visitorsFirst = visitorsWin();
-    Stat& winner = visitorsFirst ? m_visitorsStat : m_homeStat;
-    Stat& loser = visitorsFirst ? m_homeStat : m_visitorsStat;
+    Stat& winner = m_value.visitorsWin ? m_visitorsStat : m_homeStat;
+    Stat& loser = m_value.visitorsWin ? m_homeStat : m_visitorsStat;
     std::string text;
 
     std::string hitBatters;
-    for (int i = 0; i < m_inningCount; ++i) {
+    for (int i = 0; i < m_value.inningCount; ++i) {
         for (const HALF_INNING* half : {&game.innings[i].top, &game.innings[i].bottom}) {
             for (const AT_BAT& atBat : half->atBats) {
                 if (atBat.onBaseKind != OnBaseKind::HitByPitch)
@@ -359,8 +297,127 @@ void BoxScoreReport::writeSecondParagraph(const Game& game)
     const int attendance = game.header.attendance;
     text += formatText("T: %d:%02d.", hours, minutes);
     text += formatText(" A: %d.", attendance);
-    AddWrappedLines(m_lines, text, kWidth);
-    m_lines.emplace_back();
+    AddWrappedLines(m_value.moreFacts, text, kWidth);
+}
+
+namespace {
+
+std::string battingFigures(const BoxScoreBattingLine& b)
+{
+    return formatText("%2d %2d %2d %2d", b.atBats, b.runs, b.hits, b.rbi);
+}
+
+std::string pitchingFigures(const BoxScorePitchingLine& p)
+{
+    return formatText(" %6.2f %2d %2d %2d %2d %2d", p.innings, p.hits, p.runs, p.earnedRuns, p.walks, p.strikeouts);
+}
+
+// Where each part of the text stands: the page colours its rows by these line numbers.
+struct BoxScorePlaces
+{
+    std::size_t battingRows = 0; // rows beside each other, the totals not counted
+    std::size_t firstBattingLine = 14;
+    std::size_t battingSeparator = 0;
+    std::size_t factsEnd = 0;    // the empty line that opens the pitching lines
+    std::size_t pitchingEnd = 0; // the empty line after the loser's pitchers
+};
+
+std::string titleOf(const BoxScore& box)
+{
+    return formatText("%s at %s", box.visitors.name.c_str(), box.home.name.c_str());
+}
+
+// "Owls 5, Larks 3": the winner first.
+std::string scoreLineOf(const BoxScore& box)
+{
+    const BoxScoreClubLine& winner = box.visitorsWin ? box.visitors : box.home;
+    const BoxScoreClubLine& loser = box.visitorsWin ? box.home : box.visitors;
+    return formatText("%s %d, %s %d", winner.name.c_str(), winner.runs, loser.name.c_str(), loser.runs);
+}
+
+BoxScorePlaces placesOf(const BoxScore& box)
+{
+    BoxScorePlaces at;
+    at.battingRows = std::max(box.winner.batting.size(), box.loser.batting.size());
+    at.battingSeparator = at.firstBattingLine + at.battingRows + 1;
+    at.factsEnd = at.battingSeparator + 2 + box.facts.size();
+    at.pitchingEnd = at.factsEnd + 1 + box.winner.pitching.size() + 2 + 1 + box.loser.pitching.size();
+    return at;
+}
+
+} // namespace
+
+std::vector<std::string> boxScoreLines(const BoxScore& box)
+{
+    std::vector<std::string> lines;
+    const std::string separator(kWidth, '-');
+
+    // The line score.
+    lines.push_back(titleOf(box));
+    lines.emplace_back();
+    lines.emplace_back();
+    std::string heading = "Score By Innings         ";
+    for (int n = 1; n <= box.inningCount; ++n)
+        heading += formatText("%2d ", n);
+    heading += "  R  H  E";
+    lines.push_back(heading);
+    lines.push_back(separator);
+    for (const BoxScoreClubLine* club : {&box.visitors, &box.home}) {
+        std::string text = padRight(club->name, 25);
+        for (const int runs : club->runsByInning)
+            text += formatText("%2d ", runs);
+        text += formatText("-%2d ", club->runs);
+        text += club->hasBatters ? formatText("%2d %2d ", club->hits, club->errors) : std::string("  0  0");
+        lines.push_back(text);
+    }
+    lines.push_back(separator);
+
+    // The batting lines, the winner on the left.
+    const BoxScoreSide& winner = box.winner;
+    const BoxScoreSide& loser = box.loser;
+    lines.emplace_back();
+    lines.emplace_back();
+    lines.push_back(scoreLineOf(box));
+    lines.push_back(separator);
+    lines.push_back(padRight(winner.name, 42) + "| " + padRight(loser.name, 42));
+    lines.push_back(formatText("%30sab  r  h bi | %30sab  r  h bi", "", ""));
+    const std::size_t rows = std::max(winner.batting.size(), loser.batting.size());
+    for (std::size_t i = 0; i < rows; ++i) {
+        const bool left = i < winner.batting.size();
+        const bool right = i < loser.batting.size();
+        std::string text;
+        if (left)
+            text = padRight(winner.batting[i].player, 30) + battingFigures(winner.batting[i]) + " |";
+        else
+            text = std::string(42, ' ') + "|";
+        if (right)
+            text += " " + padRight(loser.batting[i].player, 30) + battingFigures(loser.batting[i]);
+        lines.push_back(text);
+    }
+    lines.push_back(padRight(winner.totals.player, 30) + battingFigures(winner.totals) + " | " +
+                    padRight(loser.totals.player, 30) + battingFigures(loser.totals));
+    lines.push_back(separator);
+
+    // The first paragraph.
+    lines.emplace_back();
+    lines.insert(lines.end(), box.facts.begin(), box.facts.end());
+
+    // The pitching lines.
+    lines.emplace_back();
+    lines.push_back(padRight(winner.name, 30) + "    IP   H  R ER BB SO");
+    for (const BoxScorePitchingLine& p : winner.pitching)
+        lines.push_back(padRight(p.pitcher, 30) + pitchingFigures(p));
+    lines.emplace_back();
+    lines.push_back(padRight(loser.name, 30));
+    for (const BoxScorePitchingLine& p : loser.pitching)
+        lines.push_back(padRight(p.pitcher, 30) + pitchingFigures(p));
+    lines.emplace_back();
+
+    // The second paragraph and the play-by-play.
+    lines.insert(lines.end(), box.moreFacts.begin(), box.moreFacts.end());
+    lines.emplace_back();
+    lines.insert(lines.end(), box.playByPlay.begin(), box.playByPlay.end());
+    return lines;
 }
 
 std::string boxScoreText(const BoxScoreReport& report)
@@ -374,32 +431,6 @@ std::string boxScoreText(const BoxScoreReport& report)
 }
 
 namespace {
-
-// Reads the text back by character positions, as the page is built from it.
-class LineReader
-{
-public:
-    explicit LineReader(const std::vector<std::string>& lines) : m_lines(lines) {}
-
-    std::size_t size() const { return m_lines.size(); }
-    std::string_view line(std::size_t n) const { return n < m_lines.size() ? std::string_view(m_lines[n]) : ""; }
-    // length characters from pos; a line shorter than that reads as blanks.
-    std::string field(std::size_t n, std::size_t pos, std::size_t length) const
-    {
-        return padRight(characterSpan(line(n), pos, length), length);
-    }
-    // Characters 0 to 29 without trailing blanks; the first stays even when blank.
-    std::string nameField(std::size_t n) const
-    {
-        std::string value = field(n, 0, 30);
-        while (value.size() > 1 && value.back() == ' ')
-            value.pop_back();
-        return value;
-    }
-
-private:
-    const std::vector<std::string>& m_lines;
-};
 
 std::string padded(const std::string& text, std::size_t width)
 {
@@ -441,8 +472,8 @@ void WriteBoxScorePage(std::string& out, const BoxScoreReport& report, BoxScoreF
         return;
     }
     const bool html = form == BoxScoreForm::Html;
-    const LineReader text(report.lines());
-    const std::size_t count = text.size();
+    const BoxScore& box = report.value();
+    const BoxScorePlaces at = placesOf(box);
     const FontTags tags = HtmlFontTags(settings);
     const char* bodyTag = tags.body.c_str();
     const char* headerTag = tags.header.c_str();
@@ -450,20 +481,21 @@ void WriteBoxScorePage(std::string& out, const BoxScoreReport& report, BoxScoreF
     const std::string headerColour = HtmlColorText(settings.htmlHeaderColor);
     const std::string primaryColour = HtmlColorText(settings.htmlPrimaryRowColor);
     const std::string alternateColour = HtmlColorText(settings.htmlAlternateRowColor);
+    // A row's colour follows its line's number in the text.
     auto rowColour = [&](std::size_t n) -> const std::string& { return n % 2 == 0 ? primaryColour : alternateColour; };
     auto esc = [](std::string_view value) { return htmlEscape(value); };
-    const int innings = report.inningCount();
-    const BoxScoreReport::ClubLine& visitors = report.visitorsLine();
-    const BoxScoreReport::ClubLine& home = report.homeLine();
+    const int innings = box.inningCount;
+    const std::string title = titleOf(box);
+    const std::string scoreLine = scoreLineOf(box);
 
     // 1. Head and title row; a comma-separated file starts with the UTF-8 byte order mark for spreadsheets.
     if (!html && out.empty())
         out += kUtf8ByteOrderMark;
     if (html) {
-        WritePageHead(out, settings, text.line(0), mode);
+        WritePageHead(out, settings, title, mode);
         out += "\n<TABLE CELLPADDING=3 CELLSPACING=0 BORDER=1>\n";
         out += formatText("\n\t<th colspan=%d bgcolor=%s>%s%s%s</th>\n", innings + 4, headerColour.c_str(), headerTag,
-                          esc(text.line(0)).c_str(), closeTag);
+                          esc(title).c_str(), closeTag);
     }
 
     // 2. Line-score heading.
@@ -482,8 +514,8 @@ void WriteBoxScorePage(std::string& out, const BoxScoreReport& report, BoxScoreF
         out += ",R,H,E";
     }
 
-    // 3. Club rows, from the game and the statistics rather than the text.
-    auto clubRow = [&](const BoxScoreReport::ClubLine& club, uint32_t colour) {
+    // 3. Club rows.
+    auto clubRow = [&](const BoxScoreClubLine& club, uint32_t colour) {
         std::vector<int> numbers(static_cast<std::size_t>(innings), 0);
         std::copy_n(club.runsByInning.begin(), std::min(club.runsByInning.size(), numbers.size()), numbers.begin());
         numbers.push_back(club.runs);
@@ -501,8 +533,8 @@ void WriteBoxScorePage(std::string& out, const BoxScoreReport& report, BoxScoreF
                 out += formatText(",%d", number);
         }
     };
-    clubRow(visitors, settings.htmlPrimaryRowColor);
-    clubRow(home, settings.htmlAlternateRowColor);
+    clubRow(box.visitors, settings.htmlPrimaryRowColor);
+    clubRow(box.home, settings.htmlAlternateRowColor);
 
     // 4. The batting table.
     if (html) {
@@ -513,18 +545,16 @@ void WriteBoxScorePage(std::string& out, const BoxScoreReport& report, BoxScoreF
     // 5. The score line.
     if (html)
         out += formatText("\n\t<th colspan=10 align=left bgcolor=%s>%s%s%s</th>\n", headerColour.c_str(), headerTag,
-                          esc(text.line(10)).c_str(), closeTag);
+                          esc(scoreLine).c_str(), closeTag);
     else
-        out += "\n" + csvQuoted(text.line(10));
+        out += "\n" + csvQuoted(scoreLine);
 
     // 6. Team and column headings, the winner first.
-    const BoxScoreReport::ClubLine& winner = report.visitorsWin() ? visitors : home;
-    const BoxScoreReport::ClubLine& loser = report.visitorsWin() ? home : visitors;
     if (html) {
         out += formatText("\n\t<tr bgcolor=%s><td align=left colspan=5>%s%s%s</td><td align=left "
                           "colspan=5>%s%s%s</td></tr>",
-                          headerColour.c_str(), headerTag, esc(winner.name).c_str(), closeTag, headerTag,
-                          esc(loser.name).c_str(), closeTag);
+                          headerColour.c_str(), headerTag, esc(box.winner.name).c_str(), closeTag, headerTag,
+                          esc(box.loser.name).c_str(), closeTag);
         std::string columns = formatText("\n\t<tr bgcolor=%s><td>&nbsp;</td>", headerColour.c_str());
         for (int side = 0; side < 2; ++side) {
             if (side == 1)
@@ -534,101 +564,107 @@ void WriteBoxScorePage(std::string& out, const BoxScoreReport& report, BoxScoreF
         }
         out += columns + "</tr>";
     } else {
-        out += "\n" + csvField(winner.name) + ",,,,,," + csvField(loser.name);
+        out += "\n" + csvField(box.winner.name) + ",,,,,," + csvField(box.loser.name);
         out += "\n,ab,r,h,bi,,,ab,r,h,bi";
     }
 
-    // 7. Batting rows, up to the separator.
-    const std::string hyphens(27, '-');
-    std::size_t n = 14;
-    for (; n < count && text.line(n).find(hyphens) == std::string_view::npos; ++n) {
-        const std::string playerName = text.nameField(n);
-        const bool totals = playerName == kTeamTotalsName;
-        const std::string left[4] = {text.field(n, 30, 2), text.field(n, 33, 2), text.field(n, 36, 2),
-                                     text.field(n, 39, 2)};
-        const std::string other = text.field(n, 44, 30);
-        const std::string right[4] = {text.field(n, 74, 2), text.field(n, 77, 2), text.field(n, 80, 2),
-                                      text.field(n, 83, 2)};
+    // 7. Batting rows: the players beside each other, then the totals. An empty side shows blanks.
+    auto battingRow = [&](std::size_t n, const BoxScoreBattingLine* left, const BoxScoreBattingLine* right,
+                          bool totals) {
+        auto figures = [](const BoxScoreBattingLine* line) {
+            if (!line)
+                return std::array<std::string, 4>{"  ", "  ", "  ", "  "};
+            return std::array<std::string, 4>{formatText("%2d", line->atBats), formatText("%2d", line->runs),
+                                              formatText("%2d", line->hits), formatText("%2d", line->rbi)};
+        };
+        const std::string leftName = padded(left ? left->player : std::string(), 30);
+        const std::string rightName = padded(right ? right->player : std::string(), 30);
+        const auto leftFigures = figures(left);
+        const auto rightFigures = figures(right);
         if (html) {
             const char* tag = totals ? headerTag : bodyTag;
-            appendNameRow(out, totals ? headerColour : rowColour(n), tag, padded(playerName, 30), closeTag);
-            for (const std::string& value : left)
+            appendNameRow(out, totals ? headerColour : rowColour(n), tag, leftName, closeTag);
+            for (const std::string& value : leftFigures)
                 appendCell(out, "\n\t\t<td align=center>", tag, value, closeTag, "</td>");
-            appendCell(out, "\n\t\t<td align=left>", tag, other, closeTag, "</td>");
+            appendCell(out, "\n\t\t<td align=left>", tag, rightName, closeTag, "</td>");
             for (int k = 0; k < 4; ++k)
-                appendCell(out, "\n\t\t<td align=center>", tag, right[k], closeTag, k < 3 ? "</td>" : "</td></tr>");
+                appendCell(out, "\n\t\t<td align=center>", tag, rightFigures[static_cast<std::size_t>(k)], closeTag,
+                           k < 3 ? "</td>" : "</td></tr>");
         } else {
-            out += "\n" + csvField(padded(playerName, 30));
-            out += "," + csvField(left[0]) + "," + csvField(left[1]) + "," + csvField(left[2]);
-            out += "," + csvField(left[3]) + ",";
-            out += "," + csvField(other);
-            for (const std::string& value : right)
+            out += "\n" + csvField(leftName);
+            out += "," + csvField(leftFigures[0]) + "," + csvField(leftFigures[1]) + "," + csvField(leftFigures[2]);
+            out += "," + csvField(leftFigures[3]) + ",";
+            out += "," + csvField(rightName);
+            for (const std::string& value : rightFigures)
                 out += "," + csvField(value);
         }
-    }
+    };
+    for (std::size_t i = 0; i < at.battingRows; ++i)
+        battingRow(at.firstBattingLine + i, i < box.winner.batting.size() ? &box.winner.batting[i] : nullptr,
+                   i < box.loser.batting.size() ? &box.loser.batting[i] : nullptr, false);
+    battingRow(at.firstBattingLine + at.battingRows, &box.winner.totals, &box.loser.totals, true);
 
     // 8.
     out += html ? "\n</TABLE>" : "\n";
 
-    // 9. The first paragraph: the lines after the separator up to the next empty line.
-    std::size_t next = count;
-    if (n < count) {
-        std::size_t p = n + 1;
-        if (html)
-            out += formatText("\n<br><TABLE><tr bgcolor=%s><td>%s", rowColour(p).c_str(), bodyTag);
-        auto writeLine = [&](std::size_t k) {
-            if (html) {
-                out += '\n';
-                appendHtmlEscaped(out, text.line(k));
-                out += "<br>";
-            } else
-                out += csvQuoted(text.line(k)) + "\n";
-        };
-        if (p < count && !text.line(p).empty())
-            writeLine(p);
-        ++p;
-        for (; p < count && !text.line(p).empty(); ++p)
-            writeLine(p);
-        if (html)
-            out += formatText("\n%s</td></tr></TABLE>", closeTag);
-        next = p;
+    // 9. The first paragraph.
+    if (html)
+        out += formatText("\n<br><TABLE><tr bgcolor=%s><td>%s", rowColour(at.battingSeparator + 1).c_str(), bodyTag);
+    for (const std::string& line : box.facts) {
+        if (html) {
+            out += '\n';
+            appendHtmlEscaped(out, line);
+            out += "<br>";
+        } else {
+            out += csvQuoted(line) + "\n";
+        }
     }
+    if (html)
+        out += formatText("\n%s</td></tr></TABLE>", closeTag);
 
     // 10.
     if (html)
         out += "\n<br><TABLE WIDTH=600 CELLPADDING=3 CELLSPACING=0 BORDER=1>\n";
 
-    // 11. Pitching rows: two blocks, each the non-empty lines after one empty line.
-    for (int block = 0; block < 2 && next < count; ++block) {
-        if (text.line(next).empty())
-            ++next;
-        for (; next < count && !text.line(next).empty(); ++next) {
-            const std::string pitcherName = text.nameField(next);
-            const bool heading = pitcherName == visitors.name || pitcherName == home.name;
-            const std::string fields[6] = {text.field(next, 30, 7), text.field(next, 38, 2), text.field(next, 41, 2),
-                                           text.field(next, 44, 2), text.field(next, 47, 2), text.field(next, 50, 2)};
-            if (html) {
-                const char* tag = heading ? headerTag : bodyTag;
-                appendNameRow(out, heading ? headerColour : rowColour(next), tag, padded(pitcherName, 30), closeTag);
-                for (int k = 0; k < 6; ++k) {
-                    const std::string_view end = k < 5 ? "</td>" : "</td></tr>";
-                    if (allBlank(fields[k])) {
-                        out += "\n\t\t<td align=center>";
-                        out += tag;
-                        out += "&nbsp;";
-                        out += closeTag;
-                        out += end;
-                    } else {
-                        appendCell(out, "\n\t\t<td align=center>", tag, fields[k], closeTag, end);
-                    }
+    // 11. Pitching rows: each club's heading, then its pitchers.
+    auto pitchingRow = [&](std::size_t n, const std::string& label, const std::array<std::string, 6>& fields,
+                           bool heading) {
+        const std::string pitcherName = padded(label, 30);
+        if (html) {
+            const char* tag = heading ? headerTag : bodyTag;
+            appendNameRow(out, heading ? headerColour : rowColour(n), tag, pitcherName, closeTag);
+            for (int k = 0; k < 6; ++k) {
+                const std::string_view end = k < 5 ? "</td>" : "</td></tr>";
+                const std::string& value = fields[static_cast<std::size_t>(k)];
+                if (allBlank(value)) {
+                    out += "\n\t\t<td align=center>";
+                    out += tag;
+                    out += "&nbsp;";
+                    out += closeTag;
+                    out += end;
+                } else {
+                    appendCell(out, "\n\t\t<td align=center>", tag, value, closeTag, end);
                 }
-            } else {
-                out += "\n" + csvField(padded(pitcherName, 30)) + ",";
-                for (const std::string& value : fields)
-                    out += "," + csvField(value);
             }
+        } else {
+            out += "\n" + csvField(pitcherName) + ",";
+            for (const std::string& value : fields)
+                out += "," + csvField(value);
         }
-    }
+    };
+    auto pitcherFields = [](const BoxScorePitchingLine& p) {
+        return std::array<std::string, 6>{formatText(" %6.2f", p.innings), formatText("%2d", p.hits),
+                                          formatText("%2d", p.runs),       formatText("%2d", p.earnedRuns),
+                                          formatText("%2d", p.walks),      formatText("%2d", p.strikeouts)};
+    };
+    std::size_t n = at.factsEnd + 1;
+    pitchingRow(n++, box.winner.name, {"    IP ", " H", " R", "ER", "BB", "SO"}, true);
+    for (const BoxScorePitchingLine& p : box.winner.pitching)
+        pitchingRow(n++, p.pitcher, pitcherFields(p), false);
+    ++n;
+    pitchingRow(n++, box.loser.name, {"       ", "  ", "  ", "  ", "  ", "  "}, true);
+    for (const BoxScorePitchingLine& p : box.loser.pitching)
+        pitchingRow(n++, p.pitcher, pitcherFields(p), false);
 
     // 12.
     if (html)
@@ -636,12 +672,16 @@ void WriteBoxScorePage(std::string& out, const BoxScoreReport& report, BoxScoreF
     else
         out += "\n";
 
-    // 13. Everything left: the second paragraph and the play-by-play.
+    // 13. Everything left: the second paragraph and the play-by-play, each run of lines one row.
+    std::vector<std::string> rest;
+    rest.emplace_back();
+    rest.insert(rest.end(), box.moreFacts.begin(), box.moreFacts.end());
+    rest.emplace_back();
+    rest.insert(rest.end(), box.playByPlay.begin(), box.playByPlay.end());
     if (html) {
-        bool alternate = next % 2 == 1;
+        bool alternate = at.pitchingEnd % 2 == 1;
         bool inRow = false;
-        for (std::size_t k = next; k < count; ++k) {
-            const std::string_view line = text.line(k);
+        for (const std::string& line : rest) {
             if (line.empty()) {
                 if (inRow)
                     out += formatText("\n%s</td></tr>", closeTag);
@@ -664,8 +704,8 @@ void WriteBoxScorePage(std::string& out, const BoxScoreReport& report, BoxScoreF
         if (inRow)
             out += formatText("\n%s</td></tr>", closeTag);
     } else {
-        for (std::size_t k = next; k < count; ++k)
-            out += csvQuoted(text.line(k)) + "\n";
+        for (const std::string& line : rest)
+            out += csvQuoted(line) + "\n";
     }
 
     // 14.

@@ -384,5 +384,35 @@ TEST(BoxScoreSections, UserTextIsEscapedInThePageAndColumnsNeverShiftInTheCsv)
     EXPECT_NE(note, records.end());
 }
 
+// The page is made from the box score's value, not read back from its text: a player named like the totals or a
+// pitcher named like a club is an ordinary row, and the rows beside each other stay whole.
+TEST(BoxScoreSections, ThePageTakesItsRowsFromTheValueNotFromTheText)
+{
+    const PLAYER impostor = player("TEAM TOTALS", pos::CenterField, 1);
+    const PLAYER clubNamed = player("Owls", pos::Pitcher, 1);
+    const PLAYER hitter = player("Hitter", pos::ShortStop, 1);
+    Game game = testing::makeGame({"Owls", {impostor}}, {"Larks", {hitter, clubNamed}}, 1);
+    game.innings[0].top.atBats = {atBat(impostor, clubNamed).pitches("B").onBase(OnBaseKind::Single)};
+    game.innings[0].bottom.atBats = {
+        atBat(hitter, player("Owls", pos::Pitcher, 1)).pitches("S").out(OutKind::FliedOut, {{8, "TEAM TOTALS"}})};
+    BoxScoreReport report;
+    report.build(game, Settings{});
+    const BoxScore& box = report.value();
+    ASSERT_EQ(box.winner.batting.size(), 1u);
+    EXPECT_EQ(box.winner.batting[0].player, "TEAM TOTALS cf");
+    EXPECT_EQ(box.winner.totals.player, "TEAM TOTALS");
+    EXPECT_EQ(report.lines(), boxScoreLines(box));
+
+    Settings settings;
+    std::string html;
+    WriteBoxScorePage(html, report, BoxScoreForm::Html, settings, PageMode{}, kWritten);
+    const std::string headerRow = "<tr bgcolor=" + HtmlColorText(settings.htmlHeaderColor) + "><td align=left>";
+    std::size_t headerRows = 0;
+    for (std::size_t at = html.find(headerRow); at != std::string::npos; at = html.find(headerRow, at + 1))
+        ++headerRows;
+    // Score By Innings, the totals, and the two clubs' pitching headings: the impostors are body rows.
+    EXPECT_EQ(headerRows, 4u);
+}
+
 } // namespace
 } // namespace tallyvane
