@@ -7,6 +7,7 @@
 #include "RenderCommand.h"
 #include "SimulateCommand.h"
 #ifdef TV_HAVE_RENDER
+#include "PlotCommands.h"
 #include "ScorecardCommand.h"
 #endif
 
@@ -289,6 +290,10 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err)
 #ifdef TV_HAVE_RENDER
     const auto scorecard = addScorecardCommand(app, io.out);
     commands.push_back({scorecard.first, scorecard.second});
+    const auto spray = addSprayCommand(app, io.out);
+    commands.push_back({spray.first, spray.second});
+    const auto pitchPlot = addPitchPlotCommand(app, io.out);
+    commands.push_back({pitchPlot.first, pitchPlot.second});
 #endif
     try {
         app.parse(argc, argv);

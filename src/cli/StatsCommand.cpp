@@ -2,6 +2,7 @@
 
 #include "PageClock.h"
 #include "RecordJson.h"
+#include "SettingsOption.h"
 
 #include "files/GameFileSource.h"
 #include "files/LayoutFile.h"
@@ -108,15 +109,7 @@ void runStats(const StatsOptions& options, std::ostream& out)
     const bool tableForm = options.format == "layout-csv" || options.format == "html";
     if (!options.layoutFile.empty() && !tableForm)
         throw std::runtime_error("stats: --layout shapes the layout-csv and html forms only");
-    Settings settings;
-    if (!options.settingsFile.empty()) {
-        std::string text;
-        if (const FileResult result = readWholeFile(options.settingsFile, text, kMaxTextFileBytes); !result)
-            throw std::runtime_error(result.error);
-        // Rules the program would bring into range are used as it would use them, and named.
-        for (const std::string& line : readSettingsText(settings, text).adjusted)
-            std::cerr << "tallyvane-cli: " << options.settingsFile << ": " << line << '\n';
-    }
+    const Settings settings = settingsOption(options.settingsFile);
     const StatsPage page = options.page == "batting" ? StatsPage::Batting : StatsPage::Pitching;
     std::vector<ColumnLayout> layout = defaultLayout(page);
     if (!options.layoutFile.empty()) {

@@ -1,6 +1,7 @@
 // tallyvane-cli render, run as a process without a display, on a game file written through the core.
 
 #include "AtBatFixtures.h"
+#include "CliRun.h"
 #include "GoldenImage.h"
 
 #include "files/GameFile.h"
@@ -8,7 +9,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,28 +19,6 @@ using namespace tallyvane;
 using namespace tallyvane::testing;
 
 namespace {
-
-struct CliRun
-{
-    int status = -1;
-    QString err;
-};
-
-CliRun runCli(const QStringList& args)
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // The command must find its own way without a display.
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TV_CLI_PATH), args);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 class RenderCommandTest : public ::testing::Test
 {
