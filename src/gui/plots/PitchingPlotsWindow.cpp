@@ -2,6 +2,7 @@
 
 #include "files/Settings.h"
 #include "render/PlotPictures.h"
+#include "views/ViewPreferences.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tallyvane {
@@ -25,7 +27,8 @@ public:
     explicit PitchPlotView(PitchingPlotsWindow& window) : QWidget(&window), m_window(window)
     {
         setObjectName(QStringLiteral("pitchPlots"));
-        const QSizeF natural = pitchPlotSize();
+        // The pictures open at the scorecard panes' zoom, never under their own size; they grow with the window.
+        const QSizeF natural = std::max(1.0, readScorecardZoom()) * pitchPlotSize();
         setMinimumSize(static_cast<int>(std::ceil(natural.width())), static_cast<int>(std::ceil(natural.height())));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }

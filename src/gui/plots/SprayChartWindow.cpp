@@ -3,6 +3,7 @@
 #include "common/PictureLabel.h"
 #include "model/TextCodec.h"
 #include "render/PlotPictures.h"
+#include "views/ViewPreferences.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tallyvane {
@@ -26,7 +28,8 @@ public:
         : QWidget(const_cast<SprayChartWindow*>(&window)), m_window(window)
     {
         setObjectName(QStringLiteral("sprayChart"));
-        const QSizeF natural = sprayChartSize();
+        // The pictures open at the scorecard panes' zoom, never under their own size; they grow with the window.
+        const QSizeF natural = std::max(1.0, readScorecardZoom()) * sprayChartSize();
         setMinimumSize(static_cast<int>(std::ceil(natural.width())), static_cast<int>(std::ceil(natural.height())));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
