@@ -23,7 +23,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <cstring>
 
@@ -53,6 +55,24 @@ QStringList shownLines(const BoxScoreWindow& w)
     for (int row = 0; row < w.lines()->count(); ++row)
         lines << w.lines()->item(row)->text();
     return lines;
+}
+
+// tallyvane-cli boxscore of the game in one form, on standard output.
+QByteArray cliBoxScore(const QString& game, const QString& form)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(TV_CLI_PATH), {QStringLiteral("boxscore"), game, QStringLiteral("--format"), form});
+    if (!cli.waitForFinished(60000) || cli.exitCode() != 0)
+        return {};
+    return cli.readAllStandardOutput();
+}
+
+// The page's footer without the moment it was written.
+QByteArray withoutDate(const QByteArray& page)
+{
+    return QString::fromUtf8(page)
+        .replace(QRegularExpression(QStringLiteral(" on [0-9/]+ at [ 0-9:]+")), QString())
+        .toUtf8();
 }
 
 } // namespace
@@ -125,16 +145,18 @@ void BoxScoreWindowTest::theWindowShowsTheReportAndExportsIt()
     QVERIFY(!w.printButton()->toolTip().isEmpty());
     QCOMPARE(w.minimumWidth(), w.maximumWidth());
 
+    // The lines and the exports are those of the command line, but for the moment written.
+    QCOMPARE(shownLines(w).join(u'\n') + u'\n', QString::fromUtf8(cliBoxScore(path, QStringLiteral("text"))));
     QVERIFY(w.exportTo(f.path(QStringLiteral("box.htm")), 0));
     QVERIFY(w.exportTo(f.path(QStringLiteral("box.csv")), 1));
-    QFile html(f.path(QStringLiteral("box.htm")));
-    QVERIFY(html.open(QIODevice::ReadOnly));
-    const QByteArray page = html.readAll();
-    QVERIFY(page.startsWith("<HTML>"));
-    QVERIFY(page.contains("Larks at Owls"));
-    QFile csv(f.path(QStringLiteral("box.csv")));
-    QVERIFY(csv.open(QIODevice::ReadOnly));
-    QVERIFY(csv.readAll().contains("Score By Innings,1,2,3"));
+    for (const auto& [file, form] : {std::pair{QStringLiteral("box.htm"), QStringLiteral("html")},
+                                     std::pair{QStringLiteral("box.csv"), QStringLiteral("csv")}}) {
+        QFile exported(f.path(file));
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        const QByteArray page = exported.readAll();
+        QVERIFY(page.contains("Larks"));
+        QCOMPARE(withoutDate(page), withoutDate(cliBoxScore(path, form)));
+    }
 
     // A file that cannot be read: told, no window.
     BoxScoreWindowSetup missing = setup;
