@@ -153,6 +153,14 @@ TEST(BoxScoreCommand, BadGameNamesTheFileAndWritesNothing)
         EXPECT_EQ(printed.status, 1);
         EXPECT_EQ(printed.out, "") << "nothing is printed when a game is bad";
     }
+    // Into a folder that holds an earlier run: the earlier pages stay as they were, and nothing is left half made.
+    fs::create_directory(dir / "pages");
+    writeBytes(dir / "pages" / "good.htm", "earlier");
+    const CliResult again =
+        runCli({"boxscore", "good.gam", "short.gam", "--format", "html", "--out", "pages"}, dir.path());
+    EXPECT_EQ(again.status, 1);
+    EXPECT_EQ(readBytes(dir / "pages" / "good.htm"), "earlier");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "pages"), fs::directory_iterator()), 1);
 }
 
 TEST(BoxScoreCommand, GamesThatWouldOverwriteEachOtherAreRefused)
