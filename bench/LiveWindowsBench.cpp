@@ -1,7 +1,7 @@
 // A pitch while the box score, the spray chart and the pitching plots are open on the game being scored, a game of
 // 40 innings: the document's change, each window's rebuild, and each one's picture painted into an image.
 
-#include "QuietScorer.h"
+#include "ScoredDocument.h"
 
 #include "boxscore/BoxScoreWindow.h"
 #include "common/GameDocument.h"
@@ -20,14 +20,9 @@ namespace {
 
 void BM_PitchToThreeWindowsRepainted(benchmark::State& state)
 {
-    Settings settings;
-    settings.recordPitchData = false;
-    settings.recordHitToData = false;
-    settings.soundIsOn = false;
-    QuietScorer scorer;
-    GameDocument document(settings);
-    scorer.onRefresh = [&document](bool moved) { document.sessionRefreshed(moved); };
-    document.open(fortyInningGame(), scorer);
+    ScoredDocument scored;
+    Settings& settings = scored.settings;
+    GameDocument& document = scored.document;
     BoxScoreWindowSetup boxSetup;
     boxSetup.settings = &settings;
     boxSetup.document = &document;

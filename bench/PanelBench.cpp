@@ -1,7 +1,7 @@
 // From a Strike command to the Current Batter panel repainted: the document's command, its one change signal, the
 // panel's refresh and a full paint of the panel's picture into an image, in a game whose book holds 40 innings.
 
-#include "QuietScorer.h"
+#include "ScoredDocument.h"
 
 #include "common/CommandTable.h"
 #include "common/GameDocument.h"
@@ -19,14 +19,8 @@ namespace {
 
 void BM_StrikeToPanelRepainted(benchmark::State& state)
 {
-    Settings settings;
-    settings.recordPitchData = false;
-    settings.recordHitToData = false;
-    settings.soundIsOn = false;
-    QuietScorer scorer;
-    GameDocument document(settings);
-    scorer.onRefresh = [&document](bool moved) { document.sessionRefreshed(moved); };
-    document.open(fortyInningGame(), scorer);
+    ScoredDocument scored;
+    GameDocument& document = scored.document;
     CommandTable commands;
     CurrentBatterPanel panel(document, commands, nullptr);
     panel.resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(0) * 1.4));

@@ -2,7 +2,7 @@
 // three tabs, sorting and filling the table), a click on a column heading, and, while a game of 40 innings is
 // scored, a pitch until the table is repainted.
 
-#include "QuietScorer.h"
+#include "ScoredDocument.h"
 #include "SyntheticSeason.h"
 
 #include "common/GameDocument.h"
@@ -72,16 +72,10 @@ BENCHMARK(BM_HeadingClick)->Unit(benchmark::kMicrosecond);
 // on the game in memory, the table filled and painted into an image.
 void BM_PitchToTableRepainted(benchmark::State& state)
 {
-    Settings settings;
-    settings.recordPitchData = false;
-    settings.recordHitToData = false;
-    settings.soundIsOn = false;
-    QuietScorer scorer;
-    GameDocument document(settings);
-    scorer.onRefresh = [&document](bool moved) { document.sessionRefreshed(moved); };
-    Game game = fortyInningGame();
-    const std::string club = std::string(textOf(game.home.name));
-    document.open(std::move(game), scorer);
+    ScoredDocument scored;
+    Settings& settings = scored.settings;
+    GameDocument& document = scored.document;
+    const std::string club = std::string(textOf(document.game().home.name));
     StatisticsWindowSetup setup;
     setup.settings = &settings;
     setup.programDir = programDir().path();

@@ -3,6 +3,7 @@
 // end of the play-by-play when it was there, until Stop Game closes the window.
 
 #include "GuiTestSupport.h"
+#include "ScoringWindowFixture.h"
 
 #include "../core/scoring/ScriptedScorer.h"
 
@@ -169,18 +170,9 @@ void BoxScoreWindowTest::theWindowShowsTheReportAndExportsIt()
 void BoxScoreWindowTest::whileScoringTheLinesFollowAndTheViewStaysAtTheEnd()
 {
     GuiFixture f;
-    f.shell->settings.soundIsOn = false;
-    f.shell->settings.recordPitchData = false;
-    f.shell->settings.recordHitToData = false;
-    MainWindow window(*f.shell);
-    auto* scorer = new ScriptedScorer;
-    window.client()->setDialogsFactory([scorer](QWidget*, std::function<void(bool)> refresh) {
-        scorer->onRefresh = std::move(refresh);
-        return std::unique_ptr<ScorerDialogs>(scorer);
-    });
-    Game game = simulatedGameSetup(7);
-    setText(game.filePath, f.path(QStringLiteral("live.gam")).toStdString());
-    window.client()->startScoring(std::move(game), true);
+    ScoringWindow scoring(f);
+    MainWindow& window = scoring.window;
+    ScriptedScorer* scorer = scoring.scorer;
     GameDocument& doc = window.client()->document();
     const auto walk = [&] {
         for (int ball = 0; ball < 4; ++ball)

@@ -2,6 +2,7 @@
 // show, and, while a game is scored, the lists and marks following it until Stop Game closes both.
 
 #include "GuiTestSupport.h"
+#include "ScoringWindowFixture.h"
 
 #include "../core/scoring/ScriptedScorer.h"
 
@@ -153,18 +154,9 @@ void PlotWindowsTest::pitchingPlotsChoicesAndFigures()
 void PlotWindowsTest::whileScoringBothFollowTheGameAndStopGameClosesThem()
 {
     GuiFixture f;
-    f.shell->settings.soundIsOn = false;
-    f.shell->settings.recordPitchData = true;
-    f.shell->settings.recordHitToData = false;
-    MainWindow window(*f.shell);
-    auto* scorer = new ScriptedScorer;
-    window.client()->setDialogsFactory([scorer](QWidget*, std::function<void(bool)> refresh) {
-        scorer->onRefresh = std::move(refresh);
-        return std::unique_ptr<ScorerDialogs>(scorer);
-    });
-    Game game = simulatedGameSetup(7);
-    setText(game.filePath, f.path(QStringLiteral("live.gam")).toStdString());
-    window.client()->startScoring(std::move(game), true);
+    ScoringWindow scoring(f, true);
+    MainWindow& window = scoring.window;
+    ScriptedScorer* scorer = scoring.scorer;
     GameDocument& doc = window.client()->document();
 
     window.client()->runCommand(cmd::ScatterPlots);

@@ -3,6 +3,7 @@
 // scored until Stop Game closes it.
 
 #include "GuiTestSupport.h"
+#include "ScoringWindowFixture.h"
 
 #include "../core/scoring/ScriptedScorer.h"
 
@@ -392,18 +393,9 @@ void StatisticsWindowTest::unreadGamesAndAnUnknownClubAreTold()
 void StatisticsWindowTest::whileScoringTheWindowFollowsTheGameAndStopGameClosesIt()
 {
     GuiFixture f;
-    f.shell->settings.soundIsOn = false;
-    f.shell->settings.recordPitchData = false;
-    f.shell->settings.recordHitToData = false;
-    MainWindow window(*f.shell);
-    auto* scorer = new ScriptedScorer;
-    window.client()->setDialogsFactory([scorer](QWidget*, std::function<void(bool)> refresh) {
-        scorer->onRefresh = std::move(refresh);
-        return std::unique_ptr<ScorerDialogs>(scorer);
-    });
-    Game game = simulatedGameSetup(7);
-    setText(game.filePath, f.path(QStringLiteral("live.gam")).toStdString());
-    window.client()->startScoring(std::move(game), true);
+    ScoringWindow scoring(f);
+    MainWindow& window = scoring.window;
+    ScriptedScorer* scorer = scoring.scorer;
     QVERIFY(window.client()->gameInProgress());
     GameDocument& doc = window.client()->document();
 

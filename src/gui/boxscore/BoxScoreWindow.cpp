@@ -3,6 +3,7 @@
 #include "common/FileDialog.h"
 #include "common/MessageBox.h"
 #include "common/PictureLabel.h"
+#include "common/PublishingControls.h"
 #include "files/FileNames.h"
 #include "files/GameFile.h"
 #include "files/SaveFile.h"
@@ -29,8 +30,6 @@ namespace tallyvane {
 
 namespace {
 
-const char* const kFtpHint = "Will send the page to the web server (not available yet)";
-
 std::vector<std::string> linesOf(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -44,8 +43,7 @@ std::vector<std::string> linesOf(const std::string& text)
 
 BoxScoreWindow::BoxScoreWindow(BoxScoreWindowSetup setup, QWidget* parent)
     : RememberPosAndHandleAccelDialog(parent), m_setup(std::move(setup)), m_lines(new QListWidget(this)),
-      m_print(new QPushButton(tr("&P"), this)), m_ftp(new QPushButton(tr("FTP"), this)),
-      m_ftpStatus(new QPlainTextEdit(this))
+      m_print(new QPushButton(tr("&P"), this))
 {
     setObjectName(QStringLiteral("BoxScoreWindow"));
     setWindowTitle(tr("Box Score"));
@@ -81,33 +79,11 @@ BoxScoreWindow::BoxScoreWindow(BoxScoreWindowSetup setup, QWidget* parent)
     auto* exportButton = new QPushButton(tr("&E"), this);
     exportButton->setObjectName(QStringLiteral("id303"));
     exportButton->setToolTip(tr("Export the box score as a web page or a comma-separated file"));
-    m_ftp->setObjectName(QStringLiteral("id159"));
-    auto* ftpMenu = new QMenu(m_ftp);
-    QAction* once = ftpMenu->addAction(tr("Send HTML &Once"));
-    once->setEnabled(false);
-    once->setToolTip(tr(kFtpHint));
-    if (scoring) {
-        QAction* every = ftpMenu->addAction(tr("Send HTML Every %1 &Seconds").arg(m_setup.settings->timeDelay));
-        every->setEnabled(false);
-        every->setToolTip(tr(kFtpHint));
-    }
-    ftpMenu->setToolTipsVisible(true);
-    m_ftp->setMenu(ftpMenu);
-    m_ftp->setToolTip(tr(kFtpHint));
-    auto* ftpLabel = new QLabel(tr("FTP Status :"), this);
-    ftpLabel->setObjectName(QStringLiteral("id103"));
-    m_ftpStatus->setObjectName(QStringLiteral("id104"));
-    m_ftpStatus->setReadOnly(true);
-    m_ftpStatus->setMaximumHeight(m_ftpStatus->fontMetrics().lineSpacing() * 3 + 8);
-    QPalette white = m_ftpStatus->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    m_ftpStatus->setPalette(white);
-    PictureLabel* pictures[2] = {new PictureLabel(this), new PictureLabel(this)};
-    for (int i = 0; i < 2; ++i) {
-        pictures[i]->setObjectName(QStringLiteral("id%1").arg(i == 0 ? 135 : 235));
-        pictures[i]->setResource(501);
-        pictures[i]->setToolTip(tr("Baseball"));
-    }
+    const PublishingControls publishing = makePublishingControls(this, scoring, m_setup.settings->timeDelay);
+    m_ftp = publishing.ftp;
+    m_ftpStatus = publishing.status;
+    QLabel* ftpLabel = publishing.statusLabel;
+    PictureLabel* const* pictures = publishing.pictures;
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

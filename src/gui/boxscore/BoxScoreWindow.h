@@ -57,8 +57,8 @@ private:
     BoxScoreReport m_report;
     QListWidget* m_lines;
     QPushButton* m_print;
-    QPushButton* m_ftp;
-    QPlainTextEdit* m_ftpStatus;
+    QPushButton* m_ftp = nullptr;
+    QPlainTextEdit* m_ftpStatus = nullptr;
 };
 
 } // namespace tallyvane

@@ -2,7 +2,6 @@
 
 #include "files/Settings.h"
 #include "render/PlotPictures.h"
-#include "views/ViewPreferences.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,30 +20,6 @@ namespace tallyvane {
 
 namespace {
 
-class PitchPlotView : public QWidget
-{
-public:
-    explicit PitchPlotView(PitchingPlotsWindow& window) : QWidget(&window), m_window(window)
-    {
-        setObjectName(QStringLiteral("pitchPlots"));
-        // The pictures open at the scorecard panes' zoom, never under their own size; they grow with the window.
-        const QSizeF natural = std::max(1.0, readScorecardZoom()) * pitchPlotSize();
-        setMinimumSize(static_cast<int>(std::ceil(natural.width())), static_cast<int>(std::ceil(natural.height())));
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().window());
-        paintPitchPlots(painter, QRectF(rect()), m_window.marks(), m_window.colors());
-    }
-
-private:
-    const PitchingPlotsWindow& m_window;
-};
-
 QString figure(double value)
 {
     return QString::asprintf("%5.2f", value);
@@ -61,7 +36,10 @@ PitchingPlotsWindow::PitchingPlotsWindow(PlotWindowSetup setup, QWidget* parent)
     setObjectName(QStringLiteral("PitchingPlotsWindow"));
     setWindowTitle(tr("Pitching Plots"));
     setSizeGripEnabled(true);
-    m_plot = new PitchPlotView(*this);
+    m_plot = new PlotPictureView(this, pitchPlotSize(), [this](QPainter& painter, const QRectF& target) {
+        paintPitchPlots(painter, target, m_marks, m_colors);
+    });
+    m_plot->setObjectName(QStringLiteral("pitchPlots"));
     m_pitchers->setObjectName(QStringLiteral("id113"));
     m_batters->setObjectName(QStringLiteral("id101"));
     m_types->setObjectName(QStringLiteral("id102"));

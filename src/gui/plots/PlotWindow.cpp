@@ -4,13 +4,33 @@
 #include "model/PlayState.h"
 #include "model/TextCodec.h"
 #include "stats/Plots.h"
+#include "views/ViewPreferences.h"
 
 #include <QComboBox>
+#include <QPainter>
 #include <QPageSetupDialog>
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tallyvane {
+
+PlotPictureView::PlotPictureView(QWidget* parent, const QSizeF& natural, Paint paint)
+    : QWidget(parent), m_paint(std::move(paint))
+{
+    const QSizeF opening = std::max(1.0, readScorecardZoom()) * natural;
+    setMinimumSize(static_cast<int>(std::ceil(opening.width())), static_cast<int>(std::ceil(opening.height())));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void PlotPictureView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    m_paint(painter, QRectF(rect()));
+}
 
 PlotWindow::PlotWindow(PlotWindowSetup setup, QWidget* parent)
     : RememberPosAndHandleAccelDialog(parent), m_setup(std::move(setup))

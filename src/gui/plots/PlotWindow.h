@@ -8,12 +8,16 @@
 #include "common/RememberPosAndHandleAccelDialog.h"
 #include "files/GameFileSource.h"
 
+#include <QSizeF>
+#include <QWidget>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QComboBox;
+class QPainter;
 class QPrinter;
 class QPushButton;
 
@@ -27,6 +31,21 @@ struct PlotWindowSetup
     QPrinter* printer = nullptr;      // the shared printer, for Printer Setup
     GameDocument* document = nullptr; // while a game is scored: the window follows it
     std::vector<std::string> games;   // otherwise the game files
+};
+
+// A plot's picture: painted into the whole widget, opening at the scorecard panes' zoom of its own size and growing
+// with the window.
+class PlotPictureView : public QWidget
+{
+public:
+    using Paint = std::function<void(QPainter&, const QRectF&)>;
+    PlotPictureView(QWidget* parent, const QSizeF& natural, Paint paint);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Paint m_paint;
 };
 
 class PlotWindow : public RememberPosAndHandleAccelDialog

@@ -3,7 +3,6 @@
 #include "common/PictureLabel.h"
 #include "model/TextCodec.h"
 #include "render/PlotPictures.h"
-#include "views/ViewPreferences.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,42 +18,16 @@
 
 namespace tallyvane {
 
-namespace {
-
-class SprayChartView : public QWidget
-{
-public:
-    explicit SprayChartView(const SprayChartWindow& window)
-        : QWidget(const_cast<SprayChartWindow*>(&window)), m_window(window)
-    {
-        setObjectName(QStringLiteral("sprayChart"));
-        // The pictures open at the scorecard panes' zoom, never under their own size; they grow with the window.
-        const QSizeF natural = std::max(1.0, readScorecardZoom()) * sprayChartSize();
-        setMinimumSize(static_cast<int>(std::ceil(natural.width())), static_cast<int>(std::ceil(natural.height())));
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().window());
-        paintSprayChart(painter, QRectF(rect()), m_window.title(), m_window.points());
-    }
-
-private:
-    const SprayChartWindow& m_window;
-};
-
-} // namespace
-
 SprayChartWindow::SprayChartWindow(PlotWindowSetup setup, QWidget* parent)
     : PlotWindow(std::move(setup), parent), m_batters(new QComboBox(this)), m_pitchers(new QComboBox(this))
 {
     setObjectName(QStringLiteral("SprayChartWindow"));
     setWindowTitle(tr("Scatter Plots"));
     setSizeGripEnabled(true);
-    m_chart = new SprayChartView(*this);
+    m_chart = new PlotPictureView(this, sprayChartSize(), [this](QPainter& painter, const QRectF& target) {
+        paintSprayChart(painter, target, title(), m_points);
+    });
+    m_chart->setObjectName(QStringLiteral("sprayChart"));
     m_batters->setObjectName(QStringLiteral("id133"));
     m_pitchers->setObjectName(QStringLiteral("id134"));
     auto* players = new QGroupBox(tr("Select Players"), this);

@@ -4,6 +4,7 @@
 #include "common/FileDialog.h"
 #include "common/MessageBox.h"
 #include "common/PictureLabel.h"
+#include "common/PublishingControls.h"
 #include "files/FileNames.h"
 #include "files/SaveFile.h"
 #include "files/Settings.h"
@@ -60,16 +61,12 @@ StatsQuery queryOf(const StatisticsWindowSetup& setup)
     return query;
 }
 
-// What the status log and the FTP items say until pages can be sent.
-const char* const kFtpHint = "Will send the page to the web server (not available yet)";
-
 } // namespace
 
 StatisticsWindow::StatisticsWindow(StatisticsWindowSetup setup, QWidget* parent)
     : RememberPosAndHandleAccelDialog(parent), m_setup(std::move(setup)), m_session(queryOf(m_setup)),
       m_tabs(new QTabBar(this)), m_table(new QTableView(this)), m_model(new StatsTableModel(this)),
-      m_pages(new QTabBar(this)), m_innings(new QComboBox(this)), m_print(new QPushButton(tr("&P"), this)),
-      m_ftp(new QPushButton(tr("FTP"), this)), m_ftpStatus(new QPlainTextEdit(this))
+      m_pages(new QTabBar(this)), m_innings(new QComboBox(this)), m_print(new QPushButton(tr("&P"), this))
 {
     setObjectName(QStringLiteral("StatisticsWindow"));
     setWindowTitle(tr("Statistics"));
@@ -146,33 +143,11 @@ StatisticsWindow::StatisticsWindow(StatisticsWindowSetup setup, QWidget* parent)
     layoutMenu->addAction(tr("Edit Batting Stats Layout ..."), this, [this] { editLayout(StatsPage::Batting); });
     layoutMenu->addAction(tr("Edit Pitching Stats Layout ..."), this, [this] { editLayout(StatsPage::Pitching); });
     layoutButton->setMenu(layoutMenu);
-    m_ftp->setObjectName(QStringLiteral("id159"));
-    auto* ftpMenu = new QMenu(m_ftp);
-    QAction* once = ftpMenu->addAction(tr("Send HTML &Once"));
-    once->setEnabled(false);
-    once->setToolTip(tr(kFtpHint));
-    if (live) {
-        QAction* every = ftpMenu->addAction(tr("Send HTML Every %1 &Seconds").arg(m_setup.settings->timeDelay));
-        every->setEnabled(false);
-        every->setToolTip(tr(kFtpHint));
-    }
-    ftpMenu->setToolTipsVisible(true);
-    m_ftp->setMenu(ftpMenu);
-    m_ftp->setToolTip(tr(kFtpHint));
-    auto* ftpLabel = new QLabel(tr("FTP Status :"), this);
-    ftpLabel->setObjectName(QStringLiteral("id103"));
-    m_ftpStatus->setObjectName(QStringLiteral("id104"));
-    m_ftpStatus->setReadOnly(true);
-    m_ftpStatus->setMaximumHeight(m_ftpStatus->fontMetrics().lineSpacing() * 3 + 8);
-    QPalette white = m_ftpStatus->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    m_ftpStatus->setPalette(white);
-    PictureLabel* pictures[2] = {new PictureLabel(this), new PictureLabel(this)};
-    for (int i = 0; i < 2; ++i) {
-        pictures[i]->setObjectName(QStringLiteral("id%1").arg(i == 0 ? 135 : 235));
-        pictures[i]->setResource(501);
-        pictures[i]->setToolTip(tr("Baseball"));
-    }
+    const PublishingControls publishing = makePublishingControls(this, live, m_setup.settings->timeDelay);
+    m_ftp = publishing.ftp;
+    m_ftpStatus = publishing.status;
+    QLabel* ftpLabel = publishing.statusLabel;
+    PictureLabel* const* pictures = publishing.pictures;
 
     auto* bottom = new QGridLayout;
     bottom->addLayout(splitRow, 0, 1, Qt::AlignLeft);

@@ -106,8 +106,8 @@ private:
     std::array<QRadioButton*, 3> m_splits{};
     QComboBox* m_innings;
     QPushButton* m_print;
-    QPushButton* m_ftp;
-    QPlainTextEdit* m_ftpStatus;
+    QPushButton* m_ftp = nullptr;
+    QPlainTextEdit* m_ftpStatus = nullptr;
 };
 
 } // namespace tallyvane
