@@ -1,6 +1,6 @@
 #include "boxscore/BoxScoreWindow.h"
 
-#include "common/FileDialog.h"
+#include "common/ExportFile.h"
 #include "common/MessageBox.h"
 #include "common/PictureLabel.h"
 #include "common/PublishingControls.h"
@@ -163,11 +163,7 @@ bool BoxScoreWindow::exportTo(const QString& path, int form)
     std::string text;
     WriteBoxScorePage(text, m_report, form == 0 ? BoxScoreForm::Html : BoxScoreForm::Csv, *m_setup.settings, PageMode{},
                       currentPageTime());
-    const FileResult written = writeFileSafely(path.toStdString(), text);
-    if (!written)
-        MessageBox::warning(this, Message{"The file could not be written.\n" + written.error, "Cannot Save",
-                                          Icon::Warning, Buttons::Ok});
-    return written.ok;
+    return writeExportFile(this, path, text);
 }
 
 void BoxScoreWindow::exportBoxScore()
@@ -176,19 +172,8 @@ void BoxScoreWindow::exportBoxScore()
     const Game& game = m_game ? *m_game : m_setup.document->game();
     const std::string proposed = FileNameFromText(
         decodeText(textOf(game.visitors.name)) + " at " + decodeText(textOf(game.home.name)), "boxscore");
-    const auto choice =
-        FileDialog::save(this, tr("Export Box Score"), filter, QString(), QString::fromStdString(proposed));
-    if (!choice.ok())
-        return;
-    const int form = std::clamp(choice.typeIndex, 0, 1);
-    QString path = choice.path;
-    if (!QFileInfo(path).fileName().contains(u'.'))
-        path += form == 0 ? QStringLiteral(".htm") : QStringLiteral(".csv");
-    if (QFileInfo::exists(path) &&
-        MessageBox::question(this, Message{"Overwrite Existing File?", QFileInfo(path).fileName().toStdString(),
-                                           Icon::Question, Buttons::YesNo, true}) != Answer::Yes)
-        return;
-    exportTo(path, form);
+    if (const auto choice = chooseExportFile(this, tr("Export Box Score"), filter, 2, proposed))
+        exportTo(choice->path, choice->form);
 }
 
 } // namespace tallyvane

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <fstream>
 
 namespace tallyvane {
@@ -58,6 +59,33 @@ bool writeExport(QWidget* parent, const ExportTarget& target,
     MessageBox::warning(parent,
                         Message{"The file could not be written.\n" + error, "Cannot Save", Icon::Warning, Buttons::Ok});
     return false;
+}
+
+std::optional<ExportChoice> chooseExportFile(QWidget* parent, const QString& title, const QString& filter, int forms,
+                                             const std::string& proposedName)
+{
+    const auto choice = FileDialog::save(parent, title, filter, QString(), QString::fromStdString(proposedName));
+    if (!choice.ok())
+        return std::nullopt;
+    ExportChoice out;
+    out.form = std::clamp(choice.typeIndex, 0, forms - 1);
+    out.path = choice.path;
+    if (!QFileInfo(out.path).fileName().contains(u'.'))
+        out.path += out.form == 0 ? QStringLiteral(".htm") : QStringLiteral(".csv");
+    if (QFileInfo::exists(out.path) &&
+        MessageBox::question(parent, Message{"Overwrite Existing File?", QFileInfo(out.path).fileName().toStdString(),
+                                             Icon::Question, Buttons::YesNo, true}) != Answer::Yes)
+        return std::nullopt;
+    return out;
+}
+
+bool writeExportFile(QWidget* parent, const QString& path, const std::string& text)
+{
+    const FileResult written = writeFileSafely(path.toStdString(), text);
+    if (!written)
+        MessageBox::warning(parent, Message{"The file could not be written.\n" + written.error, "Cannot Save",
+                                            Icon::Warning, Buttons::Ok});
+    return written.ok;
 }
 
 } // namespace tallyvane

@@ -1,7 +1,7 @@
 #include "stats/StatisticsWindow.h"
 
 #include "common/CommandIds.h"
-#include "common/FileDialog.h"
+#include "common/ExportFile.h"
 #include "common/MessageBox.h"
 #include "common/PictureLabel.h"
 #include "common/PublishingControls.h"
@@ -341,11 +341,7 @@ bool StatisticsWindow::exportTo(const QString& path, int form)
             WriteStatsPage(text, sheet, heading, *m_setup.settings, PageMode{}, currentPageTime());
         }
     }
-    const FileResult written = writeFileSafely(path.toStdString(), text);
-    if (!written)
-        MessageBox::warning(this, Message{"The file could not be written.\n" + written.error, "Cannot Save",
-                                          Icon::Warning, Buttons::Ok});
-    return written.ok;
+    return writeExportFile(this, path, text);
 }
 
 void StatisticsWindow::exportPage()
@@ -355,19 +351,8 @@ void StatisticsWindow::exportPage()
                                           "Comma Delimited, All Columns (*.csv)|*.csv|");
     const std::string proposed = FileNameFromText(
         m_session.tabName(tab()) + (m_page == StatsPage::Batting ? " batting" : " pitching"), "statistics");
-    const auto choice =
-        FileDialog::save(this, tr("Export Statistics"), filter, QString(), QString::fromStdString(proposed));
-    if (!choice.ok())
-        return;
-    const int form = std::clamp(choice.typeIndex, 0, 2);
-    QString path = choice.path;
-    if (!QFileInfo(path).fileName().contains(u'.'))
-        path += form == 0 ? QStringLiteral(".htm") : QStringLiteral(".csv");
-    if (QFileInfo::exists(path) &&
-        MessageBox::question(this, Message{"Overwrite Existing File?", QFileInfo(path).fileName().toStdString(),
-                                           Icon::Question, Buttons::YesNo, true}) != Answer::Yes)
-        return;
-    exportTo(path, form);
+    if (const auto choice = chooseExportFile(this, tr("Export Statistics"), filter, 3, proposed))
+        exportTo(choice->path, choice->form);
 }
 
 void StatisticsWindow::documentChanged(GameDocument::Changes what)
