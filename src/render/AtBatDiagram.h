@@ -57,6 +57,9 @@ void paintAtBatDiagram(QPainter& painter, const QRectF& target, const AT_BAT& at
 // coloured on the panel, line art with the count grid in cells and on paper. Same target as paintAtBatDiagram.
 void paintFieldPicture(QPainter& painter, const QRectF& target, DiagramVariant variant);
 
+// The field as line art for paper, without the count grid (the plot printouts): target is the diamond picture.
+void paintPaperField(QPainter& painter, const QRectF& target);
+
 // Diamond coordinates to target coordinates, as paintAtBatDiagram places them.
 QTransform diamondTransform(const QRectF& target, DiagramVariant variant);
 

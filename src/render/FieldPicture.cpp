@@ -215,6 +215,16 @@ const QImage& cachedField(DiagramVariant variant, const QSize& size)
 
 } // namespace
 
+void paintPaperField(QPainter& painter, const QRectF& target)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(diamondTransform(target, DiagramVariant::Panel), true);
+    painter.setClipRect(QRectF(0, 0, kDiamondWidth, kDiamondHeight), Qt::IntersectClip);
+    paintLineField(painter, 1.0);
+    painter.restore();
+}
+
 void paintFieldPicture(QPainter& painter, const QRectF& target, DiagramVariant variant)
 {
     if (target.width() <= 0 || target.height() <= 0)

@@ -14,6 +14,7 @@
 #include "model/TextCodec.h"
 #include "plots/PitchingPlotsWindow.h"
 #include "plots/SprayChartWindow.h"
+#include "print/PlotPages.h"
 #include "scoring/CurrentBatterPanel.h"
 #include "scoring/GameSimulator.h"
 #include "shell/MainWindow.h"
@@ -25,6 +26,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QPainter>
+#include <QPdfWriter>
 
 using namespace tallyvane;
 using namespace tallyvane::testing;
@@ -91,6 +94,7 @@ private slots:
     void sprayChartListsChoicesAndPoints();
     void pitchingPlotsChoicesAndFigures();
     void whileScoringBothFollowTheGameAndStopGameClosesThem();
+    void bothPagesPrintAsOnePageWithTheirCrossesAndFigures();
     void screenshots();
 };
 
@@ -213,6 +217,60 @@ void PlotWindowsTest::whileScoringBothFollowTheGameAndStopGameClosesThem()
     window.client()->runCommand(cmd::PitchingPlots);
     QVERIFY(asked);
     QVERIFY(!window.client()->liveWindows().anyOpen());
+}
+
+void PlotWindowsTest::bothPagesPrintAsOnePageWithTheirCrossesAndFigures()
+{
+    GuiFixture f;
+    const auto games = saveGames(f);
+    SprayChartWindow spray(setupOf(f, games));
+    PitchingPlotsWindow plots(setupOf(f, games));
+    plots.pitcherList()->setCurrentIndex(plots.pitcherList()->count() - 1);
+    QCOMPARE(pitchSummaryLine(QStringLiteral("All Pitches"), plots.marks().figures),
+             QStringLiteral("For All Pitches, %1 pitches, 80.00 avg speed, 50.00% strikes, 50.00% balls,  0.00% hits.")
+                 .arg(plots.marks().figures.pitches));
+    QCOMPARE(
+        pitchSummaryLine(QStringLiteral("Slider"), PitchFigures{}),
+        QStringLiteral("For Slider pitches, 0 pitches,  0.00 avg speed,  0.00% strikes,  0.00% balls,  0.00% hits."));
+
+    // Each job is one page on a PDF writer; written where TV_SCREENSHOT_DIR says, to be looked at.
+    const QString dir = qEnvironmentVariable("TV_SCREENSHOT_DIR", f.dir.path());
+    for (const auto& [job, name] : {std::pair{spray.printJobOf(), QStringLiteral("spray-chart-page.pdf")},
+                                    std::pair{plots.printJobOf(), QStringLiteral("pitching-plots-page.pdf")}}) {
+        QPdfWriter pdf(dir + u'/' + name);
+        pdf.setPageSize(QPageSize(QPageSize::Letter));
+        pdf.setResolution(150);
+        QString error;
+        QVERIFY(printJob(*job, pdf, error));
+        QCOMPARE(job->pageCount(QSizeF(1000, 1300)), 1);
+    }
+
+    // On a letter page at 100 dots an inch, the first hit is a red cross on the first and the third pictures.
+    QImage page(816, 1056, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        spray.printJobOf()->paintPage(painter, QRectF(0, 0, page.width(), page.height()), 0);
+    }
+    const auto reddish = [&](int x, int y) {
+        for (int dx = -3; dx <= 3; ++dx) {
+            const QColor c = page.pixelColor(std::clamp(x + dx, 0, page.width() - 1), y);
+            if (c.red() > 200 && c.green() < 90 && c.blue() < 90)
+                return true;
+        }
+        return false;
+    };
+    // Red anywhere in each third of the page: hits on the first and the combined picture, none on the outs one.
+    QVERIFY(!spray.points().hits.empty());
+    int redPictures = 0;
+    for (int picture = 0; picture < 3; ++picture) {
+        bool found = false;
+        for (int x = picture * page.width() / 3; x < (picture + 1) * page.width() / 3 && !found; x += 3)
+            for (int y = 0; y < page.height() && !found; ++y)
+                found = reddish(x, y);
+        redPictures += found ? 1 : 0;
+    }
+    QCOMPARE(redPictures, 2);
 }
 
 // With TV_SCREENSHOT_DIR set, writes the pictures of docs/screenshots.

@@ -1,6 +1,8 @@
 #include "plots/PitchingPlotsWindow.h"
 
 #include "files/Settings.h"
+#include "model/TextCodec.h"
+#include "print/PlotPages.h"
 #include "render/PlotPictures.h"
 
 #include <QCheckBox>
@@ -71,7 +73,7 @@ PitchingPlotsWindow::PitchingPlotsWindow(PlotWindowSetup setup, QWidget* parent)
     }
     auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("id1"));
-    QPushButton* print = printButton(tr("Will print the plot (not available yet)"));
+    QPushButton* print = printButton();
     QPushButton* printerSetup = printerSetupButton(tr("&s"));
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {ok, print, printerSetup})
@@ -112,6 +114,29 @@ QStringList PitchingPlotsWindow::figureTexts() const
     for (const QLabel* label : m_figures)
         texts << label->text();
     return texts;
+}
+
+std::unique_ptr<PrintJob> PitchingPlotsWindow::printJobOf() const
+{
+    PitchPlotPage page;
+    page.pitcher = QString::fromStdString(decodeText(m_filter.players.pitcher));
+    page.batter = QString::fromStdString(decodeText(m_filter.players.batter));
+    page.pitchType = m_types->currentText();
+    page.filter = m_filter;
+    page.marks = m_marks;
+    page.colors = m_colors;
+    if (live()) {
+        const Game& game = m_setup.document->game();
+        page.gameLine = QStringLiteral("For the game, %1 VS %2 played on %3/%4/%5")
+                            .arg(QString::fromStdString(fieldUtf8(game.visitors.name)),
+                                 QString::fromStdString(fieldUtf8(game.home.name)))
+                            .arg(int(game.header.month))
+                            .arg(int(game.header.day))
+                            .arg(int(game.header.year));
+    }
+    page.games = gamePaths();
+    page.date = QDate::currentDate();
+    return std::make_unique<PitchPlotPrintJob>(std::move(page));
 }
 
 void PitchingPlotsWindow::gameChanged()

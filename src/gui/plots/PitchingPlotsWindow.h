@@ -32,6 +32,7 @@ public:
     const PitchMarks& marks() const { return m_marks; }
     const PitchColors& colors() const { return m_colors; }
     QWidget* plot() const { return m_plot; }
+    std::unique_ptr<PrintJob> printJobOf() const override;
 
 protected:
     void gameChanged() override;

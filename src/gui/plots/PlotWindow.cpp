@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -86,13 +88,36 @@ bool PlotWindow::chooseName(QComboBox* list, const std::string& name)
     return true;
 }
 
-QPushButton* PlotWindow::printButton(const QString& hint)
+QPushButton* PlotWindow::printButton()
 {
     auto* button = new QPushButton(tr("&P"), this);
     button->setObjectName(QStringLiteral("id301"));
-    button->setEnabled(false);
-    button->setToolTip(hint);
+    button->setToolTip(tr("Print the page"));
+    connect(button, &QPushButton::clicked, this, &PlotWindow::print);
     return button;
+}
+
+void PlotWindow::print()
+{
+    if (!m_setup.printer)
+        return;
+    QPrintDialog dialog(m_setup.printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::unique_ptr<PrintJob> job = printJobOf();
+    m_setup.printer->setDocName(job->documentName());
+    QString error;
+    if (!printJob(*job, *m_setup.printer, error))
+        MessageBox::warning(this, Message{"The page could not be printed: " + error.toStdString(), "Cannot Print",
+                                          Icon::Warning, Buttons::Ok});
+}
+
+QStringList PlotWindow::gamePaths() const
+{
+    QStringList paths;
+    for (const std::string& game : m_setup.games)
+        paths << QString::fromStdString(game);
+    return paths;
 }
 
 QPushButton* PlotWindow::printerSetupButton(const QString& text)

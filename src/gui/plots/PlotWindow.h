@@ -7,8 +7,10 @@
 #include "common/GameDocument.h"
 #include "common/RememberPosAndHandleAccelDialog.h"
 #include "files/GameFileSource.h"
+#include "print/PrintJob.h"
 
 #include <QSizeF>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -56,6 +58,10 @@ public:
     ~PlotWindow() override;
 
     bool live() const { return !m_files; }
+    // The window's page, as "&P" prints it.
+    virtual std::unique_ptr<PrintJob> printJobOf() const = 0;
+    // "&P": the desktop's print dialog on the shared printer, then the page.
+    void print();
 
 protected:
     // Runs use over the window's games.
@@ -67,9 +73,11 @@ protected:
     static std::string chosenName(const QComboBox* list);
     // Chooses the entry of that stored name; false, and the list as it was, when it is not in the list.
     static bool chooseName(QComboBox* list, const std::string& name);
-    QPushButton* printButton(const QString& hint);
+    QPushButton* printButton();
     QPushButton* printerSetupButton(const QString& text);
     void tellUnread(const std::vector<std::string>& unread);
+    // The chosen game files as shown on paper.
+    QStringList gamePaths() const;
     // With a game in progress: the pitcher in the field and the working at-bat's batter, as stored.
     std::string fieldPitcher() const;
     std::string workingBatter() const;

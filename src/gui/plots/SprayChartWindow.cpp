@@ -2,6 +2,7 @@
 
 #include "common/PictureLabel.h"
 #include "model/TextCodec.h"
+#include "print/PlotPages.h"
 #include "render/PlotPictures.h"
 
 #include <QComboBox>
@@ -40,7 +41,7 @@ SprayChartWindow::SprayChartWindow(PlotWindowSetup setup, QWidget* parent)
 
     auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("id1"));
-    QPushButton* print = printButton(tr("Will print the plots (not available yet)"));
+    QPushButton* print = printButton();
     QPushButton* printerSetup = printerSetupButton(tr("&S"));
     auto* picture = new PictureLabel(this);
     picture->setObjectName(QStringLiteral("id135"));
@@ -83,6 +84,17 @@ QString SprayChartWindow::title() const
 {
     return QStringLiteral("%1 vs. %2")
         .arg(QString::fromStdString(decodeText(m_filter.batter)), QString::fromStdString(decodeText(m_filter.pitcher)));
+}
+
+std::unique_ptr<PrintJob> SprayChartWindow::printJobOf() const
+{
+    SprayChartPage page;
+    page.batter = QString::fromStdString(decodeText(m_filter.batter));
+    page.pitcher = QString::fromStdString(decodeText(m_filter.pitcher));
+    page.points = m_points;
+    page.games = gamePaths();
+    page.date = QDate::currentDate();
+    return std::make_unique<SprayChartPrintJob>(std::move(page));
 }
 
 void SprayChartWindow::gameChanged()

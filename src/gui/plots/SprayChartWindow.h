@@ -22,6 +22,7 @@ public:
     const SprayPoints& points() const { return m_points; }
     QString title() const;
     QWidget* chart() const { return m_chart; }
+    std::unique_ptr<PrintJob> printJobOf() const override;
 
 protected:
     void gameChanged() override;

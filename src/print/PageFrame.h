@@ -1,0 +1,34 @@
+#pragma once
+
+// What every printout draws around its page: the header ("Page %d" at the left margin, the title centred, the
+// date month/day/year ending at the right margin, at 2% of the page height) and the footer line naming the
+// program, with an optional second line under it. Sizes follow the printable width W.
+
+#include <QDate>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace tallyvane {
+
+struct PageFrameStyle
+{
+    QString family = QStringLiteral("Liberation Sans"); // the metric twin of the faces the pages were laid out for
+};
+
+// Fonts by the page width: header W/50, main W/60, footer W/70 italic, small W/90.
+QFont pageFont(const PageFrameStyle& style, double pageWidth, double divisor, bool italic = false,
+               int weight = QFont::Normal);
+
+// Draws the header with the header font; returns where the next line starts (below the header text).
+double paintPageHeader(QPainter& painter, const QRectF& page, int pageNumber, const QString& title, const QDate& date,
+                       const PageFrameStyle& style = {});
+
+// The footer, centred with its top at the page's height less twice its text height; secondLine under it when not
+// empty.
+void paintPageFooter(QPainter& painter, const QRectF& page, const QString& secondLine = {},
+                     const PageFrameStyle& style = {});
+
+} // namespace tallyvane
