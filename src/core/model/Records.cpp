@@ -16,6 +16,14 @@ AT_BAT emptyAtBat()
     return ab;
 }
 
+const PLAYER& lastPitcherOf(const AT_BAT& atBat)
+{
+    for (int k = kMaxPitchers - 1; k > 0; --k)
+        if (!textIsEmpty(atBat.pitchers[k].pitcher.name))
+            return atBat.pitchers[k].pitcher;
+    return atBat.pitchers[0].pitcher;
+}
+
 std::string uniformText(int32_t uniform)
 {
     return uniform == -1 ? std::string("00") : std::to_string(uniform);

@@ -206,6 +206,10 @@ inline PLAYER defaultPlayer()
 // The at-bat every new at-bat starts from: pitcher slots and outPitcher with position 0, hit point on home plate.
 AT_BAT emptyAtBat();
 
+// The pitcher an at-bat counts for, the one on the mound at its end: the last of its slots that holds a name (the
+// first when none does).
+const PLAYER& lastPitcherOf(const AT_BAT& atBat);
+
 // Uniform number as listed: -1 is "00".
 std::string uniformText(int32_t uniform);
 

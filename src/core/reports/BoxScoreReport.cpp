@@ -84,15 +84,6 @@ void appendList(std::string& text, const char* label, const std::vector<Record>&
     text += ". ";
 }
 
-// The last named of the at-bat's pitcher slots.
-std::string lastPitcherName(const AT_BAT& atBat)
-{
-    for (int slot = kMaxPitchers - 1; slot > 0; --slot)
-        if (!textIsEmpty(atBat.pitchers[slot].pitcher.name))
-            return name(atBat.pitchers[slot].pitcher.name);
-    return name(atBat.pitchers[0].pitcher.name);
-}
-
 } // namespace
 
 void BoxScoreReport::build(const Game& game, const Settings& settings)
@@ -270,7 +261,7 @@ void BoxScoreReport::collectMoreFacts(const Game& game)
                 if (!hitBatters.empty())
                     hitBatters += ", ";
                 hitBatters += "by ";
-                hitBatters += lastPitcherName(atBat);
+                hitBatters += name(lastPitcherOf(atBat).name);
                 hitBatters += " (";
                 hitBatters += name(atBat.batter.name);
                 hitBatters += ")";

@@ -177,15 +177,6 @@ std::string commandName(int32_t code)
     return "?";
 }
 
-// The pitcher now on the mound for this at-bat: the last of its slots that holds a name.
-const PLAYER& lastPitcherOf(const AT_BAT& atBat)
-{
-    for (int k = kMaxPitchers - 1; k > 0; --k)
-        if (!textIsEmpty(atBat.pitchers[k].pitcher.name))
-            return atBat.pitchers[k].pitcher;
-    return atBat.pitchers[0].pitcher;
-}
-
 // Pitcher slots filled from the first; pitches in use from the first, each thrown by one of the at-bat's pitchers,
 // a later pitcher's never before an earlier one's.
 std::string pitchersFault(const AT_BAT& atBat)

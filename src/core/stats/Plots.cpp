@@ -11,11 +11,6 @@ namespace tallyvane {
 
 namespace {
 
-bool named(const PITCHER_SLOT& slot)
-{
-    return !textIsEmpty(slot.pitcher.name);
-}
-
 void addOnce(std::vector<std::string>& list, std::string_view name)
 {
     if (std::find(list.begin(), list.end(), name) == list.end())
@@ -60,33 +55,20 @@ void endLists(PlotPlayers& players)
 bool plottedOut(OutKind kind)
 {
     using K = OutKind;
-    for (K k : {K::GroundOut, K::FliedOut, K::FouledOut, K::DoublePlay, K::TriplePlay, K::SacrificeFly, K::LineDrive,
-                K::Sacrifice, K::GroundedIntoDP, K::InfieldFly})
-        if (kind == k)
-            return true;
-    return false;
+    return isOneOf(kind, {K::GroundOut, K::FliedOut, K::FouledOut, K::DoublePlay, K::TriplePlay, K::SacrificeFly,
+                          K::LineDrive, K::Sacrifice, K::GroundedIntoDP, K::InfieldFly});
 }
 
 // On-base kinds whose marked location is plotted: hits, fielder's choices, errors and sacrifices reaching base.
 bool plottedOnBase(OnBaseKind kind)
 {
     using K = OnBaseKind;
-    for (K k : {K::Single, K::Double, K::Triple, K::HomeRun, K::FieldersChoice, K::ReachedOnError, K::AssistWithError,
-                K::SacrificeWithError, K::InsideParkHR, K::GroundRuleDouble, K::SacrificeFC})
-        if (kind == k)
-            return true;
-    return false;
+    return isOneOf(kind,
+                   {K::Single, K::Double, K::Triple, K::HomeRun, K::FieldersChoice, K::ReachedOnError,
+                    K::AssistWithError, K::SacrificeWithError, K::InsideParkHR, K::GroundRuleDouble, K::SacrificeFC});
 }
 
 } // namespace
-
-std::string_view lastPitcherOf(const AT_BAT& atBat)
-{
-    const PITCHER_SLOT& last = named(atBat.pitchers[2])   ? atBat.pitchers[2]
-                               : named(atBat.pitchers[1]) ? atBat.pitchers[1]
-                                                          : atBat.pitchers[0];
-    return textOf(last.pitcher.name);
-}
 
 std::string pitcherInTheField(const Game& game)
 {
@@ -115,7 +97,7 @@ PlotPlayers sprayPlayers(GameSource& games)
     PlotPlayers players;
     eachAtBat(games, players.errors, false, [&](const AT_BAT& atBat) {
         addOnce(players.batters, textOf(atBat.batter.name));
-        addOnce(players.pitchers, lastPitcherOf(atBat));
+        addOnce(players.pitchers, textOf(lastPitcherOf(atBat).name));
     });
     endLists(players);
     return players;
@@ -146,7 +128,7 @@ SprayPoints collectSprayPoints(GameSource& games, const PlotFilter& filter)
     SprayPoints points;
     eachAtBat(games, points.errors, true, [&](const AT_BAT& atBat) {
         if (chosen(textOf(atBat.batter.name), filter.batter, kAllBatters) &&
-            chosen(lastPitcherOf(atBat), filter.pitcher, kAllPitchers))
+            chosen(textOf(lastPitcherOf(atBat).name), filter.pitcher, kAllPitchers))
             addSprayPoint(atBat, points);
     });
     return points;

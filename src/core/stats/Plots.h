@@ -33,10 +33,6 @@ struct PlotFilter
     std::string pitcher{kAllPitchers};
 };
 
-// The pitcher an at-bat counts for: its last occupied pitcher slot (the third if named, else the second, else the
-// first).
-std::string_view lastPitcherOf(const AT_BAT& atBat);
-
 // The pitcher in the field at the position of play: the active player at position 1 of the current half's fielding
 // lineup (else the last one there); empty when none.
 std::string pitcherInTheField(const Game& game);

@@ -209,11 +209,7 @@ HalfCounts battingTeamGameCounts(const Game& game, const AT_BAT& working)
 PitcherCounts currentPitcherCounts(const Game& game, const AT_BAT& working, const Settings& settings)
 {
     PitcherCounts counts;
-    for (int k = kMaxPitchers - 1; k >= 0; --k)
-        if (working.pitchers[k].pitcher.name[0] != 0 || k == 0) {
-            counts.pitcher = std::string(textOf(working.pitchers[k].pitcher.name));
-            break;
-        }
+    counts.pitcher = std::string(textOf(lastPitcherOf(working).name));
     const bool top = game.topHalf != 0;
     for (int i = 0; i < kMaxInnings; ++i)
         for (const AT_BAT* ab : atBatsOf(game, i, top, working))

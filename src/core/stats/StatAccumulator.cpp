@@ -350,12 +350,10 @@ void StatAccumulator::battingRules(const AT_BAT& ab)
         runnerIndex = batter(runnerName, pos::PinchRunner);
 
     // The hand that counts is that of the last pitcher to face the batter.
-    const PITCHER_SLOT& last = named(ab.pitchers[2])   ? ab.pitchers[2]
-                               : named(ab.pitchers[1]) ? ab.pitchers[1]
-                                                       : ab.pitchers[0];
-    if (m_battingSplit == BattingSplit::VsRightHanded && !last.pitcher.throwsRight)
+    const bool lastThrowsRight = lastPitcherOf(ab).throwsRight != 0;
+    if (m_battingSplit == BattingSplit::VsRightHanded && !lastThrowsRight)
         return;
-    if (m_battingSplit == BattingSplit::VsLeftHanded && last.pitcher.throwsRight)
+    if (m_battingSplit == BattingSplit::VsLeftHanded && lastThrowsRight)
         return;
 
     const OnBaseKind onBase = ab.onBaseKind;

@@ -85,14 +85,6 @@ std::array<std::map<std::string, PitcherLine>, 2> pitchingSections(const std::ve
     return sides;
 }
 
-const PLAYER& lastPitcherOf(const AT_BAT& ab)
-{
-    for (int k = kMaxPitchers - 1; k > 0; --k)
-        if (!textIsEmpty(ab.pitchers[k].pitcher.name))
-            return ab.pitchers[k].pitcher;
-    return ab.pitchers[0].pitcher;
-}
-
 bool isHit(auto kind)
 {
     return kind == OnBaseKind::Single || kind == OnBaseKind::Double || kind == OnBaseKind::Triple ||

@@ -13,14 +13,6 @@
 namespace tallyvane::statstest {
 namespace {
 
-const PLAYER& lastPitcherOf(const AT_BAT& ab)
-{
-    for (int k = kMaxPitchers - 1; k > 0; --k)
-        if (!textIsEmpty(ab.pitchers[k].pitcher.name))
-            return ab.pitchers[k].pitcher;
-    return ab.pitchers[0].pitcher;
-}
-
 bool isHit(auto kind)
 {
     return kind == OnBaseKind::Single || kind == OnBaseKind::Double || kind == OnBaseKind::Triple ||
