@@ -1,5 +1,6 @@
 #include "print/PlotPages.h"
 
+#include "model/TextCodec.h"
 #include "render/AtBatDiagram.h"
 #include "scoring/PitchEditor.h"
 
@@ -90,6 +91,15 @@ void SprayChartPrintJob::paintPage(QPainter& painter, const QRectF& page, int) c
         painter.drawText(QPointF(page.left() + margin, y + list.ascent()), game);
     }
     painter.restore();
+}
+
+QString pitchPlotGameLine(const Game& game)
+{
+    return QStringLiteral("For the game, %1 VS %2 played on %3/%4/%5")
+        .arg(QString::fromStdString(fieldUtf8(game.visitors.name)), QString::fromStdString(fieldUtf8(game.home.name)))
+        .arg(int(game.header.month))
+        .arg(int(game.header.day))
+        .arg(int(game.header.year));
 }
 
 QString pitchSummaryLine(const QString& pitchType, const PitchFigures& f)

@@ -5,6 +5,7 @@
 // were computed from.
 
 #include "print/PageFrame.h"
+#include "model/Game.h"
 #include "print/PrintJob.h"
 #include "render/PitchPicture.h"
 #include "stats/Plots.h"
@@ -62,6 +63,9 @@ private:
     PitchPlotPage m_page;
     PageFrameStyle m_style;
 };
+
+// The pitching page's line naming the game being scored: "For the game, %s VS %s played on %d/%d/%d".
+QString pitchPlotGameLine(const Game& game);
 
 // "For All Pitches, %d pitches, %5.2f avg speed, %5.2f% strikes, ..." as the pitching page's summary line says it.
 QString pitchSummaryLine(const QString& pitchType, const PitchFigures& figures);

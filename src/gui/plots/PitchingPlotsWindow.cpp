@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -97,10 +98,13 @@ PitchingPlotsWindow::PitchingPlotsWindow(PlotWindowSetup setup, QWidget* parent)
     for (QCheckBox* box : {m_strikes, m_balls, m_hits})
         connect(box, &QCheckBox::toggled, this, [this] { choose(); });
 
+    // The players first (the first pitcher is chosen), then the marks of the choice.
     fillLists();
     chooseName(m_batters, std::string(kAllBatters));
-    if (m_pitchers->count() > 0)
+    if (m_pitchers->count() > 0) {
+        const QSignalBlocker quiet(m_pitchers);
         m_pitchers->setCurrentIndex(0);
+    }
     if (live()) {
         chooseName(m_pitchers, fieldPitcher());
         chooseName(m_batters, workingBatter());
@@ -125,15 +129,8 @@ std::unique_ptr<PrintJob> PitchingPlotsWindow::printJobOf() const
     page.filter = m_filter;
     page.marks = m_marks;
     page.colors = m_colors;
-    if (live()) {
-        const Game& game = m_setup.document->game();
-        page.gameLine = QStringLiteral("For the game, %1 VS %2 played on %3/%4/%5")
-                            .arg(QString::fromStdString(fieldUtf8(game.visitors.name)),
-                                 QString::fromStdString(fieldUtf8(game.home.name)))
-                            .arg(int(game.header.month))
-                            .arg(int(game.header.day))
-                            .arg(int(game.header.year));
-    }
+    if (live())
+        page.gameLine = pitchPlotGameLine(m_setup.document->game());
     page.games = gamePaths();
     page.date = QDate::currentDate();
     return std::make_unique<PitchPlotPrintJob>(std::move(page));
@@ -141,14 +138,25 @@ std::unique_ptr<PrintJob> PitchingPlotsWindow::printJobOf() const
 
 void PitchingPlotsWindow::gameChanged()
 {
-    fillLists();
-    collect();
+    // The lists and the marks of the kept choice, in one reading of the game.
+    PlotPlayers players;
+    withGames([&](GameSource& games) {
+        players = pitchPlayers(games);
+        m_marks = collectPitchMarks(games, m_filter);
+    });
+    showPlayers(players);
+    showMarks();
 }
 
 void PitchingPlotsWindow::fillLists()
 {
     PlotPlayers players;
     withGames([&players](GameSource& games) { players = pitchPlayers(games); });
+    showPlayers(players);
+}
+
+void PitchingPlotsWindow::showPlayers(const PlotPlayers& players)
+{
     fillNames(m_pitchers, players.pitchers);
     fillNames(m_batters, players.batters);
     tellUnread(players.errors);
@@ -169,6 +177,11 @@ void PitchingPlotsWindow::choose()
 void PitchingPlotsWindow::collect()
 {
     withGames([this](GameSource& games) { m_marks = collectPitchMarks(games, m_filter); });
+    showMarks();
+}
+
+void PitchingPlotsWindow::showMarks()
+{
     const PitchFigures& f = m_marks.figures;
     const double values[4] = {f.averageSpeed, f.strikePercent, f.ballPercent, f.hitPercent};
     for (int i = 0; i < 4; ++i)

@@ -39,8 +39,10 @@ protected:
 
 private:
     void fillLists();
+    void showPlayers(const PlotPlayers& players);
     void choose();
     void collect();
+    void showMarks();
 
     QComboBox* m_pitchers;
     QComboBox* m_batters;

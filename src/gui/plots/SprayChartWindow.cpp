@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -63,21 +64,18 @@ SprayChartWindow::SprayChartWindow(PlotWindowSetup setup, QWidget* parent)
     connect(m_batters, &QComboBox::currentIndexChanged, this, [this] { choose(); });
     connect(m_pitchers, &QComboBox::currentIndexChanged, this, [this] { choose(); });
 
-    fillLists();
-    if (live()) {
-        // The game's own players; a name not in the list stays empty and matches nothing until one is chosen.
-        m_filter.pitcher = chooseName(m_pitchers, fieldPitcher()) ? fieldPitcher() : std::string();
-        m_filter.batter = chooseName(m_batters, workingBatter()) ? workingBatter() : std::string();
-        if (m_filter.pitcher.empty())
-            m_pitchers->setCurrentIndex(-1);
-        if (m_filter.batter.empty())
-            m_batters->setCurrentIndex(-1);
-    } else {
-        m_pitchers->setCurrentIndex(m_pitchers->count() - 1);
-        m_batters->setCurrentIndex(m_batters->count() - 1);
-        m_filter = PlotFilter{};
+    // The game's own players while it is scored, else everyone; lists and points in one reading of the games. A
+    // name the lists do not hold matches no at-bat, and stays empty until one is chosen.
+    if (live())
+        m_filter = PlotFilter{workingBatter(), fieldPitcher()};
+    readGames();
+    for (auto [list, name] : {std::pair{m_batters, &m_filter.batter}, std::pair{m_pitchers, &m_filter.pitcher}}) {
+        if (!chooseName(list, *name)) {
+            const QSignalBlocker quiet(list);
+            list->setCurrentIndex(-1);
+            name->clear();
+        }
     }
-    collect();
 }
 
 QString SprayChartWindow::title() const
@@ -99,17 +97,20 @@ std::unique_ptr<PrintJob> SprayChartWindow::printJobOf() const
 
 void SprayChartWindow::gameChanged()
 {
-    fillLists();
-    collect();
+    readGames();
 }
 
-void SprayChartWindow::fillLists()
+void SprayChartWindow::readGames()
 {
     PlotPlayers players;
-    withGames([&players](GameSource& games) { players = sprayPlayers(games); });
+    withGames([&](GameSource& games) {
+        players = sprayPlayers(games);
+        m_points = collectSprayPoints(games, m_filter);
+    });
     fillNames(m_batters, players.batters);
     fillNames(m_pitchers, players.pitchers);
     tellUnread(players.errors);
+    m_chart->update();
 }
 
 void SprayChartWindow::choose()

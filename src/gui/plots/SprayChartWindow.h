@@ -28,7 +28,8 @@ protected:
     void gameChanged() override;
 
 private:
-    void fillLists();
+    // The lists and the points, in one reading of the games.
+    void readGames();
     void choose();
     void collect();
 
