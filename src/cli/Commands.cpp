@@ -8,6 +8,7 @@
 #include "SimulateCommand.h"
 #ifdef TV_HAVE_RENDER
 #include "PlotCommands.h"
+#include "PrintCommand.h"
 #include "ScorecardCommand.h"
 #endif
 
@@ -294,6 +295,8 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err)
     commands.push_back({spray.first, spray.second});
     const auto pitchPlot = addPitchPlotCommand(app, io.out);
     commands.push_back({pitchPlot.first, pitchPlot.second});
+    const auto print = addPrintCommand(app, io.out);
+    commands.push_back({print.first, print.second});
 #endif
     try {
         app.parse(argc, argv);

@@ -1,6 +1,7 @@
 #include "PictureOutput.h"
 
 #include "files/SaveFile.h"
+#include "print/PrintJob.h"
 #include "render/DiagramFonts.h"
 
 #include <QBuffer>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -121,10 +123,11 @@ QByteArray pictureBytes(const QSizeF& size, double scale, Picture kind, const QS
 
 } // namespace
 
-void writePicture(const std::string& path, const QSizeF& size, double scale, const QString& title,
-                  const PicturePainter& paint)
+namespace {
+
+// Draws with the fonts loaded and Qt's warnings gathered into one line, then replaces the file in one step.
+void writeDrawn(const std::string& path, const std::function<QByteArray()>& draw)
 {
-    const Picture kind = pictureOf(path);
     const auto app = guiApplication();
     // The faces from their files, so that the picture is the same wherever it is drawn.
     loadDiagramFonts();
@@ -140,7 +143,7 @@ void writePicture(const std::string& path, const QSizeF& size, double scale, con
         });
     QByteArray bytes;
     try {
-        bytes = pictureBytes(size, scale, kind, title, paint);
+        bytes = draw();
     } catch (...) {
         qInstallMessageHandler(previous);
         throw;
@@ -156,6 +159,39 @@ void writePicture(const std::string& path, const QSizeF& size, double scale, con
     if (const FileResult result = writeFileSafely(path, data, Durability::Atomic); !result)
         throw std::runtime_error(result.error.find(path) == std::string::npos ? path + ": " + result.error
                                                                               : result.error);
+}
+
+} // namespace
+
+void writePicture(const std::string& path, const QSizeF& size, double scale, const QString& title,
+                  const PicturePainter& paint)
+{
+    const Picture kind = pictureOf(path);
+    writeDrawn(path, [&] { return pictureBytes(size, scale, kind, title, paint); });
+}
+
+void writePrintout(const std::string& path, const PrintJobMaker& makeJob, Paper paper)
+{
+    if (pictureOf(path) != Picture::Pdf)
+        throw std::runtime_error(path + ": a printout is written as a PDF file (.pdf)");
+    writeDrawn(path, [&] {
+        const std::unique_ptr<PrintJob> job = makeJob();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(300);
+        pdf.setPageSize(QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter));
+        // A printer's usual unprintable edge, so that the PDF prints as the page on paper would.
+        pdf.setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
+        pdf.setTitle(job->documentName());
+        pdf.setCreator(QStringLiteral("Quarnel Tallyvane"));
+        QString error;
+        if (!printJob(*job, pdf, error))
+            throw std::runtime_error(path + ": " + error.toStdString());
+        buffer.close();
+        return bytes;
+    });
 }
 
 } // namespace tallyvane::cli

@@ -7,9 +7,14 @@
 #include <QSizeF>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QPainter;
+
+namespace tallyvane {
+class PrintJob;
+}
 
 namespace tallyvane::cli {
 
@@ -20,5 +25,16 @@ using PicturePainter = std::function<void(QPainter&)>;
 // on any failure (an unknown ending, a picture over 30000 pixels a side, a file that cannot be written).
 void writePicture(const std::string& path, const QSizeF& size, double scale, const QString& title,
                   const PicturePainter& paint);
+
+enum class Paper
+{
+    Letter,
+    A4
+};
+
+// Every page of a print job into a PDF file of that paper, as a printer would print it. The job is made once the
+// application that loads its fonts and pictures exists.
+using PrintJobMaker = std::function<std::unique_ptr<PrintJob>()>;
+void writePrintout(const std::string& path, const PrintJobMaker& makeJob, Paper paper);
 
 } // namespace tallyvane::cli

@@ -16,12 +16,43 @@ QFont pageFont(const PageFrameStyle& style, double pageWidth, double divisor, bo
     return font;
 }
 
+void drawTextAt(QPainter& painter, const QString& text, double left, double top)
+{
+    painter.drawText(QPointF(left, top + QFontMetricsF(painter.font()).ascent()), text);
+}
+
+void drawTextCentred(QPainter& painter, const QString& text, double centreX, double top)
+{
+    drawTextAt(painter, text, centreX - textWidth(painter.font(), text) / 2, top);
+}
+
+double textWidth(const QFont& font, const QString& text)
+{
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+double lineHeightOf(const QFont& font)
+{
+    return QFontMetricsF(font).height();
+}
+
+double letterWidthOf(const QFont& font)
+{
+    return QFontMetricsF(font).horizontalAdvance(u'W');
+}
+
+double pageHeaderBottom(const QRectF& page, const PageFrameStyle& style)
+{
+    return page.top() + page.height() * 0.02 + lineHeightOf(pageFont(style, page.width(), 50));
+}
+
 double paintPageHeader(QPainter& painter, const QRectF& page, int pageNumber, const QString& title, const QDate& date,
                        const PageFrameStyle& style)
 {
     const QFont font = pageFont(style, page.width(), 50);
-    const QFontMetricsF metrics(font, painter.device());
-    const double margin = 3 * metrics.horizontalAdvance(u'W');
+    const QFontMetricsF metrics(font);
+    // The margin of the page's main font, so that "Page" lines up with the text under it.
+    const double margin = 3 * letterWidthOf(pageFont(style, page.width(), 60));
     const double top = page.top() + page.height() * 0.02;
     painter.save();
     painter.setFont(font);
@@ -32,13 +63,13 @@ double paintPageHeader(QPainter& painter, const QRectF& page, int pageNumber, co
     const QString day = QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
     painter.drawText(QPointF(page.right() - margin - metrics.horizontalAdvance(day), baseline), day);
     painter.restore();
-    return top + metrics.height();
+    return pageHeaderBottom(page, style);
 }
 
 void paintPageFooter(QPainter& painter, const QRectF& page, const QString& secondLine, const PageFrameStyle& style)
 {
     const QFont font = pageFont(style, page.width(), 70, true);
-    const QFontMetricsF metrics(font, painter.device());
+    const QFontMetricsF metrics(font);
     const double top = page.bottom() - 2 * metrics.height();
     painter.save();
     painter.setFont(font);

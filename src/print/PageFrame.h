@@ -22,6 +22,17 @@ struct PageFrameStyle
 QFont pageFont(const PageFrameStyle& style, double pageWidth, double divisor, bool italic = false,
                int weight = QFont::Normal);
 
+// Text placed by its top edge (the pages lay out lines from the top), in the painter's font.
+void drawTextAt(QPainter& painter, const QString& text, double left, double top);
+void drawTextCentred(QPainter& painter, const QString& text, double centreX, double top);
+double textWidth(const QFont& font, const QString& text);
+// The height of "W" (a line) and its width in a font.
+double lineHeightOf(const QFont& font);
+double letterWidthOf(const QFont& font);
+
+// Where the line under the header starts, as paintPageHeader returns it.
+double pageHeaderBottom(const QRectF& page, const PageFrameStyle& style = {});
+
 // Draws the header with the header font; returns where the next line starts (below the header text).
 double paintPageHeader(QPainter& painter, const QRectF& page, int pageNumber, const QString& title, const QDate& date,
                        const PageFrameStyle& style = {});

@@ -24,12 +24,6 @@ double heightOfW(const QFont& font, QPaintDevice* device)
     return QFontMetricsF(font, device).boundingRect(u'W').height();
 }
 
-void drawCentred(QPainter& painter, const QString& text, double centreX, double top)
-{
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    painter.drawText(QPointF(centreX - metrics.horizontalAdvance(text) / 2, top + metrics.ascent()), text);
-}
-
 } // namespace
 
 SprayChartPrintJob::SprayChartPrintJob(SprayChartPage page, PageFrameStyle style)
@@ -64,7 +58,7 @@ void SprayChartPrintJob::paintPage(QPainter& painter, const QRectF& page, int) c
         paintPaperField(painter, QRectF(lefts[i], top, pictureWidth, pictureHeight));
         painter.setFont(labelFont);
         painter.setPen(Qt::black);
-        drawCentred(painter, QString::fromLatin1(labels[i]), lefts[i] + pictureWidth / 2, top + pictureHeight + 3);
+        drawTextCentred(painter, QString::fromLatin1(labels[i]), lefts[i] + pictureWidth / 2, top + pictureHeight + 3);
     }
     auto crosses = [&](const std::vector<FieldPoint>& points, const QColor& colour, std::initializer_list<int> on) {
         painter.setPen(QPen(colour, 2));
