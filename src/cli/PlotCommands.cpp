@@ -6,6 +6,7 @@
 #include "files/GameFileSource.h"
 #include "files/Settings.h"
 #include "model/TextCodec.h"
+#include "print/PlotPages.h"
 #include "render/PlotPictures.h"
 #include "stats/Plots.h"
 
@@ -37,7 +38,22 @@ struct PlotOptions
     bool json = false;
     std::string out;
     double scale = 2.0;
+    bool printing = false; // print spray / print pitchplot: the printed page as a PDF
+    std::string paper = "letter";
 };
+
+std::vector<QString> gameNames(const std::vector<std::string>& games)
+{
+    std::vector<QString> names;
+    for (const std::string& game : games)
+        names.push_back(QString::fromStdString(game));
+    return names;
+}
+
+Paper paperOf(const PlotOptions& options)
+{
+    return options.paper == "a4" ? Paper::A4 : Paper::Letter;
+}
 
 void refuseUnread(const std::vector<std::string>& errors)
 {
@@ -51,6 +67,8 @@ void refuseUnread(const std::vector<std::string>& errors)
 
 void requireOneOutput(const PlotOptions& options, const char* command)
 {
+    if (options.printing)
+        return;
     if (options.json == !options.out.empty())
         throw std::runtime_error(std::string(command) + ": give either --json or --out FILE");
 }
@@ -94,6 +112,19 @@ void runSpray(const PlotOptions& options, std::ostream& out)
                           {"batters", namesOf(players.batters)},
                           {"pitchers", namesOf(players.pitchers)}};
         out << doc.dump(2) << '\n';
+        return;
+    }
+    if (options.printing) {
+        SprayChartPage page;
+        page.batter = QString::fromStdString(options.batter);
+        page.pitcher = QString::fromStdString(options.pitcher);
+        page.points = points;
+        for (const QString& game : gameNames(options.games))
+            page.games << game;
+        page.date = QDate::currentDate();
+        writePrintout(
+            options.out, [&] { return std::make_unique<SprayChartPrintJob>(page); }, paperOf(options));
+        out << options.out << '\n';
         return;
     }
     const QString title = QString::fromStdString(options.batter + " vs. " + options.pitcher);
@@ -156,6 +187,22 @@ void runPitchPlot(const PlotOptions& options, std::ostream& out)
         return;
     }
     const PitchColors colors = pitchColorsOf(settings);
+    if (options.printing) {
+        PitchPlotPage page;
+        page.pitcher = QString::fromStdString(options.pitcher);
+        page.batter = QString::fromStdString(options.batter);
+        page.pitchType = QString::fromStdString(options.type);
+        page.filter = filter;
+        page.marks = marks;
+        page.colors = colors;
+        for (const QString& game : gameNames(options.games))
+            page.games << game;
+        page.date = QDate::currentDate();
+        writePrintout(
+            options.out, [&] { return std::make_unique<PitchPlotPrintJob>(page); }, paperOf(options));
+        out << options.out << '\n';
+        return;
+    }
     writePicture(options.out, pitchPlotSize(), options.scale, QStringLiteral("Pitching Plots"), [&](QPainter& painter) {
         paintPitchPlots(painter, QRectF(QPointF(0, 0), pitchPlotSize()), marks, colors);
     });
@@ -167,6 +214,11 @@ void addCommon(CLI::App* sub, PlotOptions& options)
     sub->add_option("games", options.games, "Game files (.gam), any number")->required();
     sub->add_option("--batter", options.batter, "The batter as the games name him (default: ALL BATTERS)");
     sub->add_option("--pitcher", options.pitcher, "The pitcher as the games name him (default: ALL PITCHERS)");
+    if (options.printing) {
+        sub->add_option("--out", options.out, "PDF file to write")->required();
+        sub->add_option("--paper", options.paper, "letter (default) or a4")->check(CLI::IsMember({"letter", "a4"}));
+        return;
+    }
     sub->add_flag("--json", options.json, "Write the points as JSON on standard output");
     sub->add_option("--out", options.out, "Picture to write: .png, .svg or .pdf");
     sub->add_option("--scale", options.scale, "Scale of the picture (1 is the window's own pixels; default 2)")
@@ -175,18 +227,20 @@ void addCommon(CLI::App* sub, PlotOptions& options)
 
 } // namespace
 
-std::pair<CLI::App*, std::function<void()>> addSprayCommand(CLI::App& app, std::ostream& out)
+std::pair<CLI::App*, std::function<void()>> addSprayCommand(CLI::App& app, std::ostream& out, bool printing)
 {
     auto options = std::make_shared<PlotOptions>();
+    options->printing = printing;
     CLI::App* sub = app.add_subcommand(
         "spray", "Where the balls were hit: hits and times on base, ground and fly outs, both (the spray chart)");
     addCommon(sub, *options);
     return {sub, [options, &out] { runSpray(*options, out); }};
 }
 
-std::pair<CLI::App*, std::function<void()>> addPitchPlotCommand(CLI::App& app, std::ostream& out)
+std::pair<CLI::App*, std::function<void()>> addPitchPlotCommand(CLI::App& app, std::ostream& out, bool printing)
 {
     auto options = std::make_shared<PlotOptions>();
+    options->printing = printing;
     CLI::App* sub = app.add_subcommand(
         "pitchplot", "Where the pitches crossed the plate, with average speed and shares of strikes, balls and hits");
     addCommon(sub, *options);

@@ -13,7 +13,9 @@
 
 namespace tallyvane::cli {
 
-std::pair<CLI::App*, std::function<void()>> addSprayCommand(CLI::App& app, std::ostream& out);
-std::pair<CLI::App*, std::function<void()>> addPitchPlotCommand(CLI::App& app, std::ostream& out);
+// With printing, the subcommand writes the printed page as a PDF (--out, --paper) instead of a picture or JSON.
+std::pair<CLI::App*, std::function<void()>> addSprayCommand(CLI::App& app, std::ostream& out, bool printing = false);
+std::pair<CLI::App*, std::function<void()>> addPitchPlotCommand(CLI::App& app, std::ostream& out,
+                                                                bool printing = false);
 
 } // namespace tallyvane::cli

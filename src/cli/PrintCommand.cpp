@@ -3,9 +3,18 @@
 #include "PictureOutput.h"
 #include "SettingsOption.h"
 
+#include "PlotCommands.h"
+#include "StatsCommand.h"
+
 #include "files/GameFile.h"
+#include "files/ScheduleFile.h"
+#include "files/TeamFile.h"
+#include "model/TextCodec.h"
+#include "print/BlankSheetPrintJob.h"
+#include "print/ListPrintJobs.h"
 #include "print/ScorecardPrintJob.h"
 #include "render/AtBatDiagram.h"
+#include "reports/BoxScoreReport.h"
 
 #include <memory>
 #include <ostream>
@@ -29,6 +38,11 @@ struct PrintOptions
     bool fit = false;
     bool noNotes = false;
     bool noEmptyFields = false;
+    // blanks
+    BlankSheetOptions blanks;
+    // roster, addresses, schedule
+    std::string file;
+    std::string title;
 };
 
 std::string withPath(const std::string& path, const std::string& error)
@@ -72,6 +86,56 @@ void printGame(const PrintOptions& options)
         paperOf(options));
 }
 
+std::unique_ptr<Team> readTeam(const std::string& path)
+{
+    auto team = std::make_unique<Team>();
+    if (const FileResult result = LoadTeam(*team, path); !result)
+        throw std::runtime_error(withPath(path, result.error));
+    return team;
+}
+
+void printRoster(const PrintOptions& options)
+{
+    const std::unique_ptr<Team> team = readTeam(options.file);
+    writePrintout(
+        options.out, [&] { return std::make_unique<RosterPrintJob>(*team, loadTeamLogo(*team)); }, paperOf(options));
+}
+
+void printAddresses(const PrintOptions& options)
+{
+    const std::unique_ptr<Team> team = readTeam(options.file);
+    const QString title = options.title.empty()
+                              ? QStringLiteral("%1 Address List").arg(QString::fromStdString(fieldUtf8(team->name)))
+                              : QString::fromStdString(options.title);
+    writePrintout(
+        options.out, [&] { return std::make_unique<AddressListPrintJob>(*team, title); }, paperOf(options));
+}
+
+void printSchedule(const PrintOptions& options)
+{
+    Schedule schedule;
+    if (const FileResult result = LoadSchedule(schedule, options.file); !result)
+        throw std::runtime_error(withPath(options.file, result.error));
+    const QString title = options.title.empty() ? QStringLiteral("Schedule") : QString::fromStdString(options.title);
+    writePrintout(
+        options.out, [&] { return std::make_unique<LinesPrintJob>(schedulePrintJob(schedule, title)); },
+        paperOf(options));
+}
+
+void printBoxScore(const PrintOptions& options)
+{
+    const std::unique_ptr<Game> game = readGame(options.game);
+    BoxScoreReport report;
+    report.build(*game, settingsOption(options.settingsFile));
+    const QString title = QStringLiteral("%1 vs %2")
+                              .arg(QString::fromStdString(fieldUtf8(game->home.name)),
+                                   QString::fromStdString(fieldUtf8(game->visitors.name)));
+    writePrintout(
+        options.out,
+        [&] { return std::make_unique<LinesPrintJob>(QStringLiteral("Box Score"), title, report.lines()); },
+        paperOf(options));
+}
+
 void addCommon(CLI::App* sub, PrintOptions& options)
 {
     sub->add_option("--out", options.out, "PDF file to write")->required();
@@ -87,6 +151,8 @@ std::pair<CLI::App*, std::function<void()>> addPrintCommand(CLI::App& app, std::
                                                   "schedule, statistics, a box score or the plots to a PDF file");
     print->require_subcommand(1);
     std::vector<std::pair<CLI::App*, std::function<void()>>> kinds;
+    // The plot pages print their file name themselves.
+    std::vector<std::pair<CLI::App*, std::function<void()>>> plots;
 
     CLI::App* game = print->add_subcommand("game", "The scorecard of a game, with its notes");
     game->add_option("GAME", options->game, "Game file (.gam)")->required();
@@ -103,13 +169,68 @@ std::pair<CLI::App*, std::function<void()>> addPrintCommand(CLI::App& app, std::
     addCommon(game, *options);
     kinds.emplace_back(game, [options] { printGame(*options); });
 
-    return {print, [options, kinds, &out] {
+    CLI::App* blanks = print->add_subcommand("blanks", "Blank score sheets for keeping a game by hand");
+    blanks->add_option("--columns", options->blanks.columns, "At-bat columns per page, 1 to 15 (default 9)")
+        ->check(CLI::Range(1, 15));
+    blanks->add_option("--positions", options->blanks.positions, "Lineup rows, 1 to 15 (default 9)")
+        ->check(CLI::Range(1, 15));
+    blanks->add_option("--pages", options->blanks.pages, "Sheets, 1 to 100 (default 1)")->check(CLI::Range(1, 100));
+    addCommon(blanks, *options);
+    kinds.emplace_back(blanks, [options] {
+        writePrintout(
+            options->out, [&] { return std::make_unique<BlankSheetPrintJob>(options->blanks); }, paperOf(*options));
+    });
+
+    CLI::App* roster = print->add_subcommand("roster", "A team's roster, with its manager and coach");
+    roster->add_option("TEAM", options->file, "Team file (.tem)")->required();
+    addCommon(roster, *options);
+    kinds.emplace_back(roster, [options] { printRoster(*options); });
+
+    CLI::App* addresses = print->add_subcommand("addresses", "A team's address list");
+    addresses->add_option("TEAM", options->file, "Team file (.tem)")->required();
+    addresses->add_option("--title", options->title, "Title of the pages (default: \"<team> Address List\")");
+    addCommon(addresses, *options);
+    kinds.emplace_back(addresses, [options] { printAddresses(*options); });
+
+    CLI::App* schedule = print->add_subcommand("schedule", "A schedule, an event a line");
+    schedule->add_option("SCHEDULE", options->file, "Schedule file (.sch)")->required();
+    schedule->add_option("--title", options->title, "Title of the pages (default: \"Schedule\")");
+    addCommon(schedule, *options);
+    kinds.emplace_back(schedule, [options] { printSchedule(*options); });
+
+    CLI::App* boxScore = print->add_subcommand("boxscore", "The box score of a game");
+    boxScore->add_option("GAME", options->game, "Game file (.gam)")->required();
+    boxScore->add_option("--settings", options->settingsFile, "Settings file (plavo.ini)");
+    addCommon(boxScore, *options);
+    kinds.emplace_back(boxScore, [options] { printBoxScore(*options); });
+
+    CLI::App* stats = print->add_subcommand("stats", "The statistics table of a club over game files");
+    const StatsPrintout table = addPrintStatsOptions(stats);
+    addCommon(stats, *options);
+    kinds.emplace_back(stats, [options, table] {
+        auto [title, lines] = table();
+        writePrintout(
+            options->out,
+            [&] {
+                return std::make_unique<LinesPrintJob>(QStringLiteral("Statistics"), QString::fromStdString(title),
+                                                       std::move(lines));
+            },
+            paperOf(*options));
+    });
+
+    for (const auto& [sub, action] : {addSprayCommand(*print, out, true), addPitchPlotCommand(*print, out, true)})
+        plots.emplace_back(sub, action);
+
+    return {print, [options, kinds, plots, &out] {
                 for (const auto& [sub, action] : kinds)
                     if (sub->parsed()) {
                         action();
                         out << options->out << '\n';
                         return;
                     }
+                for (const auto& [sub, action] : plots)
+                    if (sub->parsed())
+                        action();
             }};
 }
 

@@ -97,8 +97,24 @@ Json batterJson(const BATTER_STATS& b, const Stat& stat)
     return j;
 }
 
-void runStats(const StatsOptions& options, std::ostream& out)
+// The table the options ask for: the tabs computed, the one shown sorted.
+struct ShownStats
 {
+    Settings settings;
+    StatsPage page = StatsPage::Batting;
+    std::vector<ColumnLayout> layout;
+    StatsTabs tabs;
+    StatsTab tab = StatsTab::Club;
+
+    Stat& shown()
+    {
+        return tab == StatsTab::Club ? tabs.club : tab == StatsTab::Opponents ? tabs.opponents : tabs.combined;
+    }
+};
+
+std::unique_ptr<ShownStats> computeShown(const StatsOptions& options, bool tableForm)
+{
+    auto result = std::make_unique<ShownStats>();
     if (options.allTeams == !options.team.empty())
         throw std::runtime_error("stats: give either --team NAME or --all-teams");
     // A longer name would be cut to fit the field and could then match another club whose name it begins with.
@@ -106,12 +122,12 @@ void runStats(const StatsOptions& options, std::ostream& out)
         throw std::runtime_error("stats: --team \"" + options.team + "\" is " +
                                  std::to_string(encodeText(options.team).size()) +
                                  " bytes long; a club's name holds at most " + std::to_string(field - 1));
-    const bool tableForm = options.format == "layout-csv" || options.format == "html";
     if (!options.layoutFile.empty() && !tableForm)
         throw std::runtime_error("stats: --layout shapes the layout-csv and html forms only");
-    const Settings settings = settingsOption(options.settingsFile);
-    const StatsPage page = options.page == "batting" ? StatsPage::Batting : StatsPage::Pitching;
-    std::vector<ColumnLayout> layout = defaultLayout(page);
+    result->settings = settingsOption(options.settingsFile);
+    const Settings& settings = result->settings;
+    const StatsPage page = result->page = options.page == "batting" ? StatsPage::Batting : StatsPage::Pitching;
+    std::vector<ColumnLayout>& layout = result->layout = defaultLayout(page);
     if (!options.layoutFile.empty()) {
         std::string text;
         if (const FileResult result = readWholeFile(options.layoutFile, text, kMaxTextFileBytes); !result)
@@ -129,7 +145,7 @@ void runStats(const StatsOptions& options, std::ostream& out)
     if (options.inningsPerGame > 0)
         query.inningsPerGame = options.inningsPerGame;
     GameFileSource games(options.games);
-    StatsTabs tabs;
+    StatsTabs& tabs = result->tabs;
     if (options.side == "own" || options.allTeams) {
         tabs.club = ComputeStats(games, query);
     } else {
@@ -141,10 +157,10 @@ void runStats(const StatsOptions& options, std::ostream& out)
             message += " (and " + std::to_string(errors.size() - 1) + " more unreadable game files)";
         throw std::runtime_error(message);
     }
-    const StatsTab tab = options.side == "own" || options.allTeams ? StatsTab::Club
-                         : options.side == "opponents"             ? StatsTab::Opponents
-                                                                   : StatsTab::Combined;
-    Stat& shown = tab == StatsTab::Club ? tabs.club : tab == StatsTab::Opponents ? tabs.opponents : tabs.combined;
+    result->tab = options.side == "own" || options.allTeams ? StatsTab::Club
+                  : options.side == "opponents"             ? StatsTab::Opponents
+                                                            : StatsTab::Combined;
+    Stat& shown = result->shown();
 
     if (!options.sort.empty()) {
         const int battingColumn = columnOfHeading(StatsPage::Batting, options.sort);
@@ -157,17 +173,33 @@ void runStats(const StatsOptions& options, std::ostream& out)
             SortStats(shown, false, pitchingColumn, !options.ascending);
     }
 
+    return result;
+}
+
+StatsPageHeading headingOf(const StatsOptions& options, const ShownStats& result)
+{
+    StatsPageHeading heading;
+    heading.tab = result.tab;
+    heading.club = options.allTeams ? std::string(kAllTeamsName) : options.team;
+    heading.split = splits().at(result.page == StatsPage::Batting ? options.battingSplit : options.pitchingSplit);
+    return heading;
+}
+
+void runStats(const StatsOptions& options, std::ostream& out)
+{
+    const bool tableForm = options.format == "layout-csv" || options.format == "html";
+    const std::unique_ptr<ShownStats> result = computeShown(options, tableForm);
+    const Settings& settings = result->settings;
+    const StatsPage page = result->page;
+    const std::vector<ColumnLayout>& layout = result->layout;
+    Stat& shown = result->shown();
     std::string text;
     if (options.format == "csv") {
         text = fullStatsCsv(shown, page) + "\n";
     } else if (tableForm) {
         const StatsSheet sheet(shown, page, layout);
         if (options.format == "html") {
-            StatsPageHeading heading;
-            heading.tab = tab;
-            heading.club = options.allTeams ? std::string(kAllTeamsName) : options.team;
-            heading.split = splits().at(page == StatsPage::Batting ? options.battingSplit : options.pitchingSplit);
-            WriteStatsPage(text, sheet, heading, settings, PageMode{}, pageClock());
+            WriteStatsPage(text, sheet, headingOf(options, *result), settings, PageMode{}, pageClock());
         } else {
             text = statsLayoutCsv(sheet);
         }
@@ -194,6 +226,38 @@ void runStats(const StatsOptions& options, std::ostream& out)
     out.flush();
 }
 
+void addStatsOptions(CLI::App* sub, StatsOptions& options, bool printing)
+{
+    sub->add_option("games", options.games, "Game files (.gam), any number")->required();
+    sub->add_option("--team", options.team, "The club analysed, as named in the games");
+    sub->add_flag("--all-teams", options.allTeams, "Every club of every game in one table");
+    sub->add_option("--side", options.side, "own (default), opponents, or combined (opponents, club, TOTALS)")
+        ->check(CLI::IsMember({"own", "opponents", "combined"}));
+    sub->add_option("--batting-split", options.battingSplit,
+                    "Batting and running vs right-handed, left-handed or all pitchers")
+        ->check(CLI::IsMember({"right", "left", "all"}));
+    sub->add_option("--pitching-split", options.pitchingSplit, "Pitching vs right-handed, left-handed or all batters")
+        ->check(CLI::IsMember({"right", "left", "all"}));
+    if (!printing)
+        sub->add_option("--format", options.format,
+                        "json (default); csv (every column, the numbers of the records); layout-csv (the columns of "
+                        "the layout as the window shows them); html (the page the window exports and sends)")
+            ->check(CLI::IsMember({"json", "csv", "layout-csv", "html"}));
+    sub->add_option("--page", options.page,
+                    printing ? "batting (default) or pitching"
+                             : "With csv, layout-csv and html: batting (default) or pitching")
+        ->check(CLI::IsMember({"batting", "pitching"}));
+    sub->add_option("--layout", options.layoutFile,
+                    "With layout-csv and html: a column layout file (blayout.qvl for the batting page, playout.qvl "
+                    "for pitching); every column when not given");
+    sub->add_option("--settings", options.settingsFile,
+                    "Settings file (plavo.ini) for Strikes Per Out, Balls Per Walk, Outs Per Inning, Innings Per Game");
+    sub->add_option("--innings-per-game", options.inningsPerGame, "Regulation innings for the ERA")
+        ->check(CLI::Range(1, 40));
+    sub->add_option("--sort", options.sort, "Sort by a table column (\"HR\", \"ERA\", \"Name\"), greatest first");
+    sub->add_flag("--ascending", options.ascending, "With --sort: the other direction");
+}
+
 } // namespace
 
 std::pair<CLI::App*, std::function<void()>> addStatsCommand(CLI::App& app, std::ostream& out)
@@ -201,32 +265,21 @@ std::pair<CLI::App*, std::function<void()>> addStatsCommand(CLI::App& app, std::
     auto options = std::make_shared<StatsOptions>();
     CLI::App* sub = app.add_subcommand("stats", "Batting, fielding, running and pitching statistics of one club over "
                                                 "game files, as JSON, comma-separated values or an HTML page");
-    sub->add_option("games", options->games, "Game files (.gam), any number")->required();
-    sub->add_option("--team", options->team, "The club analysed, as named in the games");
-    sub->add_flag("--all-teams", options->allTeams, "Every club of every game in one table");
-    sub->add_option("--side", options->side, "own (default), opponents, or combined (opponents, club, TOTALS)")
-        ->check(CLI::IsMember({"own", "opponents", "combined"}));
-    sub->add_option("--batting-split", options->battingSplit,
-                    "Batting and running vs right-handed, left-handed or all pitchers")
-        ->check(CLI::IsMember({"right", "left", "all"}));
-    sub->add_option("--pitching-split", options->pitchingSplit, "Pitching vs right-handed, left-handed or all batters")
-        ->check(CLI::IsMember({"right", "left", "all"}));
-    sub->add_option("--format", options->format,
-                    "json (default); csv (every column, the numbers of the records); layout-csv (the columns of "
-                    "the layout as the window shows them); html (the page the window exports and sends)")
-        ->check(CLI::IsMember({"json", "csv", "layout-csv", "html"}));
-    sub->add_option("--page", options->page, "With csv, layout-csv and html: batting (default) or pitching")
-        ->check(CLI::IsMember({"batting", "pitching"}));
-    sub->add_option("--layout", options->layoutFile,
-                    "With layout-csv and html: a column layout file (blayout.qvl for the batting page, playout.qvl "
-                    "for pitching); every column when not given");
-    sub->add_option("--settings", options->settingsFile,
-                    "Settings file (plavo.ini) for Strikes Per Out, Balls Per Walk, Outs Per Inning, Innings Per Game");
-    sub->add_option("--innings-per-game", options->inningsPerGame, "Regulation innings for the ERA")
-        ->check(CLI::Range(1, 40));
-    sub->add_option("--sort", options->sort, "Sort by a table column (\"HR\", \"ERA\", \"Name\"), greatest first");
-    sub->add_flag("--ascending", options->ascending, "With --sort: the other direction");
+    addStatsOptions(sub, *options, false);
     return {sub, [options, &out] { runStats(*options, out); }};
+}
+
+StatsPrintout addPrintStatsOptions(CLI::App* sub)
+{
+    auto options = std::make_shared<StatsOptions>();
+    addStatsOptions(sub, *options, true);
+    return [options] {
+        const std::unique_ptr<ShownStats> result = computeShown(*options, true);
+        const StatsSheet sheet(result->shown(), result->page, result->layout);
+        const StatsPageHeading heading = headingOf(*options, *result);
+        std::string title = heading.club + " - " + statsPageTitle(result->page, heading.split);
+        return std::make_pair(std::move(title), statsTableLines(sheet));
+    };
 }
 
 } // namespace tallyvane::cli

@@ -8,7 +8,9 @@ namespace tallyvane {
 
 namespace {
 
-const char* const kFontFiles[] = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"};
+// The printouts add the italic footer and the fixed-width lists.
+const char* const kFontFiles[] = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
+                                  "LiberationMono-Regular.ttf"};
 
 } // namespace
 

@@ -139,4 +139,36 @@ std::string fullStatsCsv(const Stat& stat, StatsPage page)
     return out;
 }
 
+std::vector<std::string> statsTableLines(const StatsSheet& sheet)
+{
+    const int columns = sheet.columnCount();
+    std::vector<std::size_t> widths(static_cast<std::size_t>(columns), 0);
+    for (int c = 0; c < columns; ++c) {
+        widths[c] = characterCount(sheet.heading(c));
+        for (std::size_t r = 0; r < sheet.rowCount(); ++r)
+            widths[c] = std::max(widths[c], characterCount(sheet.text(r, c)));
+    }
+    const auto line = [&](const auto& cell) {
+        std::string text;
+        for (int c = 0; c < columns; ++c) {
+            const std::string value(cell(c));
+            const std::size_t length = characterCount(value);
+            const std::size_t spare = widths[c] - std::min(widths[c], length);
+            const int alignment = sheet.alignment(c);
+            const std::size_t before = alignment == 1 ? spare : alignment == 0 ? 0 : spare / 2;
+            if (c > 0)
+                text += "  ";
+            text += std::string(before, ' ') + value + std::string(spare - before, ' ');
+        }
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        return text;
+    };
+    std::vector<std::string> lines;
+    lines.push_back(line([&](int c) { return sheet.heading(c); }));
+    for (std::size_t r = 0; r < sheet.rowCount(); ++r)
+        lines.push_back(line([&](int c) { return sheet.text(r, c); }));
+    return lines;
+}
+
 } // namespace tallyvane

@@ -10,6 +10,7 @@
 #include "stats/StatsSheet.h"
 
 #include <string>
+#include <vector>
 
 namespace tallyvane {
 
@@ -32,6 +33,9 @@ void WriteStatsPage(std::string& out, const StatsSheet& sheet, const StatsPageHe
 // The shown columns as on screen: the headings, then one line per record, then the footer line. Starts with the
 // UTF-8 byte order mark; cells are quoted as comma-separated values need.
 std::string statsLayoutCsv(const StatsSheet& sheet);
+// The shown columns as fixed-width text lines (the printed page): the headings, then one line per record, each
+// column as wide as its widest text and aligned as on screen.
+std::vector<std::string> statsTableLines(const StatsSheet& sheet);
 // Every column of the page with the numbers of the records (fractions "%f"); the header line, then each record
 // on a line of its own; no footer. Starts with the UTF-8 byte order mark.
 std::string fullStatsCsv(const Stat& stat, StatsPage page);
