@@ -2,6 +2,8 @@
 
 #include "common/ExportFile.h"
 #include "common/MessageBox.h"
+#include "common/PrintService.h"
+#include "print/ListPrintJobs.h"
 #include "common/PictureLabel.h"
 #include "common/PublishingControls.h"
 #include "files/FileNames.h"
@@ -18,7 +20,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QPageSetupDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -71,8 +72,8 @@ BoxScoreWindow::BoxScoreWindow(BoxScoreWindowSetup setup, QWidget* parent)
     auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("id1"));
     m_print->setObjectName(QStringLiteral("id301"));
-    m_print->setEnabled(false);
-    m_print->setToolTip(tr("Will print the box score (not available yet)"));
+    m_print->setEnabled(m_setup.printer != nullptr);
+    m_print->setToolTip(tr("Print the box score"));
     auto* printerSetup = new QPushButton(tr("&S"), this);
     printerSetup->setObjectName(QStringLiteral("id302"));
     printerSetup->setToolTip(tr("Printer Setup"));
@@ -105,11 +106,16 @@ BoxScoreWindow::BoxScoreWindow(BoxScoreWindowSetup setup, QWidget* parent)
 
     connect(ok, &QPushButton::clicked, this, [this] { done(Accepted); });
     connect(exportButton, &QPushButton::clicked, this, &BoxScoreWindow::exportBoxScore);
+    connect(m_print, &QPushButton::clicked, this, [this] {
+        // The lines as the window shows them (the working at-bat included while a game is scored).
+        std::vector<std::string> lines;
+        for (int row = 0; row < m_lines->count(); ++row)
+            lines.push_back(m_lines->item(row)->text().toStdString());
+        m_setup.printer->print(this, LinesPrintJob(QStringLiteral("Box Score"), windowTitle(), std::move(lines)));
+    });
     connect(printerSetup, &QPushButton::clicked, this, [this] {
-        if (m_setup.printer) {
-            QPageSetupDialog dialog(m_setup.printer, this);
-            dialog.exec();
-        }
+        if (m_setup.printer)
+            m_setup.printer->setup(this);
     });
     if (m_setup.document)
         connect(m_setup.document, &GameDocument::changed, this, &BoxScoreWindow::documentChanged);

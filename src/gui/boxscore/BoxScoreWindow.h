@@ -14,17 +14,17 @@
 
 class QListWidget;
 class QPlainTextEdit;
-class QPrinter;
 class QPushButton;
 
 namespace tallyvane {
 
+class PrintService;
 struct Settings;
 
 struct BoxScoreWindowSetup
 {
     Settings* settings = nullptr;     // Outs Per Inning, page style
-    QPrinter* printer = nullptr;      // the shared printer, for Printer Setup
+    PrintService* printer = nullptr;  // the shared printer, for Printer Setup
     GameDocument* document = nullptr; // while a game is scored: the window follows it
     QString gamePath;                 // otherwise the game file
     bool conventional = false;        // show the newspapers' form (the exports stay in the standard form)

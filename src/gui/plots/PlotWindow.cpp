@@ -1,6 +1,7 @@
 #include "plots/PlotWindow.h"
 
 #include "common/MessageBox.h"
+#include "common/PrintService.h"
 #include "model/PlayState.h"
 #include "model/TextCodec.h"
 #include "stats/Plots.h"
@@ -8,9 +9,6 @@
 
 #include <QComboBox>
 #include <QPainter>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -99,17 +97,8 @@ QPushButton* PlotWindow::printButton()
 
 void PlotWindow::print()
 {
-    if (!m_setup.printer)
-        return;
-    QPrintDialog dialog(m_setup.printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const std::unique_ptr<PrintJob> job = printJobOf();
-    m_setup.printer->setDocName(job->documentName());
-    QString error;
-    if (!printJob(*job, *m_setup.printer, error))
-        MessageBox::warning(this, Message{"The page could not be printed: " + error.toStdString(), "Cannot Print",
-                                          Icon::Warning, Buttons::Ok});
+    if (m_setup.printer)
+        m_setup.printer->print(this, *printJobOf());
 }
 
 QStringList PlotWindow::gamePaths() const
@@ -126,10 +115,8 @@ QPushButton* PlotWindow::printerSetupButton(const QString& text)
     button->setObjectName(QStringLiteral("id302"));
     button->setToolTip(tr("Printer Setup"));
     connect(button, &QPushButton::clicked, this, [this] {
-        if (m_setup.printer) {
-            QPageSetupDialog dialog(m_setup.printer, this);
-            dialog.exec();
-        }
+        if (m_setup.printer)
+            m_setup.printer->setup(this);
     });
     return button;
 }

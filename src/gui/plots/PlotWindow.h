@@ -20,17 +20,17 @@
 
 class QComboBox;
 class QPainter;
-class QPrinter;
 class QPushButton;
 
 namespace tallyvane {
 
+class PrintService;
 struct Settings;
 
 struct PlotWindowSetup
 {
     Settings* settings = nullptr;     // the pitch colours
-    QPrinter* printer = nullptr;      // the shared printer, for Printer Setup
+    PrintService* printer = nullptr;  // the shared printer, for Printer Setup
     GameDocument* document = nullptr; // while a game is scored: the window follows it
     std::vector<std::string> games;   // otherwise the game files
 };

@@ -5,6 +5,8 @@
 #include "common/ExportFile.h"
 #include "common/FieldEdit.h"
 #include "common/MessageBox.h"
+#include "common/PrintService.h"
+#include "print/ListPrintJobs.h"
 #include "files/FileNames.h"
 #include "common/PictureLabel.h"
 #include "model/Calendar.h"
@@ -21,7 +23,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageSetupDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -69,7 +70,7 @@ void AddressListDialog::setMailOpener(std::function<bool(const QUrl&)> opener)
     mailOpener() = std::move(opener);
 }
 
-AddressListDialog::AddressListDialog(Team& team, QPrinter* printer, QWidget* parent)
+AddressListDialog::AddressListDialog(Team& team, PrintService* printer, QWidget* parent)
     : RememberPosDialog(parent), m_team(team), m_printer(printer),
       m_name(new FieldEdit(sizeof(PLAYER::name), 24, this)), m_birthday(new QLineEdit(this)),
       m_phone(new FieldEdit(sizeof(PERSONAL_INFO::phone), 24, this)),
@@ -137,9 +138,8 @@ AddressListDialog::AddressListDialog(Team& team, QPrinter* printer, QWidget* par
     ok->setDefault(true);
     auto* exportButton = actionButton(this, tr("&E"), QStringLiteral("action-export"),
                                       tr("Export the list as a comma-separated or HTML file"), 303);
-    auto* print = actionButton(this, tr("&P"), QStringLiteral("action-print"),
-                               tr("Will print the list (printing is not available yet)"), 301);
-    print->setEnabled(false);
+    auto* print = actionButton(this, tr("&P"), QStringLiteral("action-print"), tr("Print the address list"), 301);
+    print->setEnabled(m_printer != nullptr);
     auto* setup = actionButton(this, tr("&S"), QStringLiteral("action-printer-setup"), tr("Printer set-up"), 302);
     auto* cancel = plainButton(tr("&Cancel"), 2);
 
@@ -154,8 +154,11 @@ AddressListDialog::AddressListDialog(Team& team, QPrinter* printer, QWidget* par
         playQuestionSound();
         if (!m_printer)
             return;
-        QPageSetupDialog dialog(m_printer, this);
-        dialog.exec();
+        m_printer->setup(this);
+    });
+    connect(print, &QPushButton::clicked, this, [this] {
+        const QString title = tr("%1 Address List").arg(QString::fromStdString(fieldUtf8(m_team.name)));
+        m_printer->print(this, AddressListPrintJob(m_team, title));
     });
     connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this, &AddressListDialog::sortByColumn);
     connect(m_list, &QTableWidget::currentCellChanged, this, [this](int row) {

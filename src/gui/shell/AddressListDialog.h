@@ -13,18 +13,18 @@
 #include <functional>
 
 class QLineEdit;
-class QPrinter;
 class QTableWidget;
 
 namespace tallyvane {
 
+class PrintService;
 class FieldEdit;
 
 class AddressListDialog : public RememberPosDialog
 {
     Q_OBJECT
 public:
-    AddressListDialog(Team& team, QPrinter* printer, QWidget* parent = nullptr);
+    AddressListDialog(Team& team, PrintService* printer, QWidget* parent = nullptr);
 
     static constexpr int kColumnCount = 9;
 
@@ -64,7 +64,7 @@ private:
     void rebuildList();
 
     Team& m_team;
-    QPrinter* m_printer;
+    PrintService* m_printer;
     int m_selected = -1;
     std::array<bool, kColumnCount> m_sortFlags{};
     bool m_updating = false;

@@ -72,7 +72,7 @@ QString fieldText(const char (&field)[N])
 
 } // namespace
 
-GameEdit::GameEdit(Game& game, QPrinter* printer, QWidget* parent)
+GameEdit::GameEdit(Game& game, PrintService* printer, QWidget* parent)
     : RememberPosDialog(parent), m_game(game), m_printer(printer), m_header(game.header), m_homeChosen(!game.isNew),
       m_visitorsChosen(!game.isNew), m_date(lineEdit(this, 150, 11)),
       m_field(nameEdit(this, 152, sizeof(GAME_HEADER::field))), m_startHour(spin(this, 104, 0, 23)),

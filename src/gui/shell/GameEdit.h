@@ -10,18 +10,18 @@
 
 class QLabel;
 class QLineEdit;
-class QPrinter;
 class QSpinBox;
 
 namespace tallyvane {
 
+class PrintService;
 class MinuteSpinBox;
 
 class GameEdit : public RememberPosDialog
 {
     Q_OBJECT
 public:
-    GameEdit(Game& game, QPrinter* printer, QWidget* parent = nullptr);
+    GameEdit(Game& game, PrintService* printer, QWidget* parent = nullptr);
 
     const GAME_HEADER& workingHeader() const { return m_header; }
     bool homeChosen() const { return m_homeChosen; }
@@ -58,7 +58,7 @@ private:
     void refreshSummaries();
 
     Game& m_game;
-    QPrinter* m_printer;
+    PrintService* m_printer;
     GAME_HEADER m_header;
     bool m_homeChosen;
     bool m_visitorsChosen;

@@ -83,7 +83,7 @@ std::optional<bool> askWhichTeam(QWidget* parent, const Game& game, const QStrin
     return dialog.answer() == 0;
 }
 
-bool editTeamOfScoredGame(QWidget* parent, QPrinter* printer, GameDocument& document)
+bool editTeamOfScoredGame(QWidget* parent, PrintService* printer, GameDocument& document)
 {
     if (!document.scoring())
         return false;

@@ -6,11 +6,11 @@
 
 #include <optional>
 
-class QPrinter;
 class QRadioButton;
 
 namespace tallyvane {
 
+class PrintService;
 class Game;
 class GameDocument;
 
@@ -43,6 +43,6 @@ std::optional<bool> askWhichTeam(QWidget* parent, const Game& game,
 // Team > Edit while a game is scored: asks which team, edits a copy in the Team Dialog, and on OK carries every
 // changed name, uniform number and hand into the game's lineups, at-bats and the working at-bat before the copy
 // replaces the game's team. False when nothing was changed (Cancel in either dialog).
-bool editTeamOfScoredGame(QWidget* parent, QPrinter* printer, GameDocument& document);
+bool editTeamOfScoredGame(QWidget* parent, PrintService* printer, GameDocument& document);
 
 } // namespace tallyvane

@@ -14,13 +14,13 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPrinter;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
 
 namespace tallyvane {
 
+class PrintService;
 class RosterEdit : public RememberPosDialog
 {
     Q_OBJECT
@@ -40,7 +40,7 @@ public:
     }
     int currentPlayer() const { return m_current; }
     // The printer the address list's set-up button works on.
-    void setPrinter(QPrinter* printer) { m_printer = printer; }
+    void setPrinter(PrintService* printer) { m_printer = printer; }
 
     // The buttons' and lists' commands (also reached by tests).
     void addPlayer();
@@ -91,7 +91,7 @@ private:
     Team& m_team;
     bool m_gameInProgress;
     Game* m_game = nullptr;
-    QPrinter* m_printer = nullptr;
+    PrintService* m_printer = nullptr;
     bool m_homeTeam = false;
     int m_current = -1;
     bool m_updating = false;

@@ -6,6 +6,8 @@
 #include "common/FieldEdit.h"
 #include "common/FileDialog.h"
 #include "common/MessageBox.h"
+#include "common/PrintService.h"
+#include "print/ListPrintJobs.h"
 #include "common/PictureLabel.h"
 #include "files/DocumentLock.h"
 #include "files/GameFile.h"
@@ -29,7 +31,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageSetupDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -136,7 +137,7 @@ void ScheduleDialog::resetRunState()
     runState() = RunState{};
 }
 
-ScheduleDialog::ScheduleDialog(Schedule& schedule, QPrinter* printer, QWidget* parent)
+ScheduleDialog::ScheduleDialog(Schedule& schedule, PrintService* printer, QWidget* parent)
     : RememberPosDialog(parent), m_schedule(schedule), m_printer(printer), m_date(new QLineEdit(this)),
       m_time(new QLineEdit(this)), m_field(new FieldEdit(sizeof(SCHEDULE_EVENT::field), 24, this)),
       m_type(new QComboBox(this)), m_note(new FieldEdit(sizeof(SCHEDULE_EVENT::note), 130, this)),
@@ -223,9 +224,8 @@ void ScheduleDialog::layoutWidgets()
     ok->setDefault(true);
     auto* exportButton = actionButton(this, tr("&E"), QStringLiteral("action-export"),
                                       tr("Export the schedule as a comma-separated or HTML file"), 303);
-    auto* print = actionButton(this, tr("&P"), QStringLiteral("action-print"),
-                               tr("Will print the schedule (printing is not available yet)"), 301);
-    print->setEnabled(false);
+    auto* print = actionButton(this, tr("&P"), QStringLiteral("action-print"), tr("Print the schedule"), 301);
+    print->setEnabled(m_printer != nullptr);
     auto* setup = actionButton(this, tr("&S"), QStringLiteral("action-printer-setup"), tr("Printer set-up"), 302);
     auto* cancel = actionButton(this, tr("&C"), QStringLiteral("action-close"), tr("Close"), 2);
 
@@ -247,8 +247,13 @@ void ScheduleDialog::layoutWidgets()
         playQuestionSound();
         if (!m_printer)
             return;
-        QPageSetupDialog dialog(m_printer, this);
-        dialog.exec();
+        m_printer->setup(this);
+    });
+    connect(print, &QPushButton::clicked, this, [this] {
+        const QString file = QFileInfo(QString::fromStdString(fieldUtf8(m_schedule.filePath))).completeBaseName();
+        const QString title =
+            file.isEmpty() || file == QStringLiteral("*") ? tr("Schedule") : tr("Schedule: %1").arg(file);
+        m_printer->print(this, schedulePrintJob(m_schedule, title));
     });
     connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this, &ScheduleDialog::sortByColumn);
     connect(m_list, &QTableWidget::currentCellChanged, this, [this](int row) {

@@ -15,12 +15,12 @@
 
 class QComboBox;
 class QLineEdit;
-class QPrinter;
 class QPushButton;
 class QTableWidget;
 
 namespace tallyvane {
 
+class PrintService;
 class FieldEdit;
 class Prompter;
 
@@ -28,7 +28,7 @@ class ScheduleDialog : public RememberPosDialog
 {
     Q_OBJECT
 public:
-    ScheduleDialog(Schedule& schedule, QPrinter* printer, QWidget* parent = nullptr);
+    ScheduleDialog(Schedule& schedule, PrintService* printer, QWidget* parent = nullptr);
 
     // The working event and the selected index last for the run: the next opening starts from them, and the
     // shell reads the selected index after the dialog closes with 1001 or 1005.
@@ -83,7 +83,7 @@ private:
     void layoutWidgets();
 
     Schedule& m_schedule;
-    QPrinter* m_printer;
+    PrintService* m_printer;
     Game m_started;
     bool m_homeSet = false;
     bool m_visitorSet = false;
@@ -115,7 +115,7 @@ std::optional<std::string> loadGameOrBareName(Game& game, const std::string& pat
 struct ScheduleCommandHost
 {
     QWidget* parent = nullptr;
-    QPrinter* printer = nullptr;
+    PrintService* printer = nullptr;
     // Starts scoring the game; justCreated: its first lineups are always prepared anew.
     std::function<void(Game& game, bool justCreated)> startScoring;
 };

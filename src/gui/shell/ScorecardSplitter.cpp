@@ -6,11 +6,15 @@
 #include "common/FileDialog.h"
 #include "common/HelpBrowser.h"
 #include "common/MessageBox.h"
+#include "common/PrintService.h"
+#include "print/ScorecardPrintJob.h"
+#include "printing/PrintDialogs.h"
 #include "files/DocumentLock.h"
 #include "files/GameFile.h"
 #include "files/TeamFile.h"
 #include "model/InningMarks.h"
 #include "model/Lineup.h"
+#include "model/PlayState.h"
 #include "model/TextCodec.h"
 #include "plots/PitchingPlotsWindow.h"
 #include "plots/SprayChartWindow.h"
@@ -38,8 +42,6 @@
 #include "views/ViewPreferences.h"
 
 #include <QFileInfo>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QTime>
 #include <QTimer>
 
@@ -63,7 +65,7 @@ std::string withGameExtension(const QString& path)
 
 ScorecardSplitter::ScorecardSplitter(ShellContext& shell, QWidget* parent)
     : QSplitter(Qt::Horizontal, parent), m_shell(shell), m_document(shell.settings), m_lineup(new LineupPane(this)),
-      m_atBats(new AtBatsPane(this)), m_printer(std::make_unique<QPrinter>())
+      m_atBats(new AtBatsPane(this)), m_printer(std::make_unique<PrintService>())
 {
     setObjectName(QStringLiteral("ScorecardSplitter"));
     addWidget(m_lineup);
@@ -172,9 +174,12 @@ void ScorecardSplitter::buildCommands()
                            tr("Save the game each time play moves to another batter"),
                            [this] { return m_shell.settings.autoSave; },
                            {}});
-    pending(cmd::PrintGame, tr("&Game..."), {}, tr("Will print the scorecard of a game (not available yet)"));
-    pending(cmd::PrintBlanks, tr("&Blank Score Sheets..."), {},
-            tr("Will print blank score sheets (not available yet)"));
+    add(
+        cmd::PrintGame, tr("&Game..."), {}, [this] { printGame(); }, {},
+        tr("Print the scorecard of the game being scored, or of a game file"));
+    add(
+        cmd::PrintBlanks, tr("&Blank Score Sheets..."), {}, [this] { printBlankSheets(); }, {},
+        tr("Print empty score sheets for keeping a game by hand"));
     add(
         cmd::PrinterSetup, tr("P&rinter Setup..."), {}, [this] { printerSetup(); }, {},
         tr("Choose the paper and margins of the printouts"));
@@ -490,8 +495,46 @@ void ScorecardSplitter::inningMark(int id)
 
 void ScorecardSplitter::printerSetup()
 {
-    QPageSetupDialog dialog(m_printer.get(), this);
-    dialog.exec();
+    m_printer->setup(this);
+}
+
+void ScorecardSplitter::printGame()
+{
+    // A copy: the game being scored with its working at-bat, or a game file; printing never changes either.
+    auto game = std::make_unique<Game>();
+    if (m_document.scoring()) {
+        *game = WithWorkingAtBat(m_document.game(), m_document.workingAtBat());
+    } else {
+        const FileDialog::Choice choice =
+            FileDialog::open(this, tr("Print Game"), QString::fromLatin1(kGameFilter), QStringLiteral("gam"));
+        if (!choice.ok())
+            return;
+        if (const FileResult result = LoadGame(*game, choice.path.toStdString()); !result) {
+            MessageBox::warning(this, Message{result.error, "Cannot Print", Icon::Warning, Buttons::Ok});
+            return;
+        }
+    }
+    const QImage visitorsLogo = loadTeamLogo(game->visitors);
+    const QImage homeLogo = loadTeamLogo(game->home);
+    const QColor hitLine = atBatDiagramStyle(m_shell.settings, DiagramVariant::Print).hitLineColor;
+    const auto makeJob = [&](const ScorecardPrintOptions& options) {
+        return std::make_unique<ScorecardPrintJob>(
+            ScorecardPrintInput{*game, options, visitorsLogo, homeLogo, hitLine, QDate::currentDate()});
+    };
+    PrintGameDialog dialog(QString::fromStdString(fieldUtf8(game->visitors.name)),
+                           QString::fromStdString(fieldUtf8(game->home.name)), !game->notes.empty(), m_printOptions,
+                           m_printer.get(), makeJob, this);
+    const int answer = dialog.exec();
+    m_printOptions = dialog.options();
+    if (answer == kPrintChosen)
+        m_printer->print(this, *makeJob(m_printOptions));
+}
+
+void ScorecardSplitter::printBlankSheets()
+{
+    BlankSheetsDialog dialog(BlankSheetOptions{}, m_printer.get(), this);
+    if (dialog.exec() == kPrintChosen)
+        m_printer->print(this, BlankSheetPrintJob(dialog.options()));
 }
 
 void ScorecardSplitter::options()

@@ -7,6 +7,7 @@
 #include "common/CommandTable.h"
 #include "common/GameDocument.h"
 #include "common/LiveWindows.h"
+#include "reports/ScorecardPrintPages.h"
 
 #include <QPointer>
 #include <QSplitter>
@@ -15,10 +16,9 @@
 #include <functional>
 #include <memory>
 
-class QPrinter;
-
 namespace tallyvane {
 
+class PrintService;
 class Game;
 class ShellContext;
 class LineupPane;
@@ -64,7 +64,7 @@ public:
 
     LineupPane* lineupPane() const { return m_lineup; }
     AtBatsPane* atBatsPane() const { return m_atBats; }
-    QPrinter* printer() const { return m_printer.get(); }
+    PrintService* printer() const { return m_printer.get(); }
     // Test hook: the time of day used for the caption after a save (the real clock when unset).
     void setClock(std::function<QTime()> clock) { m_clock = std::move(clock); }
 
@@ -91,6 +91,8 @@ private:
     void reloadGame();
     void inningMark(int id);
     void printerSetup();
+    void printGame();
+    void printBlankSheets();
     void options();
     void teamPlayerStats();
     // The spray chart or the pitching plots, on the game being scored or on chosen games.
@@ -115,7 +117,8 @@ private:
     AtBatsPane* m_atBats;
     ScoreboardWindow* m_scoreboard = nullptr;
     InningStatsWindow* m_inningStats = nullptr;
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<PrintService> m_printer;
+    ScorecardPrintOptions m_printOptions; // kept for the run
     bool m_split = false;
     int m_captionHalf = -1;
     LiveWindows m_live;

@@ -5,6 +5,9 @@
 #include "common/FieldEdit.h"
 #include "common/FileDialog.h"
 #include "common/MessageBox.h"
+#include "common/PrintService.h"
+#include "print/ListPrintJobs.h"
+#include "print/ScorecardPrintJob.h"
 #include "common/PictureLabel.h"
 #include "files/SaveFile.h"
 #include "files/TeamFile.h"
@@ -22,7 +25,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageSetupDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -59,7 +61,7 @@ bool writeExport(const std::string& path, const std::string& text, bool append, 
 
 } // namespace
 
-TeamEdit::TeamEdit(Team& team, QPrinter* printer, bool gameInProgress, QWidget* parent, bool inGameCopy)
+TeamEdit::TeamEdit(Team& team, PrintService* printer, bool gameInProgress, QWidget* parent, bool inGameCopy)
     : RememberPosDialog(parent), m_team(team), m_work(team), m_printer(printer), m_gameInProgress(gameInProgress),
       m_inGameCopy(inGameCopy || team.inGame), m_name(textEdit(this, 180, 24, team.name)),
       m_coach(textEdit(this, 181, 24, team.coach)), m_manager(textEdit(this, 182, 24, team.manager)),
@@ -82,9 +84,8 @@ TeamEdit::TeamEdit(Team& team, QPrinter* printer, bool gameInProgress, QWidget* 
     auto* roster = actionButton(this, tr("&E"), QStringLiteral("action-edit"), tr("Edit the roster"), 115);
     auto* save = actionButton(this, tr("&A"), QStringLiteral("action-save"),
                               tr("Save the team, or export it as a comma-separated or HTML file"), 151);
-    auto* print = actionButton(this, tr("&P"), QStringLiteral("action-print"),
-                               tr("Print the roster (printing is not available yet)"), 301);
-    print->setEnabled(false);
+    auto* print = actionButton(this, tr("&P"), QStringLiteral("action-print"), tr("Print the roster"), 301);
+    print->setEnabled(m_printer != nullptr);
     auto* setup = actionButton(this, tr("&S"), QStringLiteral("action-printer-setup"), tr("Printer set-up"), 302);
 
     connect(change, &QPushButton::clicked, this, &TeamEdit::changeLogo);
@@ -95,8 +96,15 @@ TeamEdit::TeamEdit(Team& team, QPrinter* printer, bool gameInProgress, QWidget* 
     connect(setup, &QPushButton::clicked, this, [this] {
         if (!m_printer)
             return;
-        QPageSetupDialog dialog(m_printer, this);
-        dialog.exec();
+        m_printer->setup(this);
+    });
+    connect(print, &QPushButton::clicked, this, [this] {
+        // The roster as edited so far, with the names typed in the boxes.
+        Team shown = m_work;
+        setFieldUtf8(shown.name, m_name->text().toStdString());
+        setFieldUtf8(shown.coach, m_coach->text().toStdString());
+        setFieldUtf8(shown.manager, m_manager->text().toStdString());
+        m_printer->print(this, RosterPrintJob(shown, loadTeamLogo(shown)));
     });
 
     auto* form = new QFormLayout;

@@ -7,11 +7,11 @@
 #include "common/RememberPosDialog.h"
 
 class QLineEdit;
-class QPrinter;
 class QPushButton;
 
 namespace tallyvane {
 
+class PrintService;
 class PictureLabel;
 
 class TeamEdit : public RememberPosDialog
@@ -19,7 +19,8 @@ class TeamEdit : public RememberPosDialog
     Q_OBJECT
 public:
     // inGameCopy: the team is one of a game's copies (no address list); gameInProgress: it is being scored.
-    TeamEdit(Team& team, QPrinter* printer, bool gameInProgress, QWidget* parent = nullptr, bool inGameCopy = false);
+    TeamEdit(Team& team, PrintService* printer, bool gameInProgress, QWidget* parent = nullptr,
+             bool inGameCopy = false);
 
     const Team& workingCopy() const { return m_work; }
     QLineEdit* nameEdit() const { return m_name; }
@@ -43,7 +44,7 @@ private:
 
     Team& m_team;
     Team m_work;
-    QPrinter* m_printer;
+    PrintService* m_printer;
     bool m_gameInProgress;
     bool m_inGameCopy;
     QLineEdit* m_name;

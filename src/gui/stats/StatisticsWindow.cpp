@@ -3,6 +3,8 @@
 #include "common/CommandIds.h"
 #include "common/ExportFile.h"
 #include "common/MessageBox.h"
+#include "common/PrintService.h"
+#include "print/ListPrintJobs.h"
 #include "common/PictureLabel.h"
 #include "common/PublishingControls.h"
 #include "files/FileNames.h"
@@ -23,7 +25,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QPageSetupDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -129,8 +130,8 @@ StatisticsWindow::StatisticsWindow(StatisticsWindowSetup setup, QWidget* parent)
     auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("id1"));
     m_print->setObjectName(QStringLiteral("id301"));
-    m_print->setEnabled(false);
-    m_print->setToolTip(tr("Will print the table (not available yet)"));
+    m_print->setEnabled(m_setup.printer != nullptr);
+    m_print->setToolTip(tr("Print the table"));
     auto* printerSetup = new QPushButton(tr("&S"), this);
     printerSetup->setObjectName(QStringLiteral("id302"));
     printerSetup->setToolTip(tr("Printer Setup"));
@@ -181,12 +182,11 @@ StatisticsWindow::StatisticsWindow(StatisticsWindowSetup setup, QWidget* parent)
 
     connect(ok, &QPushButton::clicked, this, [this] { done(cmd::ResultOk); });
     connect(printerSetup, &QPushButton::clicked, this, [this] {
-        if (m_setup.printer) {
-            QPageSetupDialog dialog(m_setup.printer, this);
-            dialog.exec();
-        }
+        if (m_setup.printer)
+            m_setup.printer->setup(this);
     });
     connect(exportButton, &QPushButton::clicked, this, &StatisticsWindow::exportPage);
+    connect(m_print, &QPushButton::clicked, this, &StatisticsWindow::printTable);
     connect(m_tabs, &QTabBar::currentChanged, this, [this] {
         if (m_filling)
             return;
@@ -342,6 +342,15 @@ bool StatisticsWindow::exportTo(const QString& path, int form)
         }
     }
     return writeExportFile(this, path, text);
+}
+
+void StatisticsWindow::printTable()
+{
+    keepColumnWidths();
+    const StatsSheet sheet(m_session.table(tab()), m_page, m_layouts[pageIndex(m_page)]);
+    const std::string club = m_session.tabName(tab());
+    const QString title = QString::fromStdString(club + " - " + statsPageTitle(m_page, m_session.split(m_page)));
+    m_setup.printer->print(this, LinesPrintJob(QStringLiteral("Statistics"), title, statsTableLines(sheet)));
 }
 
 void StatisticsWindow::exportPage()

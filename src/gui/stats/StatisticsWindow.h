@@ -22,7 +22,6 @@ class QButtonGroup;
 class QComboBox;
 class QHeaderView;
 class QPlainTextEdit;
-class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
@@ -30,6 +29,7 @@ class QTableView;
 
 namespace tallyvane {
 
+class PrintService;
 class StatsTableModel;
 struct Settings;
 
@@ -37,7 +37,7 @@ struct StatisticsWindowSetup
 {
     Settings* settings = nullptr;     // rules, innings per game (written back at closing), page style
     QString programDir;               // where the layout files are kept
-    QPrinter* printer = nullptr;      // the shared printer, for Printer Setup
+    PrintService* printer = nullptr;  // the shared printer, for Printer Setup
     GameDocument* document = nullptr; // while a game is scored: the window follows it
     std::vector<std::string> games;   // otherwise the game files
     std::string club;                 // the club as the games name it
@@ -74,6 +74,7 @@ public:
     // Writes the page shown: 0 HTML, 1 layout CSV, 2 full CSV. false when it could not be written (told).
     bool exportTo(const QString& path, int form);
     void exportPage();
+    void printTable();
 
     void done(int result) override;
 
