@@ -61,15 +61,16 @@ void BlankSheetPrintJob::paintPage(QPainter& painter, const QRectF& page, int) c
     paintPageFooter(painter, local, {}, m_style);
     const QPen thin(Qt::black, std::max(1.0, local.width() / 2000));
     painter.setPen(thin);
+    const QString teams = QStringLiteral("______________________________ vs. ______________________________ "
+                                         "Date:____/_____/____ Time:_____________");
+    const QString officials = QStringLiteral("Field: _________________  Umpires: _________________ _________________ "
+                                             "_________________ _________________");
+    // The blanks are wider than a page at the main font's size: they shrink to the margins.
+    painter.setFont(
+        shrunkToFit(shrunkToFit(g.main, teams, local.width() - 2 * g.M), officials, local.width() - 2 * g.M));
+    drawTextAt(painter, teams, g.M, g.D);
+    drawTextAt(painter, officials, g.M, 2 * g.D);
     painter.setFont(g.main);
-    drawTextAt(painter,
-               QStringLiteral("______________________________ vs. ______________________________ "
-                              "Date:____/_____/____ Time:_____________"),
-               g.M, g.D);
-    drawTextAt(painter,
-               QStringLiteral("Field: _________________  Umpires: _________________ _________________ "
-                              "_________________ _________________"),
-               g.M, 2 * g.D);
 
     const double heading = 5 * g.D;
     const double posWidth = textWidth(g.main, QStringLiteral("Pos"));

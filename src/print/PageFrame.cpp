@@ -41,6 +41,13 @@ double letterWidthOf(const QFont& font)
     return QFontMetricsF(font).horizontalAdvance(u'W');
 }
 
+QFont shrunkToFit(QFont font, const QString& text, double width)
+{
+    while (font.pixelSize() > 1 && textWidth(font, text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 double pageHeaderBottom(const QRectF& page, const PageFrameStyle& style)
 {
     return page.top() + page.height() * 0.02 + lineHeightOf(pageFont(style, page.width(), 50));

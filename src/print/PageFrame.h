@@ -30,6 +30,9 @@ double textWidth(const QFont& font, const QString& text);
 double lineHeightOf(const QFont& font);
 double letterWidthOf(const QFont& font);
 
+// The font, made smaller a pixel at a time (never below one) until text fits in width.
+QFont shrunkToFit(QFont font, const QString& text, double width);
+
 // Where the line under the header starts, as paintPageHeader returns it.
 double pageHeaderBottom(const QRectF& page, const PageFrameStyle& style = {});
 
