@@ -1,0 +1,190 @@
+// Printing from the windows: Print > Game while scoring and from a file, the Print Game dialog's options, blank
+// sheets and the roster, each printed to a PDF file through the one print service.
+
+#include "GuiTestSupport.h"
+#include "ScoringWindowFixture.h"
+
+#include "common/CommandIds.h"
+#include "common/FileDialog.h"
+#include "common/PrintService.h"
+#include "files/GameFile.h"
+#include "printing/PrintDialogs.h"
+#include "shell/TeamEdit.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <cstring>
+
+using namespace tallyvane;
+using namespace tallyvane::testing;
+
+namespace {
+
+// The service prints straight to a PDF file, without the desktop's dialog.
+void printToFile(PrintService& service, const QString& path)
+{
+    service.setAskBeforePrinting(false);
+    service.printer().setOutputFormat(QPrinter::PdfFormat);
+    service.printer().setOutputFileName(path);
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    text.waitForFinished();
+    return QString::fromUtf8(text.readAllStandardOutput()).simplified();
+}
+
+int pdfPages(const QString& path)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    info.waitForFinished();
+    const auto match =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+void clickPrint(QDialog* dialog)
+{
+    dialog->findChild<QPushButton*>(QStringLiteral("id301"))->click();
+}
+
+} // namespace
+
+class PrintingTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void printGameWhileScoringPrintsACopyWithTheWorkingAtBat();
+    void printGameOfAFileKeepsTheOptionsAndRefusesAnUnreadableFile();
+    void blankSheetsAndTheRoster();
+};
+
+void PrintingTest::printGameWhileScoringPrintsACopyWithTheWorkingAtBat()
+{
+    GuiFixture f;
+    ScoringWindow scoring(f);
+    GameDocument& doc = scoring.document();
+    // Four balls: the first batter's walk is the working at-bat, not yet in the game's lists.
+    for (int ball = 0; ball < 4; ++ball)
+        doc.run(PanelCommand::Ball);
+    QVERIFY(doc.game().innings[0].top.atBats.empty());
+    const std::string before = gameBytes(doc.game());
+    const AT_BAT working = doc.workingAtBat();
+
+    PrintService& service = *scoring.window.client()->printer();
+    const QString pdf = f.path(QStringLiteral("card.pdf"));
+    printToFile(service, pdf);
+    bool notesEnabled = true;
+    whenDialogOpens<PrintGameDialog>(&f.context, [&](PrintGameDialog* dialog) {
+        notesEnabled = dialog->notesBox()->isEnabled();
+        QVERIFY(dialog->sideButton(PrintSide::Visitors)->isChecked());
+        clickPrint(dialog);
+    });
+    scoring.window.client()->runCommand(cmd::PrintGame);
+    QCOMPARE(service.printedJobs(), 1);
+    QVERIFY(!notesEnabled); // the game has no notes
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("BB")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Inning 1")));
+    // The game and the working at-bat are as they were.
+    QVERIFY(gameBytes(doc.game()) == before);
+    QVERIFY(std::memcmp(&doc.workingAtBat(), &working, sizeof working) == 0);
+}
+
+void PrintingTest::printGameOfAFileKeepsTheOptionsAndRefusesAnUnreadableFile()
+{
+    GuiFixture f;
+    MainWindow window(*f.shell);
+    PrintService& service = *window.client()->printer();
+    const QString pdf = f.path(QStringLiteral("file.pdf"));
+    printToFile(service, pdf);
+
+    // A file that is no game: the reader's message, and nothing printed.
+    const QString broken = f.path(QStringLiteral("broken.gam"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a game");
+    file.close();
+    FileDialog::setNextFileName(broken);
+    window.client()->runCommand(cmd::PrintGame);
+    QCOMPARE(service.printedJobs(), 0);
+    QVERIFY(!f.messageTexts().empty());
+    QVERIFY2(QString::fromStdString(f.messageTexts().back()).contains(QStringLiteral("broken.gam")),
+             f.messageTexts().back().c_str());
+
+    // A game file: Cancel keeps the options for the run; the next Print uses them.
+    Game game = simulatedGameSetup(3);
+    const QString path = f.path(QStringLiteral("night.gam"));
+    QVERIFY(SaveGame(game, path.toStdString()));
+    FileDialog::setNextFileName(path);
+    whenDialogOpens<PrintGameDialog>(&f.context, [](PrintGameDialog* dialog) {
+        dialog->sideButton(PrintSide::Home)->click();
+        dialog->columnsBox()->setValue(5);
+        dialog->emptyFieldsBox()->setChecked(false);
+        dialog->reject();
+    });
+    window.client()->runCommand(cmd::PrintGame);
+    QCOMPARE(service.printedJobs(), 0);
+    ScorecardPrintOptions seen;
+    FileDialog::setNextFileName(path);
+    whenDialogOpens<PrintGameDialog>(&f.context, [&](PrintGameDialog* dialog) {
+        seen = dialog->options();
+        QVERIFY(!dialog->fitButton()->isChecked());
+        dialog->fitButton()->click();
+        QVERIFY(!dialog->columnsBox()->isEnabled());
+        clickPrint(dialog);
+    });
+    window.client()->runCommand(cmd::PrintGame);
+    QCOMPARE(seen.side, PrintSide::Home);
+    QCOMPARE(seen.columns, 5);
+    QVERIFY(!seen.printEmptyFields);
+    QCOMPARE(service.printedJobs(), 1);
+    QVERIFY(pdfText(pdf).contains(QStringLiteral(": Home")));
+}
+
+void PrintingTest::blankSheetsAndTheRoster()
+{
+    GuiFixture f;
+    MainWindow window(*f.shell);
+    PrintService& service = *window.client()->printer();
+    const QString sheets = f.path(QStringLiteral("sheets.pdf"));
+    printToFile(service, sheets);
+    whenDialogOpens<BlankSheetsDialog>(&f.context, [](BlankSheetsDialog* dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Print Options"));
+        dialog->pagesBox()->setValue(3);
+        dialog->positionsBox()->setValue(12);
+        clickPrint(dialog);
+    });
+    window.client()->runCommand(cmd::PrintBlanks);
+    QCOMPARE(pdfPages(sheets), 3);
+
+    // The team dialog prints the roster as edited, names typed in the boxes included.
+    Team team;
+    setText(team.name, "Printed Club");
+    AddRosterPlayer(team, defaultPlayer(), PERSONAL_INFO{});
+    const QString roster = f.path(QStringLiteral("roster.pdf"));
+    printToFile(service, roster);
+    TeamEdit dialog(team, &service, false);
+    dialog.managerEdit()->setText(QStringLiteral("Pat Manager"));
+    auto* print = dialog.findChild<QPushButton*>(QStringLiteral("id301"));
+    QVERIFY(print && print->isEnabled());
+    print->click();
+    const QString text = pdfText(roster);
+    QVERIFY2(text.contains(QStringLiteral("Manager: Pat Manager")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Printed Club")));
+}
+
+QTEST_MAIN(PrintingTest)
+#include "PrintingTest.moc"
