@@ -3,6 +3,7 @@
 // end of the play-by-play when it was there, until Stop Game closes the window.
 
 #include "GuiTestSupport.h"
+#include "PrintToFile.h"
 #include "ScoringWindowFixture.h"
 
 #include "../core/scoring/ScriptedScorer.h"
@@ -129,6 +130,8 @@ void BoxScoreWindowTest::theWindowShowsTheReportAndExportsIt()
     BoxScoreWindowSetup setup;
     setup.settings = &f.shell->settings;
     setup.gamePath = path;
+    PrintService service;
+    setup.printer = &service;
     BoxScoreWindow w(setup);
     QVERIFY(w.loaded());
     QVERIFY(!w.live());
@@ -142,9 +145,13 @@ void BoxScoreWindowTest::theWindowShowsTheReportAndExportsIt()
         expected << QString::fromStdString(line);
     QCOMPARE(shownLines(w), expected);
     QCOMPARE(shownLines(w).first(), QStringLiteral("Larks at Owls"));
-    QVERIFY(!w.printButton()->isEnabled());
-    QVERIFY(!w.printButton()->toolTip().isEmpty());
     QCOMPARE(w.minimumWidth(), w.maximumWidth());
+    // Print: the lines shown, under the page frame.
+    printToFile(service, f.path(QStringLiteral("box.pdf")));
+    w.printButton()->click();
+    const QString printed = pdfText(f.path(QStringLiteral("box.pdf")));
+    QVERIFY2(printed.contains(QStringLiteral("Larks at Owls")), qPrintable(printed));
+    QVERIFY(printed.contains(expected.last().simplified()));
 
     // The lines and the exports are those of the command line, but for the moment written.
     QCOMPARE(shownLines(w).join(u'\n') + u'\n', QString::fromUtf8(cliBoxScore(path, QStringLiteral("text"))));

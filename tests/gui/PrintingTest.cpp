@@ -2,6 +2,7 @@
 // sheets and the roster, each printed to a PDF file through the one print service.
 
 #include "GuiTestSupport.h"
+#include "PrintToFile.h"
 #include "ScoringWindowFixture.h"
 
 #include "common/CommandIds.h"
@@ -28,32 +29,6 @@ using namespace tallyvane;
 using namespace tallyvane::testing;
 
 namespace {
-
-// The service prints straight to a PDF file, without the desktop's dialog.
-void printToFile(PrintService& service, const QString& path)
-{
-    service.setAskBeforePrinting(false);
-    service.printer().setOutputFormat(QPrinter::PdfFormat);
-    service.printer().setOutputFileName(path);
-}
-
-QString pdfText(const QString& path)
-{
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    text.waitForFinished();
-    return QString::fromUtf8(text.readAllStandardOutput()).simplified();
-}
-
-int pdfPages(const QString& path)
-{
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {path});
-    info.waitForFinished();
-    const auto match =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
 
 void clickPrint(QDialog* dialog)
 {

@@ -3,6 +3,7 @@
 // scored until Stop Game closes it.
 
 #include "GuiTestSupport.h"
+#include "PrintToFile.h"
 #include "ScoringWindowFixture.h"
 
 #include "../core/scoring/ScriptedScorer.h"
@@ -191,7 +192,10 @@ void StatisticsWindowTest::selectionSaysEveryMessageAndKeepsTheClubsOfTheChosenG
 void StatisticsWindowTest::theWindowsTabsPagesSplitsAndCaptions()
 {
     GuiFixture f;
-    StatisticsWindow w(setupOf(f, saveSeason(f), "Owls"));
+    PrintService service;
+    StatisticsWindowSetup setup = setupOf(f, saveSeason(f), "Owls");
+    setup.printer = &service;
+    StatisticsWindow w(setup);
     QCOMPARE(w.tabs()->count(), 3);
     QCOMPARE(w.tabs()->tabText(0), QStringLiteral("Owls"));
     QCOMPARE(w.tabs()->tabText(1), QStringLiteral("Opponents"));
@@ -219,8 +223,12 @@ void StatisticsWindowTest::theWindowsTabsPagesSplitsAndCaptions()
     QCOMPARE(cell(w.model(), w.model()->rowCount() - 1, 0), QStringLiteral("TOTALS"));
     w.showPage(StatsPage::Batting);
     QVERIFY(w.splitButton(kSplitVsRight)->isChecked());
-    QVERIFY(!w.printButton()->isEnabled());
-    QVERIFY(!w.printButton()->toolTip().isEmpty());
+    // Print: the table shown, its title naming the club and the page.
+    printToFile(service, f.path(QStringLiteral("stats.pdf")));
+    w.printButton()->click();
+    const QString printed = pdfText(f.path(QStringLiteral("stats.pdf")));
+    QVERIFY2(printed.contains(QStringLiteral("Combined - Batting, Fielding, and Running Stats VS Right Handed Pitchers")), qPrintable(printed));
+    QVERIFY(printed.contains(QStringLiteral("TOTALS")));
 
     StatisticsWindow all(setupOf(f, saveSeason(f), ""));
     QCOMPARE(all.tabs()->count(), 1);
