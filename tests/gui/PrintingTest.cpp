@@ -10,6 +10,8 @@
 #include "common/PrintService.h"
 #include "files/GameFile.h"
 #include "printing/PrintDialogs.h"
+#include "shell/AddressListDialog.h"
+#include "shell/ScheduleDialog.h"
 #include "shell/TeamEdit.h"
 
 #include <QCheckBox>
@@ -43,7 +45,7 @@ class PrintingTest : public QObject
 private slots:
     void printGameWhileScoringPrintsACopyWithTheWorkingAtBat();
     void printGameOfAFileKeepsTheOptionsAndRefusesAnUnreadableFile();
-    void blankSheetsAndTheRoster();
+    void blankSheetsRosterAddressesAndSchedule();
 };
 
 void PrintingTest::printGameWhileScoringPrintsACopyWithTheWorkingAtBat()
@@ -101,8 +103,13 @@ void PrintingTest::printGameOfAFileKeepsTheOptionsAndRefusesAnUnreadableFile()
 
     // A game file: Cancel keeps the options for the run; the next Print uses them.
     Game game = simulatedGameSetup(3);
+    setText(game.visitors.logoFile, "C:\\Logos\\missing.bmp"); // a logo that does not load
     const QString path = f.path(QStringLiteral("night.gam"));
     QVERIFY(SaveGame(game, path.toStdString()));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    saved.close();
     FileDialog::setNextFileName(path);
     whenDialogOpens<PrintGameDialog>(&f.context, [](PrintGameDialog* dialog) {
         dialog->sideButton(PrintSide::Home)->click();
@@ -127,9 +134,12 @@ void PrintingTest::printGameOfAFileKeepsTheOptionsAndRefusesAnUnreadableFile()
     QVERIFY(!seen.printEmptyFields);
     QCOMPARE(service.printedJobs(), 1);
     QVERIFY(pdfText(pdf).contains(QStringLiteral(": Home")));
+    // Printing read the file and changed nothing in it, the logo path that did not load included.
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll() == bytes);
 }
 
-void PrintingTest::blankSheetsAndTheRoster()
+void PrintingTest::blankSheetsRosterAddressesAndSchedule()
 {
     GuiFixture f;
     MainWindow window(*f.shell);
@@ -159,6 +169,28 @@ void PrintingTest::blankSheetsAndTheRoster()
     const QString text = pdfText(roster);
     QVERIFY2(text.contains(QStringLiteral("Manager: Pat Manager")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Printed Club")));
+
+    // The address list and the schedule print what their dialogs hold.
+    setText(team.players[0].name, "Ann Lee");
+    setText(team.personalInfo[0].city, "Dayton");
+    const QString addresses = f.path(QStringLiteral("addresses.pdf"));
+    printToFile(service, addresses);
+    AddressListDialog list(team, &service);
+    list.findChild<QPushButton*>(QStringLiteral("id301"))->click();
+    QVERIFY2(pdfText(addresses).contains(QStringLiteral("Printed Club Address List")), qPrintable(pdfText(addresses)));
+    QVERIFY(pdfText(addresses).contains(QStringLiteral("Dayton,")));
+
+    Schedule schedule;
+    SCHEDULE_EVENT event = NewScheduleEvent({2026, 7, 4});
+    event.eventType = static_cast<int32_t>(EventType::Practice);
+    setText(event.homeName, "Printed Club");
+    schedule.addEvent(event);
+    const QString events = f.path(QStringLiteral("schedule.pdf"));
+    printToFile(service, events);
+    ScheduleDialog scheduleDialog(schedule, &service);
+    scheduleDialog.findChild<QPushButton*>(QStringLiteral("id301"))->click();
+    QVERIFY2(pdfText(events).contains(QStringLiteral("07/04/2026 12:00 Practice - Printed Club")),
+             qPrintable(pdfText(events)));
 }
 
 QTEST_MAIN(PrintingTest)
