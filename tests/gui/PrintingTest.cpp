@@ -46,6 +46,7 @@ private slots:
     void printGameWhileScoringPrintsACopyWithTheWorkingAtBat();
     void printGameOfAFileKeepsTheOptionsAndRefusesAnUnreadableFile();
     void blankSheetsRosterAddressesAndSchedule();
+    void screenshots();
 };
 
 void PrintingTest::printGameWhileScoringPrintsACopyWithTheWorkingAtBat()
@@ -191,6 +192,25 @@ void PrintingTest::blankSheetsRosterAddressesAndSchedule()
     scheduleDialog.findChild<QPushButton*>(QStringLiteral("id301"))->click();
     QVERIFY2(pdfText(events).contains(QStringLiteral("07/04/2026 12:00 Practice - Printed Club")),
              qPrintable(pdfText(events)));
+}
+
+void PrintingTest::screenshots()
+{
+    const QString dir = qEnvironmentVariable("TV_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("TV_SCREENSHOT_DIR not set");
+    GuiFixture f;
+    PrintService service;
+    ScorecardPrintOptions options;
+    options.side = PrintSide::Both;
+    PrintGameDialog game(QStringLiteral("River Foxes"), QStringLiteral("Lakeside Herons"), true, options, &service, {});
+    game.show();
+    QCoreApplication::processEvents();
+    QVERIFY(game.grab().save(dir + QStringLiteral("/print-game-dialog.png")));
+    BlankSheetsDialog blanks(BlankSheetOptions{}, &service);
+    blanks.show();
+    QCoreApplication::processEvents();
+    QVERIFY(blanks.grab().save(dir + QStringLiteral("/print-blank-sheets-dialog.png")));
 }
 
 QTEST_MAIN(PrintingTest)
