@@ -130,6 +130,14 @@ int CurlUploader::connect(const std::string& server, const std::string& user, co
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, m_options.lowSpeedSeconds);
     curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, 0L);
+    if (m_options.abort) {
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, m_options.abort.get());
+        curl_easy_setopt(
+            curl, CURLOPT_XFERINFOFUNCTION, +[](void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+                return static_cast<std::atomic<bool>*>(flag)->load() ? 1 : 0;
+            });
+    }
     if (m_baseUrl.rfind("ftp://", 0) == 0 && m_options.requireTls)
         curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     if (!m_options.caFile.empty())

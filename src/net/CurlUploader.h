@@ -8,6 +8,7 @@
 
 #include "publishing/Uploader.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ struct CurlUploaderOptions
     long lowSpeedSeconds = 20; // a transfer slower than 1 byte a second for this long fails
     bool requireTls = false;
     std::string caFile; // extra authority to trust (a test server's certificate)
+    // Set from another thread to cut a transfer short (a window closing after its wait).
+    std::shared_ptr<std::atomic<bool>> abort;
 };
 
 class CurlUploader : public Uploader

@@ -114,12 +114,20 @@ bool Publisher::uploadPage(const PublishedPage& page)
     return true;
 }
 
-bool Publisher::sendOnce(const ServerOptions& options, const PublishedPage& page)
+bool Publisher::uploadPages(const std::vector<PublishedPage>& pages)
+{
+    for (const PublishedPage& page : pages)
+        if (!uploadPage(page))
+            return false;
+    return true;
+}
+
+bool Publisher::sendOnce(const ServerOptions& options, const std::vector<PublishedPage>& pages)
 {
     if (!connect(options))
         return false;
     const PublishingState before = m_state;
-    const bool sent = uploadPage(page);
+    const bool sent = uploadPages(pages);
     m_uploader.close();
     // Send Once leaves automatic sending as it was (it is grayed while that is on).
     m_state.connected = before.connected;
@@ -143,7 +151,7 @@ bool Publisher::sendFile(const ServerOptions& options, const std::string& name)
     return code >= 0;
 }
 
-bool Publisher::switchOn(const ServerOptions& options, const PublishedPage& page)
+bool Publisher::switchOn(const ServerOptions& options, const std::vector<PublishedPage>& pages)
 {
     m_state.automatic = true;
     m_state.connected = true;
@@ -152,7 +160,7 @@ bool Publisher::switchOn(const ServerOptions& options, const PublishedPage& page
         m_state.connected = false;
         return false;
     }
-    return uploadPage(page);
+    return uploadPages(pages);
 }
 
 void Publisher::switchOff()
@@ -169,7 +177,7 @@ bool Publisher::due(int timeDelay) const
            m_clock() - m_state.lastSuccess >= timeDelay;
 }
 
-bool Publisher::idleUpload(const PublishedPage& page)
+bool Publisher::idleUpload(const std::vector<PublishedPage>& pages)
 {
     if (!m_state.connected || !m_state.automatic)
         return false;
@@ -178,7 +186,7 @@ bool Publisher::idleUpload(const PublishedPage& page)
         stopAutomatic("the server no longer answers (" + m_uploader.errorText(code) + ")");
         return false;
     }
-    return uploadPage(page);
+    return uploadPages(pages);
 }
 
 void Publisher::closing()

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tallyvane {
 
@@ -71,19 +72,30 @@ public:
     bool connect(const ServerOptions& options);
     // Writes the page into the local folder and puts it. A page that cannot be written is not sent.
     bool uploadPage(const PublishedPage& page);
+    // The pages one after the other (a window's page, and the phone page beside it); stops at a failure.
+    bool uploadPages(const std::vector<PublishedPage>& pages);
     // Connect, upload, close; the state is left as it was.
-    bool sendOnce(const ServerOptions& options, const PublishedPage& page);
+    bool sendOnce(const ServerOptions& options, const std::vector<PublishedPage>& pages);
+    bool sendOnce(const ServerOptions& options, const PublishedPage& page)
+    {
+        return sendOnce(options, std::vector<PublishedPage>{page});
+    }
     // A file already in the local folder (the Send dialog's game or team file), sent byte for byte.
     bool sendFile(const ServerOptions& options, const std::string& name);
 
     // Automatic sending: on connects and sends at once; off closes and logs "Auto Update Canceled".
-    bool switchOn(const ServerOptions& options, const PublishedPage& page);
+    bool switchOn(const ServerOptions& options, const std::vector<PublishedPage>& pages);
+    bool switchOn(const ServerOptions& options, const PublishedPage& page)
+    {
+        return switchOn(options, std::vector<PublishedPage>{page});
+    }
     void switchOff();
     // Whether the idle check should send now: connected, automatic, no upload running, Time Delay seconds since
     // the last successful upload.
     bool due(int timeDelay) const;
     // The idle check's upload: the connection is asked first; a dead one stops automatic sending.
-    bool idleUpload(const PublishedPage& page);
+    bool idleUpload(const std::vector<PublishedPage>& pages);
+    bool idleUpload(const PublishedPage& page) { return idleUpload(std::vector<PublishedPage>{page}); }
     // The window closes: the channel is closed when it still answers; automatic sending ends.
     void closing();
 

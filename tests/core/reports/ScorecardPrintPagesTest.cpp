@@ -68,8 +68,8 @@ void expectWholeAndAligned(const Game& game, const std::vector<ScorecardPrintPag
                 EXPECT_TRUE(columns.insert(cell.column).second) << "row " << row.battingOrder << " column twice";
                 EXPECT_LT(cell.column, page.columns);
                 if (cell.slot >= 0) {
-                    EXPECT_EQ(game.half(cell.inning, page.topHalf).atBats[cell.slot].batter.battingOrder,
-                              row.battingOrder);
+                    const int order = game.half(cell.inning, page.topHalf).atBats[cell.slot].batter.battingOrder;
+                    EXPECT_EQ(order, row.battingOrder);
                     ++placed[page.topHalf][{cell.inning, cell.slot}];
                 }
             }
