@@ -5,7 +5,9 @@
 #include "common/PrintService.h"
 #include "print/ListPrintJobs.h"
 #include "common/PictureLabel.h"
+#include "common/Publishing.h"
 #include "common/PublishingControls.h"
+#include "publishing/PageNames.h"
 #include "files/FileNames.h"
 #include "files/GameFile.h"
 #include "files/SaveFile.h"
@@ -80,7 +82,10 @@ BoxScoreWindow::BoxScoreWindow(BoxScoreWindowSetup setup, QWidget* parent)
     auto* exportButton = new QPushButton(tr("&E"), this);
     exportButton->setObjectName(QStringLiteral("id303"));
     exportButton->setToolTip(tr("Export the box score as a web page or a comma-separated file"));
-    const PublishingControls publishing = makePublishingControls(this, scoring, m_setup.settings->timeDelay);
+    const PublishingControls publishing = makePublishingControls(this);
+    m_publishing = new Publishing(this, publishing,
+                                  PublishingSetup{m_setup.settings, m_setup.programDir, scoring,
+                                                  [this](const PageMode& mode) { return pagesToSend(mode); }});
     m_ftp = publishing.ftp;
     m_ftpStatus = publishing.status;
     QLabel* ftpLabel = publishing.statusLabel;
@@ -170,6 +175,14 @@ bool BoxScoreWindow::exportTo(const QString& path, int form)
     WriteBoxScorePage(text, m_report, form == 0 ? BoxScoreForm::Html : BoxScoreForm::Csv, *m_setup.settings, PageMode{},
                       currentPageTime());
     return writeExportFile(this, path, text);
+}
+
+std::vector<PublishedPage> BoxScoreWindow::pagesToSend(const PageMode& mode) const
+{
+    const std::string path = live() ? fieldUtf8(m_setup.document->game().filePath) : m_setup.gamePath.toStdString();
+    PublishedPage page{boxScorePageName(path), {}};
+    WriteBoxScorePage(page.text, m_report, BoxScoreForm::Html, *m_setup.settings, mode, currentPageTime());
+    return {page};
 }
 
 void BoxScoreWindow::exportBoxScore()

@@ -6,6 +6,7 @@
 
 #include "common/GameDocument.h"
 #include "common/RememberPosAndHandleAccelDialog.h"
+#include "publishing/Publisher.h"
 #include "reports/BoxScoreReport.h"
 
 #include <QString>
@@ -19,6 +20,7 @@ class QPushButton;
 namespace tallyvane {
 
 class PrintService;
+class Publishing;
 struct Settings;
 
 struct BoxScoreWindowSetup
@@ -27,6 +29,7 @@ struct BoxScoreWindowSetup
     PrintService* printer = nullptr;  // the shared printer, for Printer Setup
     GameDocument* document = nullptr; // while a game is scored: the window follows it
     QString gamePath;                 // otherwise the game file
+    QString programDir;               // where pages are written before they are sent
     bool conventional = false;        // show the newspapers' form (the exports stay in the standard form)
 };
 
@@ -44,6 +47,9 @@ public:
     QListWidget* lines() const { return m_lines; }
     QPushButton* printButton() const { return m_print; }
     QPushButton* ftpButton() const { return m_ftp; }
+    Publishing* publishing() const { return m_publishing; }
+    // The pages sent to the web server: the box score, and while a game is scored the phone page beside it.
+    std::vector<PublishedPage> pagesToSend(const PageMode& mode) const;
     // Writes the box score: 0 HTML, 1 comma-separated. false when it could not be written (told).
     bool exportTo(const QString& path, int form);
     void exportBoxScore();
@@ -59,6 +65,7 @@ private:
     QPushButton* m_print;
     QPushButton* m_ftp = nullptr;
     QPlainTextEdit* m_ftpStatus = nullptr;
+    Publishing* m_publishing = nullptr;
 };
 
 } // namespace tallyvane

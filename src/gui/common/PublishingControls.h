@@ -1,8 +1,7 @@
 #pragma once
 
-// The publishing corner of the statistics and box score windows: the "FTP" button with its popup ("Send HTML
-// &Once", and while a game is scored "Send HTML Every %d &Seconds"), the "FTP Status :" log on white, and the two
-// baseball pictures of the bottom corners.
+// The publishing corner of the statistics and box score windows: the "FTP" button (its popup is Publishing's), the
+// "FTP Status :" log on white, and the two baseball pictures of the bottom corners.
 
 #include <QString>
 
@@ -23,7 +22,7 @@ struct PublishingControls
     PictureLabel* pictures[2] = {};   // 135, 235
 };
 
-// live: the window was opened while a game is scored; timeDelay: the seconds between automatic sends.
-PublishingControls makePublishingControls(QWidget* parent, bool live, int timeDelay);
+// The widgets; Publishing gives the button its popup and the log its lines.
+PublishingControls makePublishingControls(QWidget* parent);
 
 } // namespace tallyvane

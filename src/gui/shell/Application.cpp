@@ -1,5 +1,7 @@
 #include "shell/Application.h"
 
+#include "common/MessageBox.h"
+#include "net/CurlUploader.h"
 #include "shell/KeychainCredentialStore.h"
 #include "shell/MainWindow.h"
 #include "shell/SampleFiles.h"
@@ -60,7 +62,6 @@ Application::~Application()
 
 int Application::run()
 {
-    // The FTP library is attached by the publishing part of the program when it lands.
     SplashWindow splash;
     splash.showForStartUp();
     // Before the settings are read (and later written): the samples only come on the very first start.
@@ -75,9 +76,18 @@ int Application::run()
             tr("Two sample teams and a sample game are here: Game > Edit, open \"%1\", then Start to score it")
                 .arg(QString::fromLatin1(kSampleGameFile)));
     splash.close();
+    // The transfer layer for the publishing windows, for the whole run.
+    const bool uploads = startUploadLayer();
+    if (!uploads)
+        MessageBox::warning(m_window.get(),
+                            Message{"Can't start the file transfer layer (libcurl).  Pages cannot be sent to a web "
+                                    "server in this run.",
+                                    "Error", Icon::Error, Buttons::Ok});
     const int code = exec();
     // Destroying the window destroys its client, which writes the settings file.
     m_window.reset();
+    if (uploads)
+        releaseUploadLayer();
     return code;
 }
 

@@ -7,6 +7,7 @@
 #include "common/HelpBrowser.h"
 #include "common/MessageBox.h"
 #include "common/PrintService.h"
+#include "common/Publishing.h"
 #include "print/ScorecardPrintJob.h"
 #include "printing/PrintDialogs.h"
 #include "files/DocumentLock.h"
@@ -544,6 +545,8 @@ void ScorecardSplitter::options()
         return;
     // The session reads the same settings: new counts and colours count from the next command on.
     m_document.settingsChanged();
+    // A new Time Delay shows at once in the open windows' "Send HTML Every %d Seconds".
+    Publishing::updateAllItemTexts();
 }
 
 void ScorecardSplitter::teamPlayerStats()
@@ -605,6 +608,7 @@ void ScorecardSplitter::boxScores()
     setup.settings = &m_shell.settings;
     setup.printer = m_printer.get();
     setup.document = &m_document;
+    setup.programDir = m_shell.programDir;
     setup.conventional = readConventionalBoxScore();
     if (!m_document.scoring()) {
         SelectGameDialog selection(QString(), this);

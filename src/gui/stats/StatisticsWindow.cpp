@@ -6,7 +6,9 @@
 #include "common/PrintService.h"
 #include "print/ListPrintJobs.h"
 #include "common/PictureLabel.h"
+#include "common/Publishing.h"
 #include "common/PublishingControls.h"
+#include "publishing/PageNames.h"
 #include "files/FileNames.h"
 #include "files/SaveFile.h"
 #include "files/Settings.h"
@@ -144,7 +146,10 @@ StatisticsWindow::StatisticsWindow(StatisticsWindowSetup setup, QWidget* parent)
     layoutMenu->addAction(tr("Edit Batting Stats Layout ..."), this, [this] { editLayout(StatsPage::Batting); });
     layoutMenu->addAction(tr("Edit Pitching Stats Layout ..."), this, [this] { editLayout(StatsPage::Pitching); });
     layoutButton->setMenu(layoutMenu);
-    const PublishingControls publishing = makePublishingControls(this, live, m_setup.settings->timeDelay);
+    const PublishingControls publishing = makePublishingControls(this);
+    m_publishing = new Publishing(this, publishing,
+                                  PublishingSetup{m_setup.settings, m_setup.programDir, live,
+                                                  [this](const PageMode& mode) { return pagesToSend(mode); }});
     m_ftp = publishing.ftp;
     m_ftpStatus = publishing.status;
     QLabel* ftpLabel = publishing.statusLabel;
@@ -342,6 +347,23 @@ bool StatisticsWindow::exportTo(const QString& path, int form)
         }
     }
     return writeExportFile(this, path, text);
+}
+
+std::vector<PublishedPage> StatisticsWindow::pagesToSend(const PageMode& mode)
+{
+    keepColumnWidths();
+    const bool scoring = !m_files;
+    const std::vector<std::string> games =
+        scoring ? std::vector<std::string>{fieldUtf8(m_setup.document->game().filePath)} : m_setup.games;
+    const StatsPageTab pageTab = tab() == StatsTab::Club        ? StatsPageTab::Club
+                                 : tab() == StatsTab::Opponents ? StatsPageTab::Opponents
+                                                                : StatsPageTab::Combined;
+    PublishedPage page{
+        statsPageName(games, scoring, pageTab, m_session.tabName(StatsTab::Club), m_page == StatsPage::Pitching), {}};
+    const StatsSheet sheet(m_session.table(tab()), m_page, m_layouts[pageIndex(m_page)]);
+    const StatsPageHeading heading{tab(), m_session.tabName(StatsTab::Club), opponent(), m_session.split(m_page)};
+    WriteStatsPage(page.text, sheet, heading, *m_setup.settings, mode, currentPageTime());
+    return {page};
 }
 
 void StatisticsWindow::printTable()

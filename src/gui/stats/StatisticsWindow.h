@@ -9,6 +9,8 @@
 #include "common/GameDocument.h"
 #include "files/GameFileSource.h"
 #include "files/LayoutFile.h"
+#include "publishing/Publisher.h"
+#include "reports/HtmlStyle.h"
 #include "stats/StatisticsSession.h"
 
 #include <QString>
@@ -30,13 +32,14 @@ class QTableView;
 namespace tallyvane {
 
 class PrintService;
+class Publishing;
 class StatsTableModel;
 struct Settings;
 
 struct StatisticsWindowSetup
 {
     Settings* settings = nullptr;     // rules, innings per game (written back at closing), page style
-    QString programDir;               // where the layout files are kept
+    QString programDir;               // where the layout files are kept and pages written before they are sent
     PrintService* printer = nullptr;  // the shared printer, for Printer Setup
     GameDocument* document = nullptr; // while a game is scored: the window follows it
     std::vector<std::string> games;   // otherwise the game files
@@ -74,6 +77,9 @@ public:
     // Writes the page shown: 0 HTML, 1 layout CSV, 2 full CSV. false when it could not be written (told).
     bool exportTo(const QString& path, int form);
     void exportPage();
+    Publishing* publishing() const { return m_publishing; }
+    // The page sent to the web server: the table shown, under its file name.
+    std::vector<PublishedPage> pagesToSend(const PageMode& mode);
     void printTable();
 
     void done(int result) override;
@@ -109,6 +115,7 @@ private:
     QPushButton* m_print;
     QPushButton* m_ftp = nullptr;
     QPlainTextEdit* m_ftpStatus = nullptr;
+    Publishing* m_publishing = nullptr;
 };
 
 } // namespace tallyvane
