@@ -69,8 +69,11 @@ Publishing::Publishing(QWidget* window, const PublishingControls& controls, Publ
     delete old;
     m_controls.ftp->setToolTip(tr("Send the page to the web server set under Options > Server Options"));
 
+    m_log = m_controls.status;
     connect(m_channel, &PublishingChannel::logLine, this, [this](const QString& line) {
-        QPlainTextEdit* log = m_controls.status;
+        QPlainTextEdit* log = m_log.data();
+        if (!log)
+            return;
         log->moveCursor(QTextCursor::End);
         log->insertPlainText(QString(line).remove(u'\r'));
         log->moveCursor(QTextCursor::End);
@@ -88,7 +91,8 @@ Publishing::~Publishing()
 {
     auto& open = openPublishing();
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
-    closing();
+    m_idle->stop();
+    m_channel->closing();
 }
 
 ServerOptions Publishing::serverOptions() const
@@ -99,7 +103,7 @@ ServerOptions Publishing::serverOptions() const
 
 void Publishing::sendOnce()
 {
-    if (m_channel->state().automatic)
+    if (m_channel->state().automatic || m_channel->busy())
         return;
     m_channel->sendOnce(serverOptions(), m_setup.pages(PageMode{}));
 }
@@ -143,7 +147,8 @@ void Publishing::showState()
     const bool automatic = m_channel->state().automatic;
     if (m_every)
         m_every->setChecked(automatic);
-    m_once->setEnabled(!automatic);
+    if (m_once)
+        m_once->setEnabled(!automatic);
 }
 
 } // namespace tallyvane

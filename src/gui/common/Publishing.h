@@ -16,6 +16,7 @@
 #include <vector>
 
 class QAction;
+class QPlainTextEdit;
 class QTimer;
 class QWidget;
 
@@ -39,8 +40,8 @@ public:
     Publishing(QWidget* window, const PublishingControls& controls, PublishingSetup setup);
     ~Publishing() override;
 
-    QAction* onceAction() const { return m_once; }
-    QAction* everyAction() const { return m_every; } // null when the window was opened with no game scored
+    QAction* onceAction() const { return m_once.data(); }
+    QAction* everyAction() const { return m_every.data(); } // null when the window was opened with no game scored
     PublishingChannel& channel() { return *m_channel; }
 
     void sendOnce();
@@ -68,8 +69,10 @@ private:
     PublishingControls m_controls;
     PublishingSetup m_setup;
     PublishingChannel* m_channel;
-    QAction* m_once = nullptr;
-    QAction* m_every = nullptr;
+    // The window's widgets may go before this object while the window is destroyed.
+    QPointer<QPlainTextEdit> m_log;
+    QPointer<QAction> m_once;
+    QPointer<QAction> m_every;
     QTimer* m_idle;
 };
 
