@@ -138,8 +138,9 @@ int CurlUploader::connect(const std::string& server, const std::string& user, co
                 return static_cast<std::atomic<bool>*>(flag)->load() ? 1 : 0;
             });
     }
+    // Required TLS protects the login and every command; the pages themselves are public.
     if (m_baseUrl.rfind("ftp://", 0) == 0 && m_options.requireTls)
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_CONTROL));
     if (!m_options.caFile.empty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, m_options.caFile.c_str());
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
