@@ -207,7 +207,7 @@ void MainWindowTest::enablingRulesOutsideAGame()
         QVERIFY(!window.action(id)->statusTip().startsWith(QStringLiteral("Will ")));
     }
     // Commands whose windows are not there yet are grayed and say what they will do.
-    const int pending[] = {cmd::TeamImport, cmd::Send};
+    const int pending[] = {cmd::TeamImport};
     for (int id : pending) {
         QVERIFY2(!window.action(id)->isEnabled(), qPrintable(QString::number(id)));
         QVERIFY(window.action(id)->statusTip().startsWith(QStringLiteral("Will ")));

@@ -10,11 +10,17 @@
 #include "common/LiveWindows.h"
 #include "common/Publishing.h"
 #include "files/GameFile.h"
+#include "files/TeamFile.h"
 #include "model/TextCodec.h"
+#include "sending/SendFileDialog.h"
 #include "stats/StatisticsWindow.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -118,6 +124,7 @@ class PublishingTest : public QObject
 private slots:
     void boxScoreSentEverySecondsWhileScoringAndStoppedWhenTheServerGoes();
     void statisticsSentOnceFromFilesAndAWrongPasswordIsTold();
+    void theSendDialogSendsAGameFileByteForByte();
 };
 
 void PublishingTest::boxScoreSentEverySecondsWhileScoringAndStoppedWhenTheServerGoes()
@@ -235,6 +242,46 @@ void PublishingTest::statisticsSentOnceFromFilesAndAWrongPasswordIsTold()
              std::string("Can't connect to FTP server.   Make sure the settings under Server Options are correct."));
     QCOMPARE(logLines(w.findChild<QPlainTextEdit*>(QStringLiteral("id104"))).last(),
              QStringLiteral("Can't connect to FTP server"));
+}
+
+void PublishingTest::theSendDialogSendsAGameFileByteForByte()
+{
+    GuiFixture f;
+    const auto shared = useFakeServer(f);
+    Game game = simulatedGameSetup(5);
+    const QString path = f.path(QStringLiteral("sunday.gam"));
+    QVERIFY(SaveGame(game, path.toStdString()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    Team team;
+    setText(team.name, "Club");
+    QVERIFY(SaveTeam(team, f.path(QStringLiteral("club.tem")).toStdString()));
+
+    SendFileDialog dialog(f.shell->settings, f.dir.path());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Send a game or team file to your server"));
+    QCOMPARE(dialog.field(201)->text(), QStringLiteral("ftp.example.org"));
+    QCOMPARE(dialog.field(203)->echoMode(), QLineEdit::Password);
+    QList<QListWidgetItem*> games = dialog.fileList()->findItems(QStringLiteral("sunday.gam"), Qt::MatchExactly);
+    QCOMPARE(games.size(), 1);
+    QVERIFY(dialog.fileList()->findItems(QStringLiteral("club.tem"), Qt::MatchExactly).isEmpty());
+    dialog.fileList()->setCurrentItem(games.front());
+    dialog.sendButton()->click();
+    QVERIFY(dialog.channel().waitForIdle(5000));
+    {
+        std::lock_guard guard(shared->lock);
+        QCOMPARE(shared->server.mode, 'B');
+        QVERIFY(shared->server.files.at("www/sunday.gam") == bytes.toStdString());
+    }
+    QVERIFY(dialog.statusLog()->toPlainText().contains(QStringLiteral("Upload successful at ")));
+
+    // Team files; the folder typed for this run only: Done keeps it, the settings stay as they were.
+    dialog.typeBox()->setCurrentIndex(1);
+    QCOMPARE(dialog.fileList()->findItems(QStringLiteral("club.tem"), Qt::MatchExactly).size(), 1);
+    dialog.field(204)->setText(QStringLiteral("teams"));
+    dialog.findChild<QPushButton*>(QStringLiteral("id162"))->click();
+    QCOMPARE(SendFileDialog::runValues().uploadDir, std::string("teams"));
+    QCOMPARE(f.shell->settings.uploadDir, std::string("www"));
 }
 
 QTEST_MAIN(PublishingTest)

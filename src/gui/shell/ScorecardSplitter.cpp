@@ -10,6 +10,7 @@
 #include "common/Publishing.h"
 #include "print/ScorecardPrintJob.h"
 #include "printing/PrintDialogs.h"
+#include "sending/SendFileDialog.h"
 #include "files/DocumentLock.h"
 #include "files/GameFile.h"
 #include "files/TeamFile.h"
@@ -184,7 +185,13 @@ void ScorecardSplitter::buildCommands()
     add(
         cmd::PrinterSetup, tr("P&rinter Setup..."), {}, [this] { printerSetup(); }, {},
         tr("Choose the paper and margins of the printouts"));
-    pending(cmd::Send, tr("S&end..."), {}, tr("Will send pages to a web server by FTP (not available yet)"));
+    add(
+        cmd::Send, tr("S&end..."), {},
+        [this] {
+            SendFileDialog dialog(m_shell.settings, m_shell.programDir, this);
+            dialog.exec();
+        },
+        {}, tr("Send a game or team file to your web server"));
     add(
         cmd::Exit, tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { exitCommand(); }, notInGame,
         tr("Quit the program"));
