@@ -7,6 +7,7 @@
 #include "common/PictureLabel.h"
 #include "common/Publishing.h"
 #include "common/PublishingControls.h"
+#include "publishing/LivePage.h"
 #include "publishing/PageNames.h"
 #include "files/FileNames.h"
 #include "files/GameFile.h"
@@ -182,7 +183,11 @@ std::vector<PublishedPage> BoxScoreWindow::pagesToSend(const PageMode& mode) con
     const std::string path = live() ? fieldUtf8(m_setup.document->game().filePath) : m_setup.gamePath.toStdString();
     PublishedPage page{boxScorePageName(path), {}};
     WriteBoxScorePage(page.text, m_report, BoxScoreForm::Html, *m_setup.settings, mode, currentPageTime());
-    return {page};
+    if (!live())
+        return {page};
+    // Beside the box score, the page that reads well on a phone.
+    const Game withWorking = WithWorkingAtBat(m_setup.document->game(), m_setup.document->workingAtBat());
+    return {page, PublishedPage{livePageName(path), livePage(withWorking, mode.refreshPeriod, currentPageTime())}};
 }
 
 void BoxScoreWindow::exportBoxScore()
