@@ -9,6 +9,7 @@
 #ifdef TV_HAVE_RENDER
 #include "PlotCommands.h"
 #include "PrintCommand.h"
+#include "PublishCommand.h"
 #include "ScorecardCommand.h"
 #endif
 
@@ -297,6 +298,10 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err)
     commands.push_back({pitchPlot.first, pitchPlot.second});
     const auto print = addPrintCommand(app, io.out);
     commands.push_back({print.first, print.second});
+#endif
+#ifdef TV_HAVE_NET
+    const auto publish = addPublishCommand(app, io.out, io.err);
+    commands.push_back({publish.first, publish.second});
 #endif
     try {
         app.parse(argc, argv);
