@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fcntl.h>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -77,6 +78,11 @@ public:
             for (std::string& a : args)
                 argv.push_back(a.data());
             argv.push_back(nullptr);
+            // The server's own log would run through the test's output.
+            if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) {
+                dup2(quiet, 1);
+                dup2(quiet, 2);
+            }
             execv(argv[0], argv.data());
             _exit(127);
         }
@@ -218,6 +224,31 @@ TEST_F(UploadEndToEnd, AServerThatStopsEndsAutomaticSending)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_FALSE(publisher.state().automatic);
     EXPECT_NE(window.lines.back().find("Auto Update stopped"), std::string::npos) << window.log();
+}
+
+TEST_F(UploadEndToEnd, TheCommandLineSendsTheBoxScoreAndThePhonePage)
+{
+    const std::string root = scratch.root().string();
+    ASSERT_EQ(std::system(("'" + std::string(TV_CLI_PATH) + "' simulate --games 1 --seed 3 --out '" + root +
+                           "/local' >/dev/null")
+                              .c_str()),
+              0);
+    const std::string publish = "cd '" + root + "/local' && TALLYVANE_FTP_PASSWORD=%s '" + TV_CLI_PATH +
+                                "' publish sim-3.gam --server " + server.url() + " --user scorer --dir www %s >'" +
+                                root + "/out' 2>&1";
+    char command[2048];
+    std::snprintf(command, sizeof command, publish.c_str(), "guess", "");
+    EXPECT_NE(std::system(command), 0);
+    EXPECT_TRUE(fs::is_empty(scratch.server() / "www"));
+    std::snprintf(command, sizeof command, publish.c_str(), "s3cret", "--every 1 --count 2");
+    ASSERT_EQ(std::system(command), 0) << readFile(scratch.root() / "out");
+    const std::string box = readFile(scratch.server() / "www" / "sim-3_BOXSCORE.HTM");
+    const std::string phone = readFile(scratch.server() / "www" / "sim-3_LIVE.HTM");
+    EXPECT_NE(box.find("http-equiv=\"Refresh\""), std::string::npos);
+    EXPECT_NE(phone.find("width=device-width"), std::string::npos);
+    const std::string log = readFile(scratch.root() / "out");
+    EXPECT_NE(log.find("Auto Update Canceled"), std::string::npos) << log;
+    EXPECT_EQ(log.find("s3cret"), std::string::npos);
 }
 
 TEST(UploadTls, ExplicitTlsChecksTheCertificateAndCanBeRequired)
