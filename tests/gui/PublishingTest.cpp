@@ -125,6 +125,7 @@ private slots:
     void boxScoreSentEverySecondsWhileScoringAndStoppedWhenTheServerGoes();
     void statisticsSentOnceFromFilesAndAWrongPasswordIsTold();
     void theSendDialogSendsAGameFileByteForByte();
+    void screenshots();
 };
 
 void PublishingTest::boxScoreSentEverySecondsWhileScoringAndStoppedWhenTheServerGoes()
@@ -282,6 +283,44 @@ void PublishingTest::theSendDialogSendsAGameFileByteForByte()
     dialog.findChild<QPushButton*>(QStringLiteral("id162"))->click();
     QCOMPARE(SendFileDialog::runValues().uploadDir, std::string("teams"));
     QCOMPARE(f.shell->settings.uploadDir, std::string("www"));
+}
+
+void PublishingTest::screenshots()
+{
+    const QString dir = qEnvironmentVariable("TV_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("TV_SCREENSHOT_DIR not set");
+    GuiFixture f;
+    useFakeServer(f);
+    ScoringWindow scoring(f);
+    GameDocument& doc = scoring.document();
+    // Two walks, and a count on the next batter.
+    for (int batter = 0; batter < 2; ++batter) {
+        for (int pitch = 0; pitch < 4; ++pitch)
+            doc.run(PanelCommand::Ball);
+        doc.run(PanelCommand::NextAtBat);
+    }
+    doc.run(PanelCommand::Ball);
+    doc.run(PanelCommand::Strike);
+    scoring.window.client()->runCommand(cmd::BoxScores);
+    auto* box = qobject_cast<BoxScoreWindow*>(scoring.window.client()->liveWindows().window(LiveWindows::BoxScore));
+    QVERIFY(box);
+    box->publishing()->everyAction()->trigger();
+    QVERIFY(box->publishing()->channel().waitForIdle(5000));
+    box->show();
+    QCoreApplication::processEvents();
+    QVERIFY(box->grab().save(dir + QStringLiteral("/publishing-status-log.png")));
+    QMenu* menu = box->ftpButton()->menu();
+    menu->popup(box->ftpButton()->mapToGlobal(QPoint(0, box->ftpButton()->height())));
+    QCoreApplication::processEvents();
+    QVERIFY(menu->grab().save(dir + QStringLiteral("/publishing-popup.png")));
+    menu->hide();
+    // The phone page as sent, for tools/docs-screenshots.sh to photograph at a phone's width.
+    const std::vector<PublishedPage> pages = box->pagesToSend(PageMode{true, 64});
+    QCOMPARE(pages.size(), std::size_t(2));
+    QFile page(dir + QStringLiteral("/live-page.html"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write(QByteArray::fromStdString(pages[1].text));
 }
 
 QTEST_MAIN(PublishingTest)

@@ -94,12 +94,14 @@ std::string livePage(const Game& game, int refreshSeconds, const PageTime& time)
     const HALF_INNING& half = counted.currentHalf();
     const int inning = counted.currentInning + 1;
     const int outs = OutsInHalf(counted);
+    bool onBase[4] = {};
+    for (const int slot : RunnersOnBase(counted))
+        if (const int base = half.atBats[static_cast<std::size_t>(slot)].base; base >= 1 && base <= 3)
+            onBase[base] = true;
     std::string runnersText;
-    for (const int slot : RunnersOnBase(counted)) {
-        const int base = half.atBats[static_cast<std::size_t>(slot)].base;
-        if (base >= 1 && base <= 3)
+    for (int base = 1; base <= 3; ++base)
+        if (onBase[base])
             runnersText += (runnersText.empty() ? "" : ", ") + std::to_string(base) + OrdinalSuffix(base);
-    }
     page += "<div class=\"card\"><div class=\"state\"><span>" + std::string(top ? "Top" : "Bottom") + " of the " +
             std::to_string(inning) + OrdinalSuffix(inning) + "</span><span>" + std::to_string(outs) +
             (outs == 1 ? " out" : " outs") + "</span></div>\n";
