@@ -79,7 +79,9 @@ std::string serverBaseUrl(const std::string& server)
     const std::size_t scheme = url.find("://");
     if (scheme == std::string::npos)
         return url.empty() ? std::string() : "ftp://" + url;
-    const std::string name = lower(url.substr(0, scheme));
+    std::string name = lower(url.substr(0, scheme));
+    if (name == "ftpes") // FTP with explicit TLS required (the requirement is the uploader's)
+        name = "ftp";
     if (name != "ftp" && name != "ftps" && name != "sftp")
         return {};
     // Only the host (and port) of a URL: a path belongs in Upload Dir.
@@ -113,6 +115,7 @@ int CurlUploader::connect(const std::string& server, const std::string& user, co
         return UnknownScheme;
     }
     m_sftp = m_baseUrl.rfind("sftp://", 0) == 0;
+    const bool requireTls = m_options.requireTls || lower(server).rfind("ftpes://", 0) == 0;
     m_handle = std::make_unique<Handle>();
     m_handle->curl = curl_easy_init();
     if (!m_handle->curl) {
@@ -139,7 +142,7 @@ int CurlUploader::connect(const std::string& server, const std::string& user, co
             });
     }
     // Required TLS protects the login and every command; the pages themselves are public.
-    if (m_baseUrl.rfind("ftp://", 0) == 0 && m_options.requireTls)
+    if (m_baseUrl.rfind("ftp://", 0) == 0 && requireTls)
         curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_CONTROL));
     if (!m_options.caFile.empty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, m_options.caFile.c_str());

@@ -1,8 +1,9 @@
 #pragma once
 
 // The upload interface over libcurl. The server setting is a host name (plain FTP, as the settings have always
-// meant) or a URL: ftp://host[:port], ftps://host[:port] (TLS from the start) or sftp://host[:port]. With requireTls
-// an ftp:// server must agree to explicit TLS for the login and its commands or the connection is refused. Certificates
+// meant) or a URL: ftp://host[:port], ftps://host[:port] (TLS from the start), ftpes://host[:port] (explicit TLS
+// required) or sftp://host[:port]. With requireTls (or ftpes://) an FTP server must agree to explicit TLS for the
+// login and its commands or the connection is refused. Certificates
 // are checked against the system's authorities (or caFile). Every network call gives up after its time-out, so a server
 // that does not answer cannot hold a thread for long. The password is never logged.
 

@@ -265,6 +265,9 @@ TEST(UploadTls, ExplicitTlsChecksTheCertificateAndCanBeRequired)
     Window window;
     const PublishedPage page{"tls_BOXSCORE.HTM", "secret page\n"};
     ServerOptions options{server.url(), "scorer", "s3cret", "www", true};
+    // Refused as plain FTP, the server demanding TLS; "ftpes://" asks for it from the address alone.
+    CurlUploader plain;
+    EXPECT_FALSE(Publisher(plain, window, scratch.local().string()).sendOnce(options, page));
 
     // An authority the program does not know: refused.
     CurlUploaderOptions unknown;
@@ -278,6 +281,15 @@ TEST(UploadTls, ExplicitTlsChecksTheCertificateAndCanBeRequired)
     window.lines.clear();
     ASSERT_TRUE(Publisher(secure, window, scratch.local().string()).sendOnce(options, page)) << window.log();
     EXPECT_EQ(readFile(scratch.server() / "www" / "tls_BOXSCORE.HTM"), page.text);
+    EXPECT_EQ(window.log().find("Plain FTP"), std::string::npos);
+    CurlUploaderOptions byAddress;
+    byAddress.caFile = trusted.caFile;
+    CurlUploader explicitTls(byAddress);
+    ServerOptions ftpes = options;
+    ftpes.server = server.url("ftpes");
+    ftpes.requireTls = false;
+    window.lines.clear();
+    EXPECT_TRUE(Publisher(explicitTls, window, scratch.local().string()).sendOnce(ftpes, page)) << window.log();
     EXPECT_EQ(window.log().find("Plain FTP"), std::string::npos);
 }
 

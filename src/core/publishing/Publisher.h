@@ -57,6 +57,7 @@ Message cannotSetServerDirMessage(); // 203
 Message cannotSetLocalDirMessage();  // 204
 
 // Whether a server setting means plain FTP (no scheme, or ftp://): the password then travels unencrypted.
+// ftpes:// (explicit TLS required), ftps:// and sftp:// keep it secret.
 bool isPlainFtp(const std::string& server);
 
 class Publisher
