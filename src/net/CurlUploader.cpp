@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace tallyvane {
@@ -146,6 +147,13 @@ int CurlUploader::connect(const std::string& server, const std::string& user, co
         curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_CONTROL));
     if (!m_options.caFile.empty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, m_options.caFile.c_str());
+    if (m_sftp) {
+        // The server's key must be the one the user's known_hosts holds; an unknown or changed key is refused.
+        const char* home = std::getenv("HOME");
+        m_knownHosts =
+            m_options.knownHosts.empty() ? std::string(home ? home : "") + "/.ssh/known_hosts" : m_options.knownHosts;
+        curl_easy_setopt(curl, CURLOPT_SSH_KNOWNHOSTS, m_knownHosts.c_str());
+    }
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
     m_handle->quote = curl_slist_append(nullptr, "NOOP");
     m_folderUrl = m_baseUrl + (m_sftp ? "/~/" : "/");

@@ -3,9 +3,9 @@
 // The upload interface over libcurl. The server setting is a host name (plain FTP, as the settings have always
 // meant) or a URL: ftp://host[:port], ftps://host[:port] (TLS from the start), ftpes://host[:port] (explicit TLS
 // required) or sftp://host[:port]. With requireTls (or ftpes://) an FTP server must agree to explicit TLS for the
-// login and its commands or the connection is refused. Certificates
-// are checked against the system's authorities (or caFile). Every network call gives up after its time-out, so a server
-// that does not answer cannot hold a thread for long. The password is never logged.
+// login and its commands or the connection is refused. An SFTP server's key must be in the user's known_hosts.
+// Certificates are checked against the system's authorities (or caFile). Every network call gives up after its
+// time-out, so a server that does not answer cannot hold a thread for long. The password is never logged.
 
 #include "publishing/Uploader.h"
 
@@ -25,7 +25,8 @@ struct CurlUploaderOptions
     long connectTimeoutSeconds = 10;
     long lowSpeedSeconds = 20; // a transfer slower than 1 byte a second for this long fails
     bool requireTls = false;
-    std::string caFile; // extra authority to trust (a test server's certificate)
+    std::string caFile;     // extra authority to trust (a test server's certificate)
+    std::string knownHosts; // SFTP: the known_hosts file (default ~/.ssh/known_hosts)
     // Set from another thread to cut a transfer short (a window closing after its wait).
     std::shared_ptr<std::atomic<bool>> abort;
 };
@@ -62,6 +63,7 @@ private:
     bool m_text = true;
     bool m_sftp = false;
     std::string m_lastError;
+    std::string m_knownHosts;
 };
 
 // "ftp://host" for a bare host name; a URL as given (without a trailing '/'). Empty for an unknown scheme.

@@ -166,6 +166,8 @@ void PublishingTest::boxScoreSentEverySecondsWhileScoringAndStoppedWhenTheServer
                  page.substr(0, 400).c_str());
         QCOMPARE(shared->server.mode, 'A');
     }
+    // The log's lines come back after the page is on the server.
+    QVERIFY(publishing.channel().waitForIdle(5000));
     const QStringList first = logLines(box->findChild<QPlainTextEdit*>(QStringLiteral("id104")));
     QCOMPARE(first.value(0), QStringLiteral("Connecting to \"ftp.example.org\""));
     QVERIFY(first.contains(QStringLiteral("Changing server directory to \"www\"")));
