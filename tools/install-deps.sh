@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qtkeychain-qt6-dev libcurl4-openssl-dev libasound2-dev
     nlohmann-json3-dev libcli11-dev libbenchmark-dev libgtest-dev clang libclang-rt-14-dev
     xvfb xauth poppler-utils imagemagick python3 python3-pyftpdlib gnome-keyring dbus-daemon dbus-x11 xdotool ccache strace
-    fonts-liberation2 python3-openssl openssl
+    fonts-liberation2 python3-openssl openssl appstream desktop-file-utils dpkg-dev
 )
 
 missing=()
