@@ -104,8 +104,9 @@ ScorecardPrintJob::Geometry ScorecardPrintJob::geometryFor(const QSizeF& page) c
     for (int side = 0; side < 2; ++side) {
         double line = top + g.L; // the attendance line
         const QSizeF logo = logoSize(side == 0 ? m_in.visitorsLogo : m_in.homeLogo, g.width);
+        // The logos' tops two lines above, but never over the header's page number and date.
         if (!logo.isEmpty())
-            line = std::max(line, line - 2 * g.L + logo.height());
+            line = std::max(line, std::max(line - 2 * g.L, top) + logo.height());
         line += g.L; // the team line
         g.headingLine[side] = line;
         g.metrics.rowsTop[side] = line + g.L;
@@ -186,7 +187,7 @@ void ScorecardPrintJob::paintScorecardPage(QPainter& painter, const QRectF& page
     const QImage& logo = top ? m_in.visitorsLogo : m_in.homeLogo;
     const QSizeF logoSz = logoSize(logo, g.width);
     if (!logoSz.isEmpty()) {
-        const double logoTop = line - 2 * g.L;
+        const double logoTop = std::max(line - 2 * g.L, pageHeaderBottom(QRectF(QPointF(0, 0), page.size()), m_style));
         painter.drawImage(QRectF(QPointF(g.M, logoTop), logoSz), logo);
         painter.drawImage(QRectF(QPointF(g.width - g.M - logoSz.width(), logoTop), logoSz), logo);
     }

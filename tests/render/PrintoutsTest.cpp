@@ -74,6 +74,28 @@ TEST(Printouts, PagesMatchTheirGoldens)
     expectMatchesGolden(pageImage(BlankSheetPrintJob({9, 9, 1}), 0), QStringLiteral("printed-blank-sheet"));
 }
 
+TEST(Printouts, LogosSitBetweenTheHeaderAndTheLineup)
+{
+    const auto game = printedGame();
+    ScorecardPrintInput input = inputOf(*game, PrintSide::Both);
+    QImage logo(120, 90, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    input.homeLogo = logo;
+    const ScorecardPrintJob job(input);
+    const QSizeF letter(850, 1100);
+    const double header = pageHeaderBottom(QRectF(QPointF(0, 0), letter));
+    const ScorecardPrintMetrics m = job.metricsFor(letter);
+    const double logoHeight = letter.width() / 12 * 90 / 120;
+    // Home's card: its lineup below the logo, the logo below the header; the visitors' card has none.
+    EXPECT_GE(m.rowsTop[1], header + logoHeight);
+    EXPECT_LT(m.rowsTop[0], m.rowsTop[1]);
+    // The logo is drawn where the header's date is not.
+    const QImage page = pageImage(job, 0);
+    EXPECT_EQ(page.pixelColor(835 - 850 / 12 / 2 - 30, static_cast<int>(header) - 4), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(835 - 850 / 12 / 2 - 30, static_cast<int>(header) + 10).rgb(),
+              QColor(Qt::darkBlue).rgb());
+}
+
 TEST(Printouts, GameDateLineAndBlankSheetsShrinkToThePage)
 {
     GAME_HEADER header{};
