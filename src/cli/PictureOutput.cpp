@@ -35,11 +35,17 @@ enum class Picture
     Pdf
 };
 
-Picture pictureOf(const std::string& path)
+std::string lowerExtension(const std::string& path)
 {
     std::string extension = fs::path(path).extension().string();
     for (char& c : extension)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension;
+}
+
+Picture pictureOf(const std::string& path)
+{
+    const std::string extension = lowerExtension(path);
     static const std::map<std::string, Picture> kinds = {
         {".png", Picture::Png}, {".svg", Picture::Svg}, {".pdf", Picture::Pdf}};
     const auto it = kinds.find(extension);
@@ -172,7 +178,7 @@ void writePicture(const std::string& path, const QSizeF& size, double scale, con
 
 void writePrintout(const std::string& path, const PrintJobMaker& makeJob, Paper paper)
 {
-    if (pictureOf(path) != Picture::Pdf)
+    if (lowerExtension(path) != ".pdf")
         throw std::runtime_error(path + ": a printout is written as a PDF file (.pdf)");
     writeDrawn(path, [&] {
         const std::unique_ptr<PrintJob> job = makeJob();
