@@ -227,7 +227,9 @@ void StatisticsWindowTest::theWindowsTabsPagesSplitsAndCaptions()
     printToFile(service, f.path(QStringLiteral("stats.pdf")));
     w.printButton()->click();
     const QString printed = pdfText(f.path(QStringLiteral("stats.pdf")));
-    QVERIFY2(printed.contains(QStringLiteral("Combined - Batting, Fielding, and Running Stats VS Right Handed Pitchers")), qPrintable(printed));
+    QVERIFY2(
+        printed.contains(QStringLiteral("Combined - Batting, Fielding, and Running Stats VS Right Handed Pitchers")),
+        qPrintable(printed));
     QVERIFY(printed.contains(QStringLiteral("TOTALS")));
 
     StatisticsWindow all(setupOf(f, saveSeason(f), ""));
