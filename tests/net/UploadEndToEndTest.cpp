@@ -196,7 +196,7 @@ TEST_F(UploadEndToEnd, NamesFromGamesStayInsideBothFolders)
 {
     CurlUploader uploader;
     Publisher publisher(uploader, window, scratch.local().string());
-    const std::string name = statsPageName({"/g/../../evil\r\nDELE x.gam"}, true, StatsPageTab::Club, "../evil", false);
+    const std::string name = statsPageName({"/g/../../evil\r\nDELE x.gam"}, true, StatsTab::Club, "../evil", false);
     ASSERT_TRUE(publisher.sendOnce(options, PublishedPage{name, "page\n"})) << window.log();
     // One file, in the server folder and in the program folder, nowhere else.
     std::vector<fs::path> stored;

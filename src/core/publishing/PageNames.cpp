@@ -35,15 +35,15 @@ std::string boxScorePageName(const std::string& gamePath)
     return gameBaseName(gamePath) + "_BOXSCORE.HTM";
 }
 
-std::string statsPageName(const std::vector<std::string>& games, bool gameInProgress, StatsPageTab tab,
+std::string statsPageName(const std::vector<std::string>& games, bool gameInProgress, StatsTab tab,
                           const std::string& teamName, bool pitchingPage)
 {
     std::string name = gameBaseName(games.empty() ? std::string() : games.front()) + "_";
     if (!gameInProgress && games.size() > 1)
         name += gameBaseName(games.back()) + "_";
-    name += tab == StatsPageTab::Club        ? safeFileNamePart(teamName)
-            : tab == StatsPageTab::Opponents ? std::string("Opponents")
-                                             : std::string("Combined");
+    name += tab == StatsTab::Club        ? safeFileNamePart(teamName)
+            : tab == StatsTab::Opponents ? std::string("Opponents")
+                                         : std::string("Combined");
     name += pitchingPage ? "_P.HTM" : "_B.HTM";
     return name;
 }

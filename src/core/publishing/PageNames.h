@@ -5,6 +5,8 @@
 // come from game files and team names, so each is made a bare, safe file name: no folder part, no blank, no line
 // break or other control character, no character a file system or a server command would read as syntax.
 
+#include "stats/StatisticsSession.h"
+
 #include <string>
 #include <vector>
 
@@ -19,15 +21,8 @@ std::string gameBaseName(const std::string& gamePath);
 
 std::string boxScorePageName(const std::string& gamePath);
 
-enum class StatsPageTab
-{
-    Club,
-    Opponents,
-    Combined
-};
-
 // games: the game being scored, or the chosen games (the first, and the last when there is more than one).
-std::string statsPageName(const std::vector<std::string>& games, bool gameInProgress, StatsPageTab tab,
+std::string statsPageName(const std::vector<std::string>& games, bool gameInProgress, StatsTab tab,
                           const std::string& teamName, bool pitchingPage);
 
 } // namespace tallyvane

@@ -83,35 +83,41 @@ bool Publisher::connect(const ServerOptions& options)
     return true;
 }
 
-bool Publisher::uploadPage(const PublishedPage& page)
+bool Publisher::put(const std::string& name, char mode)
 {
-    m_state.inProgress = true;
-    const std::string path = m_localDir + "/" + page.name;
-    // The page is written whole or not at all; an older page of the name must not go out in its place.
-    if (const FileResult written = writeFileSafely(path, page.text, Durability::Atomic); !written) {
-        log("Can't write \"" + path + "\": " + written.error);
-        stopAutomatic("the page could not be written");
-        m_state.connected = false;
-        m_state.inProgress = false;
-        return false;
-    }
-    if (const int code = m_uploader.setMode(page.mode); code < 0)
+    if (const int code = m_uploader.setMode(mode); code < 0)
         log(m_uploader.errorText(code));
-    log("Uploading " + path);
+    log("Uploading " + m_localDir + "/" + name);
     const std::time_t start = m_clock();
-    const int code = m_uploader.putFile(page.name);
+    const int code = m_uploader.putFile(name);
     m_state.lastUploadSeconds = static_cast<int>(m_clock() - start);
     if (code < 0) {
         log(m_uploader.errorText(code));
-        stopAutomatic("the upload failed");
-        m_state.connected = false;
-        m_state.inProgress = false;
         return false;
     }
     m_state.lastSuccess = m_clock();
     log("Upload successful at " + m_timeText(m_state.lastSuccess));
-    m_state.inProgress = false;
     return true;
+}
+
+bool Publisher::uploadPage(const PublishedPage& page)
+{
+    m_state.inProgress = true;
+    const std::string path = m_localDir + "/" + page.name;
+    std::string why;
+    // The page is written whole or not at all; an older page of the name must not go out in its place.
+    if (const FileResult written = writeFileSafely(path, page.text, Durability::Atomic); !written) {
+        log("Can't write \"" + path + "\": " + written.error);
+        why = "the page could not be written";
+    } else if (!put(page.name, page.mode)) {
+        why = "the upload failed";
+    }
+    m_state.inProgress = false;
+    if (why.empty())
+        return true;
+    stopAutomatic(why);
+    m_state.connected = false;
+    return false;
 }
 
 bool Publisher::uploadPages(const std::vector<PublishedPage>& pages)
@@ -139,16 +145,9 @@ bool Publisher::sendFile(const ServerOptions& options, const std::string& name)
 {
     if (!connect(options))
         return false;
-    if (const int code = m_uploader.setMode('B'); code < 0)
-        log(m_uploader.errorText(code));
-    log("Uploading " + m_localDir + "/" + name);
-    const int code = m_uploader.putFile(name);
-    if (code < 0)
-        log(m_uploader.errorText(code));
-    else
-        log("Upload successful at " + m_timeText(m_clock()));
+    const bool sent = put(name, 'B');
     m_uploader.close();
-    return code >= 0;
+    return sent;
 }
 
 bool Publisher::switchOn(const ServerOptions& options, const std::vector<PublishedPage>& pages)
@@ -171,10 +170,14 @@ void Publisher::switchOff()
     log("Auto Update Canceled");
 }
 
+bool isDue(const PublishingState& state, std::time_t now, int timeDelay)
+{
+    return state.connected && state.automatic && !state.inProgress && now - state.lastSuccess >= timeDelay;
+}
+
 bool Publisher::due(int timeDelay) const
 {
-    return m_state.connected && m_state.automatic && !m_state.inProgress &&
-           m_clock() - m_state.lastSuccess >= timeDelay;
+    return isDue(m_state, m_clock(), timeDelay);
 }
 
 bool Publisher::idleUpload(const std::vector<PublishedPage>& pages)

@@ -51,6 +51,10 @@ struct PublishingState
     bool operator==(const PublishingState&) const = default;
 };
 
+// Whether automatic sending should send now: connected, automatic, no upload running, Time Delay seconds since
+// the last successful upload.
+bool isDue(const PublishingState& state, std::time_t now, int timeDelay);
+
 // The message boxes of the publishing windows (caption "Error").
 Message cannotConnectMessage();      // 202
 Message cannotSetServerDirMessage(); // 203
@@ -91,8 +95,7 @@ public:
         return switchOn(options, std::vector<PublishedPage>{page});
     }
     void switchOff();
-    // Whether the idle check should send now: connected, automatic, no upload running, Time Delay seconds since
-    // the last successful upload.
+    // isDue at the publisher's clock.
     bool due(int timeDelay) const;
     // The idle check's upload: the connection is asked first; a dead one stops automatic sending.
     bool idleUpload(const std::vector<PublishedPage>& pages);
@@ -104,6 +107,8 @@ public:
 
 private:
     void log(const std::string& line) { m_report.logLine(line + "\r\n"); }
+    // Mode, "Uploading", the transfer timed, and its outcome in the log.
+    bool put(const std::string& name, char mode);
     void stopAutomatic(const std::string& why);
 
     Uploader& m_uploader;

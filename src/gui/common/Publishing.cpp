@@ -1,13 +1,11 @@
 #include "common/Publishing.h"
 
-#include "common/MessageBox.h"
 #include "files/Settings.h"
 #include "net/CurlUploader.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -50,10 +48,10 @@ void Publishing::updateAllItemTexts()
 }
 
 Publishing::Publishing(QWidget* window, const PublishingControls& controls, PublishingSetup setup)
-    : QObject(window), m_window(window), m_controls(controls), m_setup(std::move(setup)),
-      m_channel(new PublishingChannel(m_setup.localDir, factory(), this)), m_idle(new QTimer(this))
+    : QObject(window), m_setup(std::move(setup)), m_channel(new PublishingChannel(m_setup.localDir, factory(), this)),
+      m_idle(new QTimer(this))
 {
-    auto* menu = new QMenu(m_controls.ftp);
+    auto* menu = new QMenu(controls.ftp);
     m_once = menu->addAction(tr("Send HTML &Once"));
     m_once->setObjectName(QStringLiteral("id401"));
     connect(m_once, &QAction::triggered, this, &Publishing::sendOnce);
@@ -64,23 +62,10 @@ Publishing::Publishing(QWidget* window, const PublishingControls& controls, Publ
         connect(m_every, &QAction::triggered, this, &Publishing::toggleAutomatic);
         updateItemText();
     }
-    QMenu* old = m_controls.ftp->menu();
-    m_controls.ftp->setMenu(menu);
-    delete old;
-    m_controls.ftp->setToolTip(tr("Send the page to the web server set under Options > Server Options"));
+    controls.ftp->setMenu(menu);
+    controls.ftp->setToolTip(tr("Send the page to the web server set under Options > Server Options"));
 
-    m_log = m_controls.status;
-    connect(m_channel, &PublishingChannel::logLine, this, [this](const QString& line) {
-        QPlainTextEdit* log = m_log.data();
-        if (!log)
-            return;
-        log->moveCursor(QTextCursor::End);
-        log->insertPlainText(QString(line).remove(u'\r'));
-        log->moveCursor(QTextCursor::End);
-    });
-    connect(m_channel, &PublishingChannel::messageShown, this, [this](const QString& text, const QString& caption) {
-        MessageBox::warning(m_window, Message{text.toStdString(), caption.toStdString(), Icon::Error, Buttons::Ok});
-    });
+    m_channel->showIn(controls.status, window);
     connect(m_channel, &PublishingChannel::stateChanged, this, &Publishing::showState);
     connect(m_idle, &QTimer::timeout, this, &Publishing::idleCheck);
     m_idle->start(1000);

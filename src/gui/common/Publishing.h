@@ -16,7 +16,6 @@
 #include <vector>
 
 class QAction;
-class QPlainTextEdit;
 class QTimer;
 class QWidget;
 
@@ -65,12 +64,9 @@ public:
 private:
     void showState();
 
-    QPointer<QWidget> m_window;
-    PublishingControls m_controls;
     PublishingSetup m_setup;
     PublishingChannel* m_channel;
     // The window's widgets may go before this object while the window is destroyed.
-    QPointer<QPlainTextEdit> m_log;
     QPointer<QAction> m_once;
     QPointer<QAction> m_every;
     QTimer* m_idle;

@@ -1,6 +1,9 @@
 #include "common/PublishingChannel.h"
 
+#include "common/MessageBox.h"
+
 #include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -100,8 +103,7 @@ void PublishingChannel::idleUpload(std::vector<PublishedPage> pages)
 
 bool PublishingChannel::due(int timeDelay) const
 {
-    return !busy() && m_state.connected && m_state.automatic && !m_state.inProgress &&
-           std::time(nullptr) - m_state.lastSuccess >= timeDelay;
+    return !busy() && isDue(m_state, std::time(nullptr), timeDelay);
 }
 
 bool PublishingChannel::waitForIdle(int waitMs)
@@ -113,6 +115,18 @@ bool PublishingChannel::waitForIdle(int waitMs)
         QThread::msleep(5);
     }
     return m_pending == 0;
+}
+
+void PublishingChannel::showIn(QPlainTextEdit* log, QWidget* window)
+{
+    connect(this, &PublishingChannel::logLine, log, [log](const QString& line) {
+        log->moveCursor(QTextCursor::End);
+        log->insertPlainText(QString(line).remove(u'\r'));
+        log->moveCursor(QTextCursor::End);
+    });
+    connect(this, &PublishingChannel::messageShown, window, [window](const QString& text, const QString& caption) {
+        MessageBox::warning(window, Message{text.toStdString(), caption.toStdString(), Icon::Error, Buttons::Ok});
+    });
 }
 
 void PublishingChannel::closing(int waitMs)

@@ -14,7 +14,9 @@
 #include <memory>
 #include <vector>
 
+class QPlainTextEdit;
 class QThread;
+class QWidget;
 
 namespace tallyvane {
 
@@ -44,6 +46,8 @@ public:
     bool due(int timeDelay) const;
     // Blocks until every request given so far has run (tests, closing).
     bool waitForIdle(int waitMs);
+    // The log lines go to the end of log (while it lives) and the messages into boxes over window.
+    void showIn(QPlainTextEdit* log, QWidget* window);
 
 signals:
     void logLine(const QString& line);

@@ -1,6 +1,5 @@
 #include "sending/SendFileDialog.h"
 
-#include "common/MessageBox.h"
 #include "common/Publishing.h"
 #include "files/Settings.h"
 
@@ -150,16 +149,7 @@ void SendFileDialog::send()
         delete m_channel;
         m_channel = new PublishingChannel(m_folder, Publishing::uploaderFactory(), this);
         m_channelFolder = m_folder;
-        connect(m_channel, &PublishingChannel::logLine, this, [this](const QString& line) {
-            m_log->moveCursor(QTextCursor::End);
-            m_log->insertPlainText(QString(line).remove(u'\r'));
-            m_log->moveCursor(QTextCursor::End);
-        });
-        connect(m_channel, &PublishingChannel::messageShown, this,
-                [this](const QString& message, const QString& caption) {
-                    MessageBox::warning(
-                        this, Message{message.toStdString(), caption.toStdString(), Icon::Error, Buttons::Ok});
-                });
+        m_channel->showIn(m_log, this);
     }
     m_channel->sendFile(fieldValues(), entry->name);
 }

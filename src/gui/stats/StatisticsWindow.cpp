@@ -355,11 +355,8 @@ std::vector<PublishedPage> StatisticsWindow::pagesToSend(const PageMode& mode)
     const bool scoring = !m_files;
     const std::vector<std::string> games =
         scoring ? std::vector<std::string>{fieldUtf8(m_setup.document->game().filePath)} : m_setup.games;
-    const StatsPageTab pageTab = tab() == StatsTab::Club        ? StatsPageTab::Club
-                                 : tab() == StatsTab::Opponents ? StatsPageTab::Opponents
-                                                                : StatsPageTab::Combined;
     PublishedPage page{
-        statsPageName(games, scoring, pageTab, m_session.tabName(StatsTab::Club), m_page == StatsPage::Pitching), {}};
+        statsPageName(games, scoring, tab(), m_session.tabName(StatsTab::Club), m_page == StatsPage::Pitching), {}};
     const StatsSheet sheet(m_session.table(tab()), m_page, m_layouts[pageIndex(m_page)]);
     const StatsPageHeading heading{tab(), m_session.tabName(StatsTab::Club), opponent(), m_session.split(m_page)};
     WriteStatsPage(page.text, sheet, heading, *m_setup.settings, mode, currentPageTime());

@@ -199,14 +199,14 @@ TEST(PageNames, NamesFromGamesAndTeamsAreBareAndSafe)
 {
     EXPECT_EQ(boxScorePageName("/home/scorer/My Games/Night Game.gam"), "NightGame_BOXSCORE.HTM");
     EXPECT_EQ(boxScorePageName("C:\\Games\\a b.c.gam"), "ab.c_BOXSCORE.HTM");
-    EXPECT_EQ(statsPageName({"/g/Night Game.gam"}, false, StatsPageTab::Opponents, "Owls", false),
+    EXPECT_EQ(statsPageName({"/g/Night Game.gam"}, false, StatsTab::Opponents, "Owls", false),
               "NightGame_Opponents_B.HTM");
     EXPECT_EQ(
-        statsPageName({"/g/one.gam", "/g/two.gam", "/g/last one.gam"}, false, StatsPageTab::Club, "River Foxes", true),
+        statsPageName({"/g/one.gam", "/g/two.gam", "/g/last one.gam"}, false, StatsTab::Club, "River Foxes", true),
         "one_lastone_RiverFoxes_P.HTM");
-    EXPECT_EQ(statsPageName({"/g/live.gam"}, true, StatsPageTab::Combined, "Owls", false), "live_Combined_B.HTM");
+    EXPECT_EQ(statsPageName({"/g/live.gam"}, true, StatsTab::Combined, "Owls", false), "live_Combined_B.HTM");
     // Names that would leave the folder or break a server command.
-    EXPECT_EQ(statsPageName({"/g/x.gam"}, true, StatsPageTab::Club, "../../etc", false), "x_.._.._etc_B.HTM");
+    EXPECT_EQ(statsPageName({"/g/x.gam"}, true, StatsTab::Club, "../../etc", false), "x_.._.._etc_B.HTM");
     EXPECT_EQ(safeFileNamePart("Owls\r\nDELE index.html"), "Owls__DELEindex.html");
     EXPECT_EQ(safeFileNamePart(".."), "_..");
     EXPECT_EQ(safeFileNamePart("50%"), "50_");
