@@ -140,8 +140,7 @@ RosterPrintJob::Layout RosterPrintJob::layoutFor(const QSizeF& page) const
     layout.font = fittedMonoFont(page.width(), 86, static_cast<int>(2 * page.width() / 80));
     layout.line = lineHeightOf(layout.font);
     layout.margin = 3 * letterWidthOf(layout.font);
-    if (!m_logo.isNull() && m_logo.width() > 0)
-        layout.logo = QSizeF(page.width() / 12, page.width() / 12 * m_logo.height() / m_logo.width());
+    layout.logo = logoSize(m_logo, page.width());
     const double textTop = pageHeaderBottom(QRectF(QPointF(0, 0), page), m_style) + layout.logo.height() + layout.line;
     layout.top = textTop + layout.line;          // below the heading
     layout.firstTop = textTop + 3 * layout.line; // below manager, coach and the heading
@@ -170,11 +169,7 @@ void RosterPrintJob::paintPage(QPainter& painter, const QRectF& page, int index)
     paintPageFooter(painter, local, {}, m_style);
     paintPageHeader(painter, local, index + 1, text(fieldUtf8(m_team.name)), m_date, m_style);
     const double headerBottom = pageHeaderBottom(local, m_style);
-    if (!layout.logo.isEmpty()) {
-        painter.drawImage(QRectF(QPointF(layout.margin, headerBottom), layout.logo), m_logo);
-        painter.drawImage(
-            QRectF(QPointF(local.width() - layout.margin - layout.logo.width(), headerBottom), layout.logo), m_logo);
-    }
+    paintCornerLogos(painter, local, layout.margin, headerBottom, m_logo, m_logo);
     QFont underlined = layout.font;
     underlined.setUnderline(true);
     painter.setPen(Qt::black);

@@ -1,5 +1,9 @@
 #include "print/PageFrame.h"
 
+#include "model/LogoPath.h"
+#include "model/Team.h"
+#include "model/TextCodec.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -46,6 +50,33 @@ QFont shrunkToFit(QFont font, const QString& text, double width)
     while (font.pixelSize() > 1 && textWidth(font, text) > width)
         font.setPixelSize(font.pixelSize() - 1);
     return font;
+}
+
+QImage loadTeamLogo(const Team& team)
+{
+    for (const std::string& path : LogoPathCandidates(fieldUtf8(team.logoFile))) {
+        QImage image(QString::fromStdString(path));
+        if (!image.isNull())
+            return image;
+    }
+    return {};
+}
+
+QSizeF logoSize(const QImage& logo, double pageWidth)
+{
+    if (logo.isNull() || logo.width() <= 0)
+        return {};
+    const double width = pageWidth / 12;
+    return {width, width * logo.height() / logo.width()};
+}
+
+void paintCornerLogos(QPainter& painter, const QRectF& page, double margin, double top, const QImage& left,
+                      const QImage& right)
+{
+    if (const QSizeF size = logoSize(left, page.width()); !size.isEmpty())
+        painter.drawImage(QRectF(QPointF(page.left() + margin, top), size), left);
+    if (const QSizeF size = logoSize(right, page.width()); !size.isEmpty())
+        painter.drawImage(QRectF(QPointF(page.right() - margin - size.width(), top), size), right);
 }
 
 double pageHeaderBottom(const QRectF& page, const PageFrameStyle& style)

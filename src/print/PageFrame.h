@@ -6,12 +6,15 @@
 
 #include <QDate>
 #include <QFont>
+#include <QImage>
 #include <QRectF>
 #include <QString>
 
 class QPainter;
 
 namespace tallyvane {
+
+class Team;
 
 struct PageFrameStyle
 {
@@ -32,6 +35,15 @@ double letterWidthOf(const QFont& font);
 
 // The font, made smaller a pixel at a time (never below one) until text fits in width.
 QFont shrunkToFit(QFont font, const QString& text, double width);
+
+// The first of a team's logo paths that loads (the stored path, then the fallbacks); a null image when none does.
+// The team is not changed.
+QImage loadTeamLogo(const Team& team);
+// A logo as the printouts draw it: a twelfth of the page's width, its proportions kept; empty for no picture.
+QSizeF logoSize(const QImage& logo, double pageWidth);
+// left at the left margin and right ending at the right margin, both with their top at top.
+void paintCornerLogos(QPainter& painter, const QRectF& page, double margin, double top, const QImage& left,
+                      const QImage& right);
 
 // Where the line under the header starts, as paintPageHeader returns it.
 double pageHeaderBottom(const QRectF& page, const PageFrameStyle& style = {});

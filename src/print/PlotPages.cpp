@@ -14,11 +14,6 @@ namespace tallyvane {
 
 namespace {
 
-double widthOfW(const QFont& font, QPaintDevice* device)
-{
-    return QFontMetricsF(font, device).horizontalAdvance(u'W');
-}
-
 double heightOfW(const QFont& font, QPaintDevice* device)
 {
     return QFontMetricsF(font, device).boundingRect(u'W').height();
@@ -35,7 +30,7 @@ void SprayChartPrintJob::paintPage(QPainter& painter, const QRectF& page, int) c
 {
     const double w = page.width();
     const QFont main = pageFont(m_style, w, 60);
-    const double margin = 10 * widthOfW(main, painter.device());
+    const double margin = 10 * letterWidthOf(main);
     const double scale = std::max(1.0, std::floor((w - 2 * margin) / (3 * kDiamondWidth)));
     const double pictureWidth = kDiamondWidth * scale;
     const double pictureHeight = kDiamondHeight * scale;
@@ -117,7 +112,7 @@ void PitchPlotPrintJob::paintPage(QPainter& painter, const QRectF& page, int) co
     const double w = page.width();
     const double h = page.height();
     const QFont main = pageFont(m_style, w, 60);
-    const double margin = 10 * widthOfW(main, painter.device());
+    const double margin = 10 * letterWidthOf(main);
     const double top = page.top() + 5 * heightOfW(main, painter.device());
     const double k = w >= h ? 2.5 : 2.0;
     const double scale = std::max(1.0, std::floor((w - 2 * margin) / (k * kBatterPictureWidth)));

@@ -1,7 +1,6 @@
 #include "print/ScorecardPrintJob.h"
 
 #include "model/Innings.h"
-#include "model/LogoPath.h"
 #include "model/TextCodec.h"
 #include "model/Vocabulary.h"
 
@@ -30,26 +29,7 @@ QString uniformOf(const PLAYER& player)
     return text(uniformText(player.uniform));
 }
 
-// A logo scaled to a twelfth of the page width, its proportions kept.
-QSizeF logoSize(const QImage& logo, double pageWidth)
-{
-    if (logo.isNull() || logo.width() <= 0)
-        return {};
-    const double width = pageWidth / 12;
-    return {width, width * logo.height() / logo.width()};
-}
-
 } // namespace
-
-QImage loadTeamLogo(const Team& team)
-{
-    for (const std::string& path : LogoPathCandidates(fieldUtf8(team.logoFile))) {
-        QImage image(QString::fromStdString(path));
-        if (!image.isNull())
-            return image;
-    }
-    return {};
-}
 
 QString gameDateLine(const GAME_HEADER& header)
 {
@@ -73,6 +53,7 @@ struct ScorecardPrintJob::Geometry
     double numberWidth = 0;         // "No. "
     double posWidth = 0;            // "Pos"
     double headingLine[2] = {0, 0}; // the lineup's heading line on a visitors' [0] and a home [1] page
+    double logoTop[2] = {0, 0};
     ScorecardPrintMetrics metrics;
 };
 
@@ -105,8 +86,9 @@ ScorecardPrintJob::Geometry ScorecardPrintJob::geometryFor(const QSizeF& page) c
         double line = top + g.L; // the attendance line
         const QSizeF logo = logoSize(side == 0 ? m_in.visitorsLogo : m_in.homeLogo, g.width);
         // The logos' tops two lines above, but never over the header's page number and date.
+        g.logoTop[side] = std::max(line - 2 * g.L, top);
         if (!logo.isEmpty())
-            line = std::max(line, std::max(line - 2 * g.L, top) + logo.height());
+            line = std::max(line, g.logoTop[side] + logo.height());
         line += g.L; // the team line
         g.headingLine[side] = line;
         g.metrics.rowsTop[side] = line + g.L;
@@ -127,9 +109,13 @@ ScorecardPrintMetrics ScorecardPrintJob::metricsFor(const QSizeF& page) const
     return geometryFor(page).metrics;
 }
 
-std::vector<ScorecardPrintPage> ScorecardPrintJob::pagesFor(const QSizeF& page) const
+const std::vector<ScorecardPrintPage>& ScorecardPrintJob::pagesFor(const QSizeF& page) const
 {
-    return paginateScorecard(m_in.game, m_in.options, metricsFor(page));
+    if (m_pages.empty() || m_laidOutFor != page) {
+        m_pages = paginateScorecard(m_in.game, m_in.options, metricsFor(page));
+        m_laidOutFor = page;
+    }
+    return m_pages;
 }
 
 int ScorecardPrintJob::pageCount(const QSizeF& page) const
@@ -149,7 +135,7 @@ double ScorecardPrintJob::paintFrame(QPainter& painter, const QRectF& page, int 
 
 void ScorecardPrintJob::paintPage(QPainter& painter, const QRectF& page, int index) const
 {
-    const std::vector<ScorecardPrintPage> pages = pagesFor(page.size());
+    const std::vector<ScorecardPrintPage>& pages = pagesFor(page.size());
     painter.translate(page.topLeft());
     const QRectF local(QPointF(0, 0), page.size());
     if (index < 0 || index >= static_cast<int>(pages.size())) {
@@ -185,12 +171,7 @@ void ScorecardPrintJob::paintScorecardPage(QPainter& painter, const QRectF& page
                     g.width / 2, line);
     line += g.L;
     const QImage& logo = top ? m_in.visitorsLogo : m_in.homeLogo;
-    const QSizeF logoSz = logoSize(logo, g.width);
-    if (!logoSz.isEmpty()) {
-        const double logoTop = std::max(line - 2 * g.L, pageHeaderBottom(QRectF(QPointF(0, 0), page.size()), m_style));
-        painter.drawImage(QRectF(QPointF(g.M, logoTop), logoSz), logo);
-        painter.drawImage(QRectF(QPointF(g.width - g.M - logoSz.width(), logoTop), logoSz), logo);
-    }
+    paintCornerLogos(painter, page, g.M, g.logoTop[side], logo, logo);
     drawTextAt(
         painter,
         QStringLiteral("%1 : %2").arg(field(team.name), top ? QStringLiteral("Visitor") : QStringLiteral("Home")), g.M,
@@ -326,13 +307,7 @@ void ScorecardPrintJob::paintScorecardPage(QPainter& painter, const QRectF& page
 void ScorecardPrintJob::paintNotesPage(QPainter& painter, const QRectF& page, const ScorecardPrintPage& printed) const
 {
     const Geometry g = geometryFor(page.size());
-    const double logosTop = pageHeaderBottom(page, m_style);
-    const QSizeF visitors = logoSize(m_in.visitorsLogo, g.width);
-    const QSizeF home = logoSize(m_in.homeLogo, g.width);
-    if (!visitors.isEmpty())
-        painter.drawImage(QRectF(QPointF(g.M, logosTop), visitors), m_in.visitorsLogo);
-    if (!home.isEmpty())
-        painter.drawImage(QRectF(QPointF(g.width - g.M - home.width(), logosTop), home), m_in.homeLogo);
+    paintCornerLogos(painter, page, g.M, pageHeaderBottom(page, m_style), m_in.visitorsLogo, m_in.homeLogo);
 
     painter.setPen(Qt::black);
     for (const PrintedNote& note : printed.notesOnPage) {

@@ -15,10 +15,6 @@
 
 namespace tallyvane {
 
-// The first of a team's logo paths that loads (the stored path, then the fallbacks); a null image when none does.
-// The team is not changed.
-QImage loadTeamLogo(const Team& team);
-
 struct ScorecardPrintInput
 {
     Game game; // a copy: totals and score are recomputed on it
@@ -38,7 +34,8 @@ public:
     void paintPage(QPainter& painter, const QRectF& page, int index) const override;
 
     ScorecardPrintMetrics metricsFor(const QSizeF& page) const;
-    std::vector<ScorecardPrintPage> pagesFor(const QSizeF& page) const;
+    // Laid out once per page size: the count and every page's painting read the same pages.
+    const std::vector<ScorecardPrintPage>& pagesFor(const QSizeF& page) const;
 
 private:
     struct Geometry;
@@ -50,6 +47,8 @@ private:
 
     ScorecardPrintInput m_in;
     PageFrameStyle m_style;
+    mutable QSizeF m_laidOutFor;
+    mutable std::vector<ScorecardPrintPage> m_pages;
 };
 
 // "%d/%d/%d %d:%d at %s" (the minute with a leading zero when it is 9 or less).

@@ -7,7 +7,6 @@
 #include "common/MessageBox.h"
 #include "common/PrintService.h"
 #include "print/ListPrintJobs.h"
-#include "print/ScorecardPrintJob.h"
 #include "common/PictureLabel.h"
 #include "files/SaveFile.h"
 #include "files/TeamFile.h"
