@@ -1,5 +1,6 @@
 #include "BoxScoreCommand.h"
 
+#include "FileFaults.h"
 #include "PageClock.h"
 
 #include "files/GameFile.h"
@@ -40,11 +41,6 @@ const std::map<std::string, std::pair<BoxScoreForm, const char*>>& forms()
     return table;
 }
 
-std::string withPath(const std::string& path, const std::string& message)
-{
-    return message.find(path) == std::string::npos ? path + ": " + message : message;
-}
-
 std::string targetOf(const BoxScoreOptions& options, const std::string& path, const char* extension)
 {
     return (fs::path(options.outDir) / fs::path(path).stem()).string() + extension;
@@ -65,7 +61,7 @@ void runBoxScore(const BoxScoreOptions& options, std::ostream& out)
     for (const std::string& path : options.games) {
         auto game = std::make_unique<Game>();
         if (const FileResult result = LoadGame(*game, path); !result)
-            throw std::runtime_error(withPath(path, result.error));
+            throw std::runtime_error(faultOf(path, result.error));
         if (options.outDir.empty())
             continue;
         const std::string target = targetOf(options, path, extension);
@@ -86,7 +82,7 @@ void runBoxScore(const BoxScoreOptions& options, std::ostream& out)
     for (const std::string& path : options.games) {
         auto game = std::make_unique<Game>();
         if (const FileResult result = LoadGame(*game, path); !result)
-            throw std::runtime_error(withPath(path, result.error));
+            throw std::runtime_error(faultOf(path, result.error));
         page.clear();
         if (conventional) {
             page = ConventionalBoxScoreText(*game, settings);
@@ -101,7 +97,7 @@ void runBoxScore(const BoxScoreOptions& options, std::ostream& out)
         // A report is made again from its game at will: replaced in one step, but not forced to disk one by one.
         const std::string target = targetOf(options, path, extension);
         if (const FileResult result = writeFileSafely(target, page, Durability::Atomic); !result)
-            throw std::runtime_error(withPath(target, result.error));
+            throw std::runtime_error(faultOf(target, result.error));
     }
     out.flush();
 }

@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "BoxScoreCommand.h"
+#include "FileFaults.h"
 #include "StatsCommand.h"
 #include "FileKind.h"
 #include "RecordJson.h"
@@ -61,12 +62,6 @@ struct Command
     CLI::App* app = nullptr;
     std::function<void()> action;
 };
-
-// The core's messages usually name the file already; make sure the line does.
-std::string faultOf(const std::string& path, const std::string& message)
-{
-    return message.find(path) == std::string::npos ? path + ": " + message : message;
-}
 
 FileKind kindOf(const std::string& path)
 {

@@ -1,5 +1,7 @@
 #include "PictureOutput.h"
 
+#include "FileFaults.h"
+
 #include "files/SaveFile.h"
 #include "print/PrintJob.h"
 #include "render/DiagramFonts.h"
@@ -163,8 +165,7 @@ void writeDrawn(const std::string& path, const std::function<QByteArray()>& draw
     const std::string_view data(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     // A picture is regenerated output: replaced in one step, not forced to disk.
     if (const FileResult result = writeFileSafely(path, data, Durability::Atomic); !result)
-        throw std::runtime_error(result.error.find(path) == std::string::npos ? path + ": " + result.error
-                                                                              : result.error);
+        throw std::runtime_error(faultOf(path, result.error));
 }
 
 } // namespace
@@ -174,6 +175,11 @@ void writePicture(const std::string& path, const QSizeF& size, double scale, con
 {
     const Picture kind = pictureOf(path);
     writeDrawn(path, [&] { return pictureBytes(size, scale, kind, title, paint); });
+}
+
+Paper paperNamed(const std::string& name)
+{
+    return name == "a4" ? Paper::A4 : Paper::Letter;
 }
 
 void writePrintout(const std::string& path, const PrintJobMaker& makeJob, Paper paper)

@@ -32,6 +32,9 @@ enum class Paper
     A4
 };
 
+// "a4" or anything else for letter (the commands check the name).
+Paper paperNamed(const std::string& name);
+
 // Every page of a print job into a PDF file of that paper, as a printer would print it. The job is made once the
 // application that loads its fonts and pictures exists.
 using PrintJobMaker = std::function<std::unique_ptr<PrintJob>()>;

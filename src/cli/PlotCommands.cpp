@@ -50,11 +50,6 @@ std::vector<QString> gameNames(const std::vector<std::string>& games)
     return names;
 }
 
-Paper paperOf(const PlotOptions& options)
-{
-    return options.paper == "a4" ? Paper::A4 : Paper::Letter;
-}
-
 void refuseUnread(const std::vector<std::string>& errors)
 {
     if (errors.empty())
@@ -123,7 +118,7 @@ void runSpray(const PlotOptions& options, std::ostream& out)
             page.games << game;
         page.date = QDate::currentDate();
         writePrintout(
-            options.out, [&] { return std::make_unique<SprayChartPrintJob>(page); }, paperOf(options));
+            options.out, [&] { return std::make_unique<SprayChartPrintJob>(page); }, paperNamed(options.paper));
         out << options.out << '\n';
         return;
     }
@@ -199,7 +194,7 @@ void runPitchPlot(const PlotOptions& options, std::ostream& out)
             page.games << game;
         page.date = QDate::currentDate();
         writePrintout(
-            options.out, [&] { return std::make_unique<PitchPlotPrintJob>(page); }, paperOf(options));
+            options.out, [&] { return std::make_unique<PitchPlotPrintJob>(page); }, paperNamed(options.paper));
         out << options.out << '\n';
         return;
     }

@@ -3,10 +3,10 @@
 #include "PictureOutput.h"
 #include "SettingsOption.h"
 
+#include "FileFaults.h"
 #include "PlotCommands.h"
 #include "StatsCommand.h"
 
-#include "files/GameFile.h"
 #include "files/ScheduleFile.h"
 #include "files/TeamFile.h"
 #include "model/TextCodec.h"
@@ -45,27 +45,9 @@ struct PrintOptions
     std::string title;
 };
 
-std::string withPath(const std::string& path, const std::string& error)
-{
-    return error.find(path) == std::string::npos ? path + ": " + error : error;
-}
-
-std::unique_ptr<Game> readGame(const std::string& path)
-{
-    auto game = std::make_unique<Game>();
-    if (const FileResult result = LoadGame(*game, path); !result)
-        throw std::runtime_error(withPath(path, result.error));
-    return game;
-}
-
-Paper paperOf(const PrintOptions& options)
-{
-    return options.paper == "a4" ? Paper::A4 : Paper::Letter;
-}
-
 void printGame(const PrintOptions& options)
 {
-    const std::unique_ptr<Game> game = readGame(options.game);
+    const std::unique_ptr<Game> game = readGameFile(options.game);
     ScorecardPrintInput input{*game, {}, {}, {}, Qt::blue, QDate::currentDate()};
     input.options.side = options.side == "home"   ? PrintSide::Home
                          : options.side == "both" ? PrintSide::Both
@@ -83,14 +65,14 @@ void printGame(const PrintOptions& options)
             input.homeLogo = loadTeamLogo(game->home);
             return std::make_unique<ScorecardPrintJob>(std::move(input));
         },
-        paperOf(options));
+        paperNamed(options.paper));
 }
 
 std::unique_ptr<Team> readTeam(const std::string& path)
 {
     auto team = std::make_unique<Team>();
     if (const FileResult result = LoadTeam(*team, path); !result)
-        throw std::runtime_error(withPath(path, result.error));
+        throw std::runtime_error(faultOf(path, result.error));
     return team;
 }
 
@@ -98,7 +80,8 @@ void printRoster(const PrintOptions& options)
 {
     const std::unique_ptr<Team> team = readTeam(options.file);
     writePrintout(
-        options.out, [&] { return std::make_unique<RosterPrintJob>(*team, loadTeamLogo(*team)); }, paperOf(options));
+        options.out, [&] { return std::make_unique<RosterPrintJob>(*team, loadTeamLogo(*team)); },
+        paperNamed(options.paper));
 }
 
 void printAddresses(const PrintOptions& options)
@@ -108,23 +91,23 @@ void printAddresses(const PrintOptions& options)
                               ? QStringLiteral("%1 Address List").arg(QString::fromStdString(fieldUtf8(team->name)))
                               : QString::fromStdString(options.title);
     writePrintout(
-        options.out, [&] { return std::make_unique<AddressListPrintJob>(*team, title); }, paperOf(options));
+        options.out, [&] { return std::make_unique<AddressListPrintJob>(*team, title); }, paperNamed(options.paper));
 }
 
 void printSchedule(const PrintOptions& options)
 {
     Schedule schedule;
     if (const FileResult result = LoadSchedule(schedule, options.file); !result)
-        throw std::runtime_error(withPath(options.file, result.error));
+        throw std::runtime_error(faultOf(options.file, result.error));
     const QString title = options.title.empty() ? QStringLiteral("Schedule") : QString::fromStdString(options.title);
     writePrintout(
         options.out, [&] { return std::make_unique<LinesPrintJob>(schedulePrintJob(schedule, title)); },
-        paperOf(options));
+        paperNamed(options.paper));
 }
 
 void printBoxScore(const PrintOptions& options)
 {
-    const std::unique_ptr<Game> game = readGame(options.game);
+    const std::unique_ptr<Game> game = readGameFile(options.game);
     BoxScoreReport report;
     report.build(*game, settingsOption(options.settingsFile));
     const QString title = QStringLiteral("%1 vs %2")
@@ -133,7 +116,7 @@ void printBoxScore(const PrintOptions& options)
     writePrintout(
         options.out,
         [&] { return std::make_unique<LinesPrintJob>(QStringLiteral("Box Score"), title, report.lines()); },
-        paperOf(options));
+        paperNamed(options.paper));
 }
 
 void addCommon(CLI::App* sub, PrintOptions& options)
@@ -178,7 +161,8 @@ std::pair<CLI::App*, std::function<void()>> addPrintCommand(CLI::App& app, std::
     addCommon(blanks, *options);
     kinds.emplace_back(blanks, [options] {
         writePrintout(
-            options->out, [&] { return std::make_unique<BlankSheetPrintJob>(options->blanks); }, paperOf(*options));
+            options->out, [&] { return std::make_unique<BlankSheetPrintJob>(options->blanks); },
+            paperNamed(options->paper));
     });
 
     CLI::App* roster = print->add_subcommand("roster", "A team's roster, with its manager and coach");
@@ -215,7 +199,7 @@ std::pair<CLI::App*, std::function<void()>> addPrintCommand(CLI::App& app, std::
                 return std::make_unique<LinesPrintJob>(QStringLiteral("Statistics"), QString::fromStdString(title),
                                                        std::move(lines));
             },
-            paperOf(*options));
+            paperNamed(options->paper));
     });
 
     for (const auto& [sub, action] : {addSprayCommand(*print, out, true), addPitchPlotCommand(*print, out, true)})

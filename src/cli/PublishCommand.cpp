@@ -1,8 +1,8 @@
 #include "PublishCommand.h"
 
+#include "FileFaults.h"
 #include "SettingsOption.h"
 
-#include "files/GameFile.h"
 #include "net/CurlUploader.h"
 #include "publishing/LivePage.h"
 #include "publishing/PageNames.h"
@@ -78,10 +78,7 @@ private:
 
 std::vector<PublishedPage> pagesOf(const PublishOptions& options, const Settings& settings, const PageMode& mode)
 {
-    auto game = std::make_unique<Game>();
-    if (const FileResult result = LoadGame(*game, options.game); !result)
-        throw std::runtime_error(
-            result.error.find(options.game) == std::string::npos ? options.game + ": " + result.error : result.error);
+    const std::unique_ptr<Game> game = readGameFile(options.game);
     BoxScoreReport report;
     report.build(*game, settings);
     PublishedPage box{boxScorePageName(options.game), {}};

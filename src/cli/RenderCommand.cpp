@@ -1,6 +1,7 @@
 #include "RenderCommand.h"
 
-#include "files/GameFile.h"
+#include "FileFaults.h"
+
 #include "model/Game.h"
 
 #ifdef TV_HAVE_RENDER
@@ -37,10 +38,7 @@ struct RenderOptions
 // The stored at-bat the options name, with one line saying what is missing when there is none.
 AT_BAT storedAtBat(const RenderOptions& options)
 {
-    auto game = std::make_unique<Game>();
-    if (const FileResult result = LoadGame(*game, options.game); !result)
-        throw std::runtime_error(
-            result.error.find(options.game) == std::string::npos ? options.game + ": " + result.error : result.error);
+    const std::unique_ptr<Game> game = readGameFile(options.game);
     const HALF_INNING& half = game->half(options.inning - 1, options.half == "top");
     const int stored = static_cast<int>(half.atBats.size());
     if (options.atBat > stored)

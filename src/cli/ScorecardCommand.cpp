@@ -1,8 +1,8 @@
 #include "ScorecardCommand.h"
 
+#include "FileFaults.h"
 #include "PictureOutput.h"
 
-#include "files/GameFile.h"
 #include "files/Settings.h"
 #include "render/ScorecardPainter.h"
 
@@ -33,10 +33,7 @@ void runScorecard(const ScorecardOptions& options, std::ostream& out)
 
 void writeScorecard(const std::string& gamePath, bool homeTeam, const std::string& outPath, double scale)
 {
-    auto game = std::make_unique<Game>();
-    if (const FileResult result = LoadGame(*game, gamePath); !result)
-        throw std::runtime_error(result.error.find(gamePath) == std::string::npos ? gamePath + ": " + result.error
-                                                                                  : result.error);
+    const std::unique_ptr<Game> game = readGameFile(gamePath);
     const Settings settings;
     const ScorecardStyle style = scorecardStyle(settings);
     const bool topHalf = !homeTeam;
