@@ -15,6 +15,7 @@
 #include "print/ScorecardPrintJob.h"
 #include "render/AtBatDiagram.h"
 #include "reports/BoxScoreReport.h"
+#include "reports/PrintedLists.h"
 
 #include <memory>
 #include <ostream>
@@ -87,9 +88,7 @@ void printRoster(const PrintOptions& options)
 void printAddresses(const PrintOptions& options)
 {
     const std::unique_ptr<Team> team = readTeam(options.file);
-    const QString title = options.title.empty()
-                              ? QStringLiteral("%1 Address List").arg(QString::fromStdString(fieldUtf8(team->name)))
-                              : QString::fromStdString(options.title);
+    const QString title = QString::fromStdString(options.title.empty() ? addressListTitle(*team) : options.title);
     writePrintout(
         options.out, [&] { return std::make_unique<AddressListPrintJob>(*team, title); }, paperNamed(options.paper));
 }
@@ -99,7 +98,7 @@ void printSchedule(const PrintOptions& options)
     Schedule schedule;
     if (const FileResult result = LoadSchedule(schedule, options.file); !result)
         throw std::runtime_error(faultOf(options.file, result.error));
-    const QString title = options.title.empty() ? QStringLiteral("Schedule") : QString::fromStdString(options.title);
+    const QString title = QString::fromStdString(options.title.empty() ? scheduleTitle(options.file) : options.title);
     writePrintout(
         options.out, [&] { return std::make_unique<LinesPrintJob>(schedulePrintJob(schedule, title)); },
         paperNamed(options.paper));
@@ -110,9 +109,7 @@ void printBoxScore(const PrintOptions& options)
     const std::unique_ptr<Game> game = readGameFile(options.game);
     BoxScoreReport report;
     report.build(*game, settingsOption(options.settingsFile));
-    const QString title = QStringLiteral("%1 vs %2")
-                              .arg(QString::fromStdString(fieldUtf8(game->home.name)),
-                                   QString::fromStdString(fieldUtf8(game->visitors.name)));
+    const QString title = QString::fromStdString(gamePrintTitle(*game));
     writePrintout(
         options.out,
         [&] { return std::make_unique<LinesPrintJob>(QStringLiteral("Box Score"), title, report.lines()); },
@@ -178,7 +175,7 @@ std::pair<CLI::App*, std::function<void()>> addPrintCommand(CLI::App& app, std::
 
     CLI::App* schedule = print->add_subcommand("schedule", "A schedule, an event a line");
     schedule->add_option("SCHEDULE", options->file, "Schedule file (.sch)")->required();
-    schedule->add_option("--title", options->title, "Title of the pages (default: \"Schedule\")");
+    schedule->add_option("--title", options->title, "Title of the pages (default: \"Schedule: <file name>\")");
     addCommon(schedule, *options);
     kinds.emplace_back(schedule, [options] { printSchedule(*options); });
 

@@ -277,7 +277,7 @@ StatsPrintout addPrintStatsOptions(CLI::App* sub)
         const std::unique_ptr<ShownStats> result = computeShown(*options, true);
         const StatsSheet sheet(result->shown(), result->page, result->layout);
         const StatsPageHeading heading = headingOf(*options, *result);
-        std::string title = heading.club + " - " + statsPageTitle(result->page, heading.split);
+        std::string title = statsPrintTitle(statsTabName(result->tab, heading.club), result->page, heading.split);
         return std::make_pair(std::move(title), statsTableLines(sheet));
     };
 }

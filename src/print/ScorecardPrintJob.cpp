@@ -3,6 +3,7 @@
 #include "model/Innings.h"
 #include "model/TextCodec.h"
 #include "model/Vocabulary.h"
+#include "reports/PrintedLists.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -126,8 +127,7 @@ int ScorecardPrintJob::pageCount(const QSizeF& page) const
 double ScorecardPrintJob::paintFrame(QPainter& painter, const QRectF& page, int index, bool notes) const
 {
     painter.setBackgroundMode(Qt::TransparentMode);
-    const QString title = QStringLiteral("%1 vs %2").arg(field(m_in.game.home.name), field(m_in.game.visitors.name));
-    const double line = paintPageHeader(painter, page, index + 1, title, m_in.date, m_style);
+    const double line = paintPageHeader(painter, page, index + 1, text(gamePrintTitle(m_in.game)), m_in.date, m_style);
     paintPageFooter(painter, page, notes ? QStringLiteral("Notes Entered During Game") : gameDateLine(m_in.game.header),
                     m_style);
     return line;

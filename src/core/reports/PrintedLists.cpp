@@ -60,6 +60,25 @@ std::vector<std::string> addressEntry(const PLAYER& player, const PERSONAL_INFO&
     return lines;
 }
 
+std::string gamePrintTitle(const Game& game)
+{
+    return fieldUtf8(game.home.name) + " vs " + fieldUtf8(game.visitors.name);
+}
+
+std::string addressListTitle(const Team& team)
+{
+    return fieldUtf8(team.name) + " Address List";
+}
+
+std::string scheduleTitle(const std::string& schedulePath)
+{
+    const std::size_t slash = schedulePath.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? schedulePath : schedulePath.substr(slash + 1);
+    if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0)
+        name.resize(dot);
+    return name.empty() || name == "*" ? "Schedule" : "Schedule: " + name;
+}
+
 std::string scheduleLine(const SCHEDULE_EVENT& event)
 {
     char date[32];

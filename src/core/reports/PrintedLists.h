@@ -3,6 +3,7 @@
 // The lines of the plain printouts: the roster, the address list's entries and the schedule. Fixed-width columns
 // are counted in characters, so a name with accents lines up with the others.
 
+#include "model/Game.h"
 #include "model/Records.h"
 #include "model/Schedule.h"
 
@@ -22,6 +23,12 @@ std::string rosterLine(const PLAYER& player);
 // "#%d, %s, %s" (number, name, full position name) and below it each non-empty line of the player's address,
 // "city, state zip", phone, birthday, e-mail and note.
 std::vector<std::string> addressEntry(const PLAYER& player, const PERSONAL_INFO& info);
+
+// The titles of the printed pages: a game's "<home> vs <visitors>", "<team> Address List", and "Schedule" or
+// "Schedule: <file name>" for a schedule kept in a file.
+std::string gamePrintTitle(const Game& game);
+std::string addressListTitle(const Team& team);
+std::string scheduleTitle(const std::string& schedulePath);
 
 // "%10s %5s %s - %s %s %s %s": date, time, event, home, "vs" when both teams are named, visitors, "at <field>";
 // then " - Note:" and the note when there is one.

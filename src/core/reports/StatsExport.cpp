@@ -139,6 +139,11 @@ std::string fullStatsCsv(const Stat& stat, StatsPage page)
     return out;
 }
 
+std::string statsPrintTitle(const std::string& tabName, StatsPage page, int split)
+{
+    return tabName + " - " + statsPageTitle(page, split);
+}
+
 std::vector<std::string> statsTableLines(const StatsSheet& sheet)
 {
     const int columns = sheet.columnCount();

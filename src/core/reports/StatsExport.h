@@ -26,6 +26,8 @@ struct StatsPageHeading
 // "Batting, Fielding, and Running Stats" or "Pitching Stats", with " VS Right Handed Pitchers" (Batters) or
 // " VS Left Handed Pitchers" (Batters) for a split.
 std::string statsPageTitle(StatsPage page, int split);
+// The printed table's title: "<tab> - <page title>".
+std::string statsPrintTitle(const std::string& tabName, StatsPage page, int split);
 
 // The HTML page of the sheet. Names are escaped; a table with no column shown has no rows.
 void WriteStatsPage(std::string& out, const StatsSheet& sheet, const StatsPageHeading& heading,

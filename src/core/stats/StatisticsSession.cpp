@@ -23,17 +23,22 @@ void StatisticsSession::recompute(GameSource& games)
     }
 }
 
-std::string StatisticsSession::tabName(StatsTab tab) const
+std::string statsTabName(StatsTab tab, const std::string& club)
 {
     switch (tab) {
     case StatsTab::Club:
-        return m_query.allTeams ? std::string(kAllTeamsName) : decodeText(m_query.club);
+        return club;
     case StatsTab::Opponents:
         return "Opponents";
     case StatsTab::Combined:
         return "Combined";
     }
     return {};
+}
+
+std::string StatisticsSession::tabName(StatsTab tab) const
+{
+    return statsTabName(tab, m_query.allTeams ? std::string(kAllTeamsName) : decodeText(m_query.club));
 }
 
 const Stat& StatisticsSession::table(StatsTab tab) const

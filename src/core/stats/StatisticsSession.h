@@ -20,6 +20,9 @@ enum class StatsTab
     Combined
 };
 
+// A tab's name: the club's (or "All Teams"), "Opponents", "Combined".
+std::string statsTabName(StatsTab tab, const std::string& club);
+
 // 0 vs right-handed, 1 vs left-handed, 2 vs all (the batting page splits by the pitcher's hand, the pitching page
 // by the batter's).
 inline constexpr int kSplitVsRight = 0, kSplitVsLeft = 1, kSplitVsAll = 2;

@@ -8,6 +8,7 @@
 #include "common/Publishing.h"
 #include "common/PublishingControls.h"
 #include "publishing/LivePage.h"
+#include "reports/PrintedLists.h"
 #include "publishing/PageNames.h"
 #include "files/FileNames.h"
 #include "files/GameFile.h"
@@ -117,7 +118,9 @@ BoxScoreWindow::BoxScoreWindow(BoxScoreWindowSetup setup, QWidget* parent)
         std::vector<std::string> lines;
         for (int row = 0; row < m_lines->count(); ++row)
             lines.push_back(m_lines->item(row)->text().toStdString());
-        m_setup.printer->print(this, LinesPrintJob(QStringLiteral("Box Score"), windowTitle(), std::move(lines)));
+        const Game& game = m_game ? *m_game : m_setup.document->game();
+        m_setup.printer->print(this, LinesPrintJob(QStringLiteral("Box Score"),
+                                                   QString::fromStdString(gamePrintTitle(game)), std::move(lines)));
     });
     connect(printerSetup, &QPushButton::clicked, this, [this] {
         if (m_setup.printer)

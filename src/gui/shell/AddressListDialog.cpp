@@ -7,6 +7,7 @@
 #include "common/MessageBox.h"
 #include "common/PrintService.h"
 #include "print/ListPrintJobs.h"
+#include "reports/PrintedLists.h"
 #include "files/FileNames.h"
 #include "common/PictureLabel.h"
 #include "model/Calendar.h"
@@ -157,8 +158,7 @@ AddressListDialog::AddressListDialog(Team& team, PrintService* printer, QWidget*
         m_printer->setup(this);
     });
     connect(print, &QPushButton::clicked, this, [this] {
-        const QString title = tr("%1 Address List").arg(QString::fromStdString(fieldUtf8(m_team.name)));
-        m_printer->print(this, AddressListPrintJob(m_team, title));
+        m_printer->print(this, AddressListPrintJob(m_team, QString::fromStdString(addressListTitle(m_team))));
     });
     connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this, &AddressListDialog::sortByColumn);
     connect(m_list, &QTableWidget::currentCellChanged, this, [this](int row) {

@@ -8,6 +8,7 @@
 #include "common/MessageBox.h"
 #include "common/PrintService.h"
 #include "print/ListPrintJobs.h"
+#include "reports/PrintedLists.h"
 #include "common/PictureLabel.h"
 #include "files/DocumentLock.h"
 #include "files/GameFile.h"
@@ -250,9 +251,7 @@ void ScheduleDialog::layoutWidgets()
         m_printer->setup(this);
     });
     connect(print, &QPushButton::clicked, this, [this] {
-        const QString file = QFileInfo(QString::fromStdString(fieldUtf8(m_schedule.filePath))).completeBaseName();
-        const QString title =
-            file.isEmpty() || file == QStringLiteral("*") ? tr("Schedule") : tr("Schedule: %1").arg(file);
+        const QString title = QString::fromStdString(scheduleTitle(fieldUtf8(m_schedule.filePath)));
         m_printer->print(this, schedulePrintJob(m_schedule, title));
     });
     connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this, &ScheduleDialog::sortByColumn);

@@ -367,8 +367,8 @@ void StatisticsWindow::printTable()
 {
     keepColumnWidths();
     const StatsSheet sheet(m_session.table(tab()), m_page, m_layouts[pageIndex(m_page)]);
-    const std::string club = m_session.tabName(tab());
-    const QString title = QString::fromStdString(club + " - " + statsPageTitle(m_page, m_session.split(m_page)));
+    const QString title =
+        QString::fromStdString(statsPrintTitle(m_session.tabName(tab()), m_page, m_session.split(m_page)));
     m_setup.printer->print(this, LinesPrintJob(QStringLiteral("Statistics"), title, statsTableLines(sheet)));
 }
 

@@ -39,6 +39,16 @@ TEST(PrintedLists, AddressEntriesKeepOnlyFilledLines)
                                         "ann@example.org"}));
 }
 
+TEST(PrintedLists, TitlesOfThePrintedPages)
+{
+    EXPECT_EQ(scheduleTitle("/home/coach/Spring 2026.sch"), "Schedule: Spring 2026");
+    EXPECT_EQ(scheduleTitle("*.sch"), "Schedule");
+    EXPECT_EQ(scheduleTitle(""), "Schedule");
+    Game game = testing::makeGame({"Foxes", {}}, {"Owls", {}}, 1);
+    EXPECT_EQ(gamePrintTitle(game), "Owls vs Foxes");
+    EXPECT_EQ(addressListTitle(game.home), "Owls Address List");
+}
+
 TEST(PrintedLists, ScheduleLinesNameWhatTheEventHas)
 {
     struct Case
