@@ -270,7 +270,7 @@ void PublishingTest::theSendDialogSendsAGameFileByteForByte()
     QVERIFY(dialog.fileList()->findItems(QStringLiteral("club.tem"), Qt::MatchExactly).isEmpty());
     dialog.fileList()->setCurrentItem(games.front());
     dialog.sendButton()->click();
-    QVERIFY(dialog.channel().waitForIdle(5000));
+    QVERIFY(dialog.channel() && dialog.channel()->waitForIdle(5000));
     {
         std::lock_guard guard(shared->lock);
         QCOMPARE(shared->server.mode, 'B');
@@ -323,6 +323,20 @@ void PublishingTest::screenshots()
     QFile page(dir + QStringLiteral("/live-page.html"));
     QVERIFY(page.open(QIODevice::WriteOnly));
     page.write(QByteArray::fromStdString(pages[1].text));
+
+    // File > Send with a game chosen, after sending it.
+    Game sunday = simulatedGameSetup(5);
+    QVERIFY(SaveGame(sunday, f.path(QStringLiteral("sunday.gam")).toStdString()));
+    SendFileDialog send(f.shell->settings, f.dir.path());
+    QList<QListWidgetItem*> games = send.fileList()->findItems(QStringLiteral("sunday.gam"), Qt::MatchExactly);
+    QCOMPARE(games.size(), 1);
+    send.fileList()->setCurrentItem(games.front());
+    send.sendButton()->click();
+    QVERIFY(send.channel() && send.channel()->waitForIdle(5000));
+    send.resize(460, 560);
+    send.show();
+    QCoreApplication::processEvents();
+    QVERIFY(send.grab().save(dir + QStringLiteral("/send-dialog.png")));
 }
 
 QTEST_MAIN(PublishingTest)

@@ -38,7 +38,8 @@ public:
     QLineEdit* field(int id) const; // 201 server, 202 user, 203 password, 204 folder
     QPlainTextEdit* statusLog() const { return m_log; }
     QPushButton* sendButton() const { return m_send; }
-    PublishingChannel& channel() { return *m_channel; }
+    // The channel of the last Send; null before the first.
+    PublishingChannel* channel() const { return m_channel; }
 
     void openFolder(const QString& folder);
     void send();
