@@ -1,6 +1,7 @@
 #include "exchange/EventExport.h"
 
 #include "exchange/EventFile.h"
+#include "model/TextCodec.h"
 #include "model/Vocabulary.h"
 #include "scoring/ScoringRules.h"
 #include "stats/Plots.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <set>
 #include <tuple>
+#include <cstdlib>
 
 namespace tallyvane {
 
@@ -115,7 +117,7 @@ struct Step
 bool battedKind(AdvanceKind kind)
 {
     return kind == AdvanceKind::BattedForward || kind == AdvanceKind::PrevError || kind == AdvanceKind::PrevWildPitch ||
-           kind == AdvanceKind::ForcedByWalk || kind == AdvanceKind::FieldersChoice;
+           kind == AdvanceKind::ForcedByWalk;
 }
 
 struct Turn
@@ -181,16 +183,19 @@ class HalfOrder
 public:
     HalfOrder(const std::vector<Turn>& turns) : m_turns(turns), m_taken(turns.size(), 0) {}
 
-    // First with every run batted in needing a run still to come; then, for a book whose runs batted in were
-    // entered by hand beyond the runs, without.
+    // The likeliest order: the one of least cost, searched with every run batted in needing a run still to
+    // come, then (for a book whose runs batted in were entered by hand beyond the runs) without.
     bool solve(std::vector<Moment>& moments)
     {
-        for (const bool rbiBound : {true, false}) {
+        for (const auto [strict, rbiBound] : {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
+            m_strictKinds = strict;
             m_rbiBound = rbiBound;
             m_nodes = 0;
             m_path.clear();
-            if (search(0)) {
-                moments = m_path;
+            m_best = kNoOrder;
+            search(0, 0);
+            if (m_best != kNoOrder) {
+                moments = m_bestPath;
                 return true;
             }
         }
@@ -228,10 +233,11 @@ private:
 
     // Moment index: turn * 2 + (0 during his turn, 1 his play). One more turn than the book has, for moves
     // after the last batter's play.
-    bool search(int moment)
+    void search(int moment, int cost)
     {
-        if (++m_nodes > 400000)
-            return false;
+        // Enough looking once an order is found; a half with none is given up after far more.
+        if (++m_nodes > (m_best == kNoOrder ? 2000000 : 200000))
+            return;
         const int turnCount = static_cast<int>(m_turns.size());
         const int turn = moment / 2;
         const bool play = moment % 2 == 1;
@@ -250,20 +256,24 @@ private:
                     rbiToCome += r >= turn ? t.ownRbi : 0;
             }
             if (rbiToCome > runsToCome)
-                return false;
+                return;
         }
         if (turn > turnCount || (turn == turnCount && play)) {
             for (int r = 0; r < turnCount; ++r)
                 if (remaining(r) > 0)
-                    return false;
-            return true;
+                    return;
+            if (cost < m_best) {
+                m_best = cost;
+                m_bestPath = m_path;
+            }
+            return;
         }
         const Turn* batter = turn < turnCount ? &m_turns[static_cast<std::size_t>(turn)] : nullptr;
         if (play && !(batter && batter->result))
-            return search(moment + 1);
+            return search(moment + 1, cost);
         // After a turn the half ended in, nobody else comes up.
         if (turn == turnCount && turnCount > 0 && !m_turns.back().result)
-            return search(moment + 1);
+            return search(moment + 1, cost);
 
         std::vector<int> runners; // on base, lead runner first
         for (int r = 0; r < std::min(turn, turnCount); ++r)
@@ -277,6 +287,8 @@ private:
         std::stable_sort(options.begin(), options.end(),
                          [](const Option& a, const Option& b) { return a.cost < b.cost; });
         for (const Option& option : options) {
+            if (cost + option.cost >= m_best)
+                break;
             const int outsBefore = m_outs;
             Moment m;
             m.batter = turn;
@@ -300,8 +312,7 @@ private:
             const bool keep = !m.moves.empty() || play;
             if (keep)
                 m_path.push_back(m);
-            if (search(moment + 1))
-                return true;
+            search(moment + 1, cost + option.cost);
             if (keep)
                 m_path.pop_back();
             if (play)
@@ -310,7 +321,6 @@ private:
                 m_taken[static_cast<std::size_t>(runners[i])] -= option.counts[i];
             m_outs = outsBefore;
         }
-        return false;
     }
 
     void enumerate(const std::vector<int>& runners, std::vector<int>& counts, std::size_t i, int turn, bool play,
@@ -347,11 +357,19 @@ private:
                 const Step& s = t.steps[static_cast<std::size_t>(m_taken[static_cast<std::size_t>(r)] + k)];
                 any = true;
                 if (s.out) {
+                    // Steals and pickoffs happen while a batter bats; other outs mostly on his play.
+                    const bool whileBatting = isOneOf(t.atBat->outKind, {OutKind::CaughtStealing, OutKind::PickedOff});
+                    cost += play == whileBatting ? 5 : 0;
                     outNumbers.push_back(s.outNumber);
                     gone = true;
                     break;
                 }
-                cost += play == battedKind(s.kind) ? 0 : 3;
+                // The kind the book gives the base weighs more than where its runs batted in went: the book
+                // credits a runner for runs scoring on his steal. Steals, wild pitches and the like never happen
+                // on a batter's play.
+                if (play && m_strictKinds && !battedKind(s.kind) && s.kind != AdvanceKind::None)
+                    return std::nullopt;
+                cost += play == battedKind(s.kind) ? 0 : 5;
                 base = s.to;
                 if (base == 4) {
                     gone = true;
@@ -366,6 +384,43 @@ private:
             }
             if (!gone)
                 after.push_back({r, base});
+        }
+        // Round by round (each runner's k-th base together, the lead runner first, as the plays are written),
+        // nobody shares a base and nobody passes the runner ahead of him.
+        {
+            std::vector<int> at(runners.size()); // base, 0 gone (scored or out)
+            for (std::size_t i = 0; i < runners.size(); ++i)
+                at[i] = baseOf(runners[i]);
+            std::vector<std::size_t> order(runners.size());
+            for (std::size_t i = 0; i < order.size(); ++i)
+                order[i] = i;
+            std::sort(order.begin(), order.end(),
+                      [&](std::size_t a, std::size_t b) { return runners[a] < runners[b]; });
+            for (int round = 0;; ++round) {
+                bool moved = false;
+                for (std::size_t i : order) {
+                    if (round >= counts[i] || at[i] == 0)
+                        continue;
+                    moved = true;
+                    const Turn& t = m_turns[static_cast<std::size_t>(runners[i])];
+                    const Step& s =
+                        t.steps[static_cast<std::size_t>(m_taken[static_cast<std::size_t>(runners[i])] + round)];
+                    if (s.out) {
+                        at[i] = 0;
+                        continue;
+                    }
+                    // Home only when everyone ahead of him is home or out.
+                    for (std::size_t j : order) {
+                        if (runners[j] >= runners[i])
+                            break;
+                        if (at[j] != 0 && s.to >= at[j])
+                            return std::nullopt;
+                    }
+                    at[i] = s.to >= 4 ? 0 : s.to;
+                }
+                if (!moved)
+                    break;
+            }
         }
         if (m_outs >= kOuts && (any || play))
             return std::nullopt;
@@ -439,7 +494,11 @@ private:
 
     const std::vector<Turn>& m_turns;
     std::vector<int> m_taken;
+    static constexpr int kNoOrder = 1 << 30;
     bool m_rbiBound = true;
+    bool m_strictKinds = true;
+    int m_best = kNoOrder;
+    std::vector<Moment> m_bestPath;
     int m_entered = 0; // turns whose play is done
     int m_outs = 0;
     long m_nodes = 0;
@@ -472,7 +531,7 @@ EventExporter::EventExporter(int season) : m_season(season) {}
 
 EventExporter::Club& EventExporter::clubFor(const Team& team, int season)
 {
-    const std::string name(textOf(team.name));
+    const std::string name = fieldUtf8(team.name);
     for (Club& club : m_clubs)
         if (club.name == name && club.season == season)
             return club;
@@ -495,7 +554,7 @@ EventExporter::Club& EventExporter::clubFor(const Team& team, int season)
 
 std::string EventExporter::playerId(Club& club, const PLAYER& player)
 {
-    const std::string name(textOf(player.name));
+    const std::string name = fieldUtf8(player.name);
     for (const Player& p : club.players)
         if (p.name == name)
             return p.id;
@@ -696,7 +755,7 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
     records.push_back({"info", "visteam", visitorsCode});
     records.push_back({"info", "hometeam", homeCode});
     if (!textIsEmpty(game.header.field))
-        records.push_back({"info", "site", std::string(textOf(game.header.field))});
+        records.push_back({"info", "site", fieldUtf8(game.header.field)});
     std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d", std::clamp<int>(game.header.year, 0, 9999),
                   std::clamp<int>(game.header.month, 0, 12), std::clamp<int>(game.header.day, 0, 31));
     records.push_back({"info", "date", buffer});
@@ -707,13 +766,13 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
     records.push_back({"info", "starttime", buffer});
     records.push_back({"info", "daynight", hour < 17 ? "day" : "night"});
     records.push_back({"info", "usedh", game.home.usesDH || game.visitors.usesDH ? "true" : "false"});
-    const std::pair<const char*, std::string_view> umpires[] = {{"umphome", textOf(game.header.umpire1)},
-                                                                {"ump1b", textOf(game.header.umpire2)},
-                                                                {"ump2b", textOf(game.header.umpire3)},
-                                                                {"ump3b", textOf(game.header.umpire4)}};
+    const std::pair<const char*, std::string> umpires[] = {{"umphome", fieldUtf8(game.header.umpire1)},
+                                                           {"ump1b", fieldUtf8(game.header.umpire2)},
+                                                           {"ump2b", fieldUtf8(game.header.umpire3)},
+                                                           {"ump3b", fieldUtf8(game.header.umpire4)}};
     for (const auto& [key, name] : umpires)
         if (!name.empty())
-            records.push_back({"info", key, std::string(name)});
+            records.push_back({"info", key, name});
     records.push_back({"info", "attendance", std::to_string(std::max<int>(game.header.attendance, 0))});
     records.push_back({"info", "timeofgame",
                        std::to_string(std::max(0, game.header.durationHours * 60 + game.header.durationMinutes))});
@@ -733,11 +792,11 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
         const HALF_INNING& batting = home ? game.innings[0].bottom : game.innings[0].top;
         const HALF_INNING& fielding = home ? game.innings[0].top : game.innings[0].bottom;
         auto start = [&](const PLAYER& p) {
-            records.push_back({"start", idOf(home, p), std::string(textOf(p.name)), home ? "1" : "0",
+            records.push_back({"start", idOf(home, p), fieldUtf8(p.name), home ? "1" : "0",
                                std::to_string(std::max<int>(p.battingOrder, 0)),
                                std::to_string(eventPosition(p.position))});
             if (eventPosition(p.position) == 0)
-                remark(std::string(textOf(p.name)) + " plays " + PositionName(p.position) +
+                remark(fieldUtf8(p.name) + " plays " + PositionName(p.position) +
                        ", a position the notation has no number for");
         };
         for (const PLAYER& p : batting.battingLineup)
@@ -760,23 +819,24 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                 return;
         subs.push_back({home, p});
     };
+    // The batting lineups first: they keep the changes of one spot in the order they were made.
     for (int i = 0; i < kMaxInnings; ++i)
-        for (bool top : {true, false}) {
-            const HALF_INNING& half = game.half(i, top);
-            for (const PLAYER& p : half.battingLineup)
+        for (bool top : {true, false})
+            for (const PLAYER& p : game.half(i, top).battingLineup)
                 addSub(!top, p);
-            for (const PLAYER& p : half.fieldingLineup)
+    for (int i = 0; i < kMaxInnings; ++i)
+        for (bool top : {true, false})
+            for (const PLAYER& p : game.half(i, top).fieldingLineup)
                 addSub(top, p);
-        }
     auto subRecord = [&](SubEntry& s) {
         s.emitted = true;
         const PLAYER& p = s.player;
         if (eventPosition(p.position) == 0)
-            remark(std::string(textOf(p.name)) + " plays " + PositionName(p.position) +
+            remark(fieldUtf8(p.name) + " plays " + PositionName(p.position) +
                    ", a position the notation has no number for");
         return std::vector<std::string>{"sub",
                                         idOf(s.home, p),
-                                        std::string(textOf(p.name)),
+                                        fieldUtf8(p.name),
                                         s.home ? "1" : "0",
                                         std::to_string(std::max<int>(p.battingOrder, 0)),
                                         std::to_string(eventPosition(p.position))};
@@ -806,6 +866,15 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
             if (!HalfOrder(turns).solve(moments))
                 return refuse(gameName + ": the plays of the " + inningWords(i, top) +
                               " cannot be put in an order the notation can follow");
+            if (getenv("TV_DEBUG_ORDER")) {
+                fprintf(stderr, "HALF %d %d\n", i + 1, top);
+                for (const Moment& m : moments) {
+                    fprintf(stderr, " turn %d %s:", m.batter, m.play ? "play" : "during");
+                    for (auto [r, n] : m.moves)
+                        fprintf(stderr, " r%d x%d", r, n);
+                    fprintf(stderr, "\n");
+                }
+            }
             const std::string inning = std::to_string(i + 1), side = top ? "0" : "1";
             std::vector<int> taken(turns.size(), 0);
             std::vector<int> bases(turns.size(), 0);
@@ -844,7 +913,7 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                 for (const NOTE& note : game.notes)
                     if (note.inning == i && (note.topHalf != 0) == top && note.atBat == turn &&
                         !textIsEmpty(note.text)) {
-                        std::string text(textOf(note.text));
+                        std::string text = fieldUtf8(note.text);
                         for (char& c : text)
                             if (c == '\r' || c == '\n' || c == '"')
                                 c = ' ';
@@ -862,11 +931,15 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                 const std::string batter = batterId(turn);
                 const std::string turnPitches = ab ? pitchesOf(*ab) : std::string();
                 const bool hasResult = ab && turns[static_cast<std::size_t>(turn)].result;
-                // Moves while he bats: before his first pitch, or with every pitch when he never finished.
-                const std::string duringPitches = hasResult ? std::string() : turnPitches;
-                bool wroteDuring = false;
+                // Plays while he bats, and the slot of the pitcher each one's out was charged to.
+                std::vector<std::pair<std::string, int>> during;
+                auto slotOf = [&](const PLAYER& pitcher) {
+                    for (int k = 1; ab && k < kMaxPitchers; ++k)
+                        if (!textIsEmpty(pitcher.name) && textOf(ab->pitchers[k].pitcher.name) == textOf(pitcher.name))
+                            return k;
+                    return 0;
+                };
                 while (next < moments.size() && moments[next].batter == turn && !moments[next].play) {
-                    wroteDuring = true;
                     const Moment& m = moments[next++];
                     // Rounds: each runner's k-th base of the moment together, the lead runner first.
                     int round = 0;
@@ -874,6 +947,7 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                         more = false;
                         std::vector<std::tuple<std::string, std::vector<Advance>, std::string>> groups;
                         std::map<std::string, int> serials;
+                        std::map<std::string, int> slots;
                         for (const auto& [r, steps] : m.moves) {
                             if (round >= steps)
                                 continue;
@@ -944,6 +1018,8 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                             if (!said || a.text.find('(') != std::string::npos)
                                 std::get<1>(*it).push_back(a);
                             ++taken[static_cast<std::size_t>(r)];
+                            if (s.out)
+                                slots[family] = std::max(slots[family], slotOf(rab.outPitcher));
                         }
                         for (auto& [family, advances, basic] : groups) {
                             std::string text = basic;
@@ -958,31 +1034,44 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                                 for (std::size_t n = 0; n < advances.size(); ++n)
                                     text += (n ? ";" : "") + advances[n].text;
                             }
-                            records.push_back(
-                                {"play", inning, side, batter, countBefore(duringPitches, false), duringPitches, text});
+                            during.push_back({text, slots[family]});
                         }
                     }
-                    for (const auto& [r, steps] : m.moves)
-                        (void)steps, (void)r;
+                }
+                // A reliever who came in while he batted: the pitches before him, then the change. Plays while he
+                // bats carry the pitches thrown so far; those of a turn the half ended in, all of them.
+                int changesDone = 0;
+                std::string issued;
+                auto changesUpTo = [&](int upTo) {
+                    for (int k = changesDone + 1; ab && k <= upTo && k < kMaxPitchers; ++k) {
+                        if (textIsEmpty(ab->pitchers[k].pitcher.name))
+                            break;
+                        changesDone = k;
+                        for (SubEntry& s : subs)
+                            if (!s.emitted && s.player.enteredInning == i + 1 && (s.player.enteredTop != 0) == top &&
+                                s.player.enteredAtBat == turn && isMidTurnPitcher(s, turn) &&
+                                textOf(s.player.name) == textOf(ab->pitchers[k].pitcher.name)) {
+                                issued = pitchesOf(*ab, ab->pitchers[k - 1].lastAction + 1);
+                                records.push_back(
+                                    {"play", inning, side, batter, countBefore(issued, false), issued, "NP"});
+                                records.push_back(subRecord(s));
+                            }
+                    }
+                };
+                for (std::size_t d = 0; d < during.size(); ++d) {
+                    const bool endsHalf = !hasResult && d + 1 == during.size();
+                    changesUpTo(endsHalf ? kMaxPitchers : during[d].second);
+                    if (endsHalf)
+                        issued = turnPitches;
+                    records.push_back(
+                        {"play", inning, side, batter, countBefore(issued, false), issued, during[d].first});
                 }
                 if (!ab)
                     break;
+                changesUpTo(kMaxPitchers);
                 const Turn& t = turns[static_cast<std::size_t>(turn)];
-                // A reliever who came in while he batted: the pitches before him, then the change.
-                for (int k = 1; k < kMaxPitchers; ++k) {
-                    if (textIsEmpty(ab->pitchers[k].pitcher.name))
-                        break;
-                    for (SubEntry& s : subs)
-                        if (!s.emitted && s.player.enteredInning == i + 1 && (s.player.enteredTop != 0) == top &&
-                            s.player.enteredAtBat == turn && isMidTurnPitcher(s, turn) &&
-                            textOf(s.player.name) == textOf(ab->pitchers[k].pitcher.name)) {
-                            const std::string before = pitchesOf(*ab, ab->pitchers[k - 1].lastAction + 1);
-                            records.push_back({"play", inning, side, batter, countBefore(before, false), before, "NP"});
-                            records.push_back(subRecord(s));
-                        }
-                }
                 if (!hasResult) {
-                    if (!turnPitches.empty() && !wroteDuring)
+                    if (!turnPitches.empty() && issued != turnPitches)
                         records.push_back(
                             {"play", inning, side, batter, countBefore(turnPitches, false), turnPitches, "NP"});
                     notesOf(turn);
@@ -1005,7 +1094,7 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                                             ? ab->errorFielders[0].position
                                             : 0;
                     std::string batterMove;
-                    const std::string who = std::string(textOf(ab->batter.name)) + " in the " + inningWords(i, top);
+                    const std::string who = fieldUtf8(ab->batter.name) + " in the " + inningWords(i, top);
                     if (ab->reachedBase) {
                         switch (ab->onBaseKind) {
                         case OnBaseKind::Single:
@@ -1222,15 +1311,19 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                         {"play", inning, side, batter, countBefore(turnPitches, true), turnPitches, text});
                 }
                 if (t.laterRbi > 0)
-                    remark(std::string(textOf(ab->batter.name)) + " in the " + inningWords(i, top) + ": " +
+                    remark(fieldUtf8(ab->batter.name) + " in the " + inningWords(i, top) + ": " +
                            std::to_string(t.laterRbi) +
                            " runs batted in credited to him as a runner; the notation credits only the batter");
                 if (ab->reachedBase && textOf(ab->runner.name) != textOf(ab->batter.name) &&
-                    !std::any_of(subs.begin(), subs.end(), [&](const SubEntry& s) { return isRunnerFor(s, turn); })) {
-                    remark(std::string(textOf(ab->runner.name)) + " ran for " + std::string(textOf(ab->batter.name)) +
-                           " in the " + inningWords(i, top) + " as a courtesy runner, which the notation cannot say");
-                    records.push_back({"com", "courtesy runner " + std::string(textOf(ab->runner.name)) + " for " +
-                                                  std::string(textOf(ab->batter.name))});
+                    !std::any_of(subs.begin(), subs.end(), [&](const SubEntry& s) {
+                        return s.player.enteredInning == i + 1 && (s.player.enteredTop != 0) == top &&
+                               s.player.enteredAtBat == turn && isRunnerFor(s, turn);
+                    })) {
+                    remark(fieldUtf8(ab->runner.name) + " ran for " + fieldUtf8(ab->batter.name) + " in the " +
+                           inningWords(i, top) +
+                           " as a courtesy runner, kept in a comment that other programs pass over");
+                    records.push_back({"com", "courtesy runner " + fieldUtf8(ab->runner.name) + " for " +
+                                                  fieldUtf8(ab->batter.name)});
                 }
                 halfSubs([&](const SubEntry& s) { return s.player.enteredAtBat == turn && isRunnerFor(s, turn); });
                 notesOf(turn);

@@ -2,6 +2,7 @@
 
 #include "exchange/EventNotation.h"
 #include "files/Settings.h"
+#include "scoring/CourtesyPlayers.h"
 #include "model/Innings.h"
 #include "model/Lineup.h"
 #include "model/Substitutions.h"
@@ -907,7 +908,21 @@ private:
     {
         if (r.fields.size() < 2 || r.fields[1].starts_with("remark: "))
             return;
-        note(r.fields[1]);
+        // A courtesy runner, which only this program keeps: "courtesy runner <runner> for <batter>".
+        const std::string& text = r.fields[1];
+        if (text.starts_with("courtesy runner ") && m_turnEnded) {
+            const std::size_t forAt = text.find(" for ", 16);
+            const std::string runner = text.substr(16, forAt == std::string::npos ? 0 : forAt - 16);
+            const std::string batter = forAt == std::string::npos ? std::string() : text.substr(forAt + 5);
+            const Game& game = m_session->game();
+            const Team& team = game.battingTeam(game.topHalf != 0);
+            AT_BAT& working = m_session->atBat();
+            for (std::size_t i = 0; i < team.players.size(); ++i)
+                if (fieldUtf8(team.players[i].name) == runner && fieldUtf8(working.batter.name) == batter &&
+                    isOnBase(working) && ApplyCourtesyPlayer(CourtesyKind::Runner, game, working, static_cast<int>(i)))
+                    return;
+        }
+        note(text);
     }
 
     void tieBreaker(const EventRecord& r)

@@ -166,14 +166,14 @@ void expectSameGame(const Game& game, const std::string& what)
 TEST(EventRoundTrip, PlainGamesComeBackTheSame)
 {
     Settings settings;
-    for (uint64_t seed = 1; seed <= 30; ++seed)
+    for (uint64_t seed = 1; seed <= 100; ++seed)
         expectSameGame(SimulateGame(seed, settings), "plain game, seed " + std::to_string(seed));
 }
 
 TEST(EventRoundTrip, GamesWithSubstitutionsComeBackTheSame)
 {
     Settings settings;
-    for (uint64_t seed = 1; seed <= 30; ++seed)
+    for (uint64_t seed = 1; seed <= 100; ++seed)
         expectSameGame(SimulateGame(seed, settings, SimulationOptions::realGames()),
                        "game with substitutions, seed " + std::to_string(seed));
 }
