@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "BoxScoreCommand.h"
+#include "EventsCommand.h"
 #include "FileFaults.h"
 #include "StatsCommand.h"
 #include "FileKind.h"
@@ -281,9 +282,16 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err)
     const auto stats = addStatsCommand(app, io.out);
     const auto simulate = addSimulateCommand(app, io.out);
     const auto render = addRenderCommand(app, io.err);
-    std::vector<Command> commands = {addJsonCommand(app, io),           addBuildCommand(app),
-                                     {boxScore.first, boxScore.second}, {stats.first, stats.second},
-                                     {simulate.first, simulate.second}, {render.first, render.second}};
+    const auto exportEvents = addExportEventsCommand(app, io.out, io.err);
+    const auto importEvents = addImportEventsCommand(app, io.out, io.err);
+    std::vector<Command> commands = {addJsonCommand(app, io),
+                                     addBuildCommand(app),
+                                     {boxScore.first, boxScore.second},
+                                     {stats.first, stats.second},
+                                     {simulate.first, simulate.second},
+                                     {render.first, render.second},
+                                     {exportEvents.first, exportEvents.second},
+                                     {importEvents.first, importEvents.second}};
 #ifdef TV_HAVE_RENDER
     const auto scorecard = addScorecardCommand(app, io.out);
     commands.push_back({scorecard.first, scorecard.second});

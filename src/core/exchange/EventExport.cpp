@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <set>
 #include <tuple>
-#include <cstdlib>
 
 namespace tallyvane {
 
@@ -44,6 +43,14 @@ std::pair<std::string, std::string> splitName(std::string_view name)
     while (!first.empty() && first.back() == ' ')
         first.pop_back();
     return {first, std::string(name.substr(space + 1))};
+}
+
+std::string trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
 }
 
 // The program's positions as the notation numbers them: 10 DH, 11 pinch hitter, 12 pinch runner.
@@ -754,8 +761,8 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
     records.push_back({"version", "2"});
     records.push_back({"info", "visteam", visitorsCode});
     records.push_back({"info", "hometeam", homeCode});
-    if (!textIsEmpty(game.header.field))
-        records.push_back({"info", "site", fieldUtf8(game.header.field)});
+    if (const std::string site = trimmed(fieldUtf8(game.header.field)); !site.empty())
+        records.push_back({"info", "site", site});
     std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d", std::clamp<int>(game.header.year, 0, 9999),
                   std::clamp<int>(game.header.month, 0, 12), std::clamp<int>(game.header.day, 0, 31));
     records.push_back({"info", "date", buffer});
@@ -771,8 +778,8 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                                                            {"ump2b", fieldUtf8(game.header.umpire3)},
                                                            {"ump3b", fieldUtf8(game.header.umpire4)}};
     for (const auto& [key, name] : umpires)
-        if (!name.empty())
-            records.push_back({"info", key, name});
+        if (!trimmed(name).empty())
+            records.push_back({"info", key, trimmed(name)});
     records.push_back({"info", "attendance", std::to_string(std::max<int>(game.header.attendance, 0))});
     records.push_back({"info", "timeofgame",
                        std::to_string(std::max(0, game.header.durationHours * 60 + game.header.durationMinutes))});
@@ -866,15 +873,6 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
             if (!HalfOrder(turns).solve(moments))
                 return refuse(gameName + ": the plays of the " + inningWords(i, top) +
                               " cannot be put in an order the notation can follow");
-            if (getenv("TV_DEBUG_ORDER")) {
-                fprintf(stderr, "HALF %d %d\n", i + 1, top);
-                for (const Moment& m : moments) {
-                    fprintf(stderr, " turn %d %s:", m.batter, m.play ? "play" : "during");
-                    for (auto [r, n] : m.moves)
-                        fprintf(stderr, " r%d x%d", r, n);
-                    fprintf(stderr, "\n");
-                }
-            }
             const std::string inning = std::to_string(i + 1), side = top ? "0" : "1";
             std::vector<int> taken(turns.size(), 0);
             std::vector<int> bases(turns.size(), 0);

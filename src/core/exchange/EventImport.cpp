@@ -18,8 +18,6 @@
 #include <charconv>
 #include <optional>
 #include <set>
-#include <cstdio>
-#include <cstdlib>
 
 namespace tallyvane {
 
@@ -178,8 +176,6 @@ public:
         m_settings.autoSave = false;
         ScoringSession session(std::move(game), m_settings, m_scorer);
         m_session = &session;
-        if (getenv("TV_DEBUG_IMPORT"))
-            fprintf(stderr, "GAME\n");
         for (const EventRecord& r : m_records) {
             m_line = r.line;
             const std::string& kind = r.fields[0];
@@ -501,15 +497,6 @@ private:
             remark(text);
         } else if (notation.kind != PlayKind::NoPlay) {
             runnerPlay(notation.kind, notation, batterIndex);
-        }
-        if (getenv("TV_DEBUG_IMPORT")) {
-            fprintf(stderr, "%d %s outs=%d:", r.line, r.fields[6].c_str(), outs());
-            for (const AT_BAT& ab : view())
-                fprintf(stderr, " [%s b%d o%d s%d r%d]", textOf(ab.batter.name).data(), ab.base,
-                        ab.isOut ? ab.outNumber : 0, ab.scored, ab.reachedBase);
-            for (auto& w : m_scorer.warnings)
-                fprintf(stderr, " W:%s", w.c_str());
-            fprintf(stderr, "\n");
         }
         m_scorer.warnings.clear();
     }

@@ -113,7 +113,7 @@ Allowed allowedBy(const std::vector<std::string>& remarks)
     return allowed;
 }
 
-// Every half's lineups as "name spot position active" lines.
+// Every half's lineups as "name/spot/position/active@stamp" lines.
 std::string lineupsOf(const Game& game)
 {
     std::ostringstream out;
@@ -125,7 +125,7 @@ std::string lineupsOf(const Game& game)
             out << i + 1 << (top ? "t" : "b") << ':';
             for (const auto* lineup : {&half.battingLineup, &half.fieldingLineup})
                 for (const PLAYER& p : *lineup)
-                    out << ' ' << textOf(p.name) << '/' << p.battingOrder << '/' << p.position << '/' << int{p.active};
+                    out << ' ' << textOf(p.name) << '/' << p.battingOrder << '/' << p.position << '/' << int{p.active} << '@' << p.enteredInning << (p.enteredTop ? 't' : 'b') << p.enteredAtBat;
             out << '\n';
         }
     return out.str();
