@@ -194,7 +194,7 @@ public:
     // come, then (for a book whose runs batted in were entered by hand beyond the runs) without.
     bool solve(std::vector<Moment>& moments)
     {
-        for (const auto [strict, rbiBound] : {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
+        for (const auto& [strict, rbiBound] : {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
             m_strictKinds = strict;
             m_rbiBound = rbiBound;
             m_nodes = 0;

@@ -534,7 +534,7 @@ private:
     }
 
     // Targets for every runner the play names; the batter's own is not among them.
-    void aimRunners(const PlayNotation& notation, OutKind outKind)
+    void aimRunners(const PlayNotation& notation, OutKind outKind, bool batterRuns = false)
     {
         m_scorer.targets.clear();
         m_scorer.outBases.clear();
@@ -549,7 +549,11 @@ private:
             Target t;
             t.to = m.to;
             t.out = m.out;
-            t.outKind = outKind;
+            // Put out at the base he was forced to on the batter's play: a force out.
+            bool forced = outKind == OutKind::TagOut && m.out && m.to == m.from + 1 && batterRuns;
+            for (int base = 1; base < m.from; ++base)
+                forced = forced && m_atBase.contains(base);
+            t.outKind = forced ? OutKind::ForceOut : outKind;
             t.fielders = m.fielders;
             t.errorFielder = m.errorFielder;
             t.throwing = m.throwingError;
@@ -648,7 +652,8 @@ private:
         PlayNotation aimed = n;
         if (runnersLater)
             aimed.moves.clear();
-        aimRunners(aimed, isMultipleOut(out) ? OutKind::ForceOut : OutKind::TagOut);
+        aimRunners(aimed, isMultipleOut(out) ? OutKind::ForceOut : OutKind::TagOut,
+                   n.kind != PlayKind::StrikeOut && (!batterMove || batterMove->to <= 1));
         const AT_BAT before = m_session->atBat();
         if (!before.reachedBase && !before.isOut) {
             m_scorer.fielders = n.fielders;

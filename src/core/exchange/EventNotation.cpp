@@ -193,13 +193,14 @@ bool readRunnerEvent(std::string_view token, PlayKind& kind, std::vector<RunnerM
 // A fielding sequence with its runner marks: "8", "63", "64(1)3", "8(B)84(2)".
 bool readFieldedOut(std::string_view token, PlayNotation& play, std::string& reason)
 {
-    std::vector<int> group;
+    std::vector<int> group, all;
     bool batterOut = false;
     bool marked = false;
     for (std::size_t i = 0; i < token.size(); ++i) {
         const char c = token[i];
         if (isDigit(c)) {
             group.push_back(c - '0');
+            all.push_back(c - '0');
         } else if (c == '(' && i + 2 < token.size() && token[i + 2] == ')' && baseOf(token[i + 1]) >= 0 &&
                    token[i + 1] != 'H') {
             const int from = baseOf(token[i + 1]);
@@ -207,7 +208,7 @@ bool readFieldedOut(std::string_view token, PlayNotation& play, std::string& rea
             m.fielders = group;
             if (from == 0) {
                 batterOut = true;
-                play.fielders = group;
+                play.fielders = all;
             }
             setMove(play.moves, std::move(m));
             group.clear();
@@ -220,7 +221,7 @@ bool readFieldedOut(std::string_view token, PlayNotation& play, std::string& rea
     }
     play.kind = PlayKind::FieldedOut;
     if (!group.empty()) {
-        play.fielders = group;
+        play.fielders = all;
         RunnerMove m = implied(0, 1, true);
         m.fielders = group;
         setMove(play.moves, std::move(m));

@@ -62,7 +62,7 @@ struct PlayNotation
 {
     PlayKind kind = PlayKind::None;
     PlayKind extra = PlayKind::None; // the play after "+" (K+SB2, W+WP)
-    std::vector<int> fielders;       // the batter's putout sequence, the hit's or error's fielder
+    std::vector<int> fielders;       // the whole fielding sequence of an out, the hit's or error's fielder
     std::vector<std::string> modifiers;
     std::vector<RunnerMove> moves; // every runner who moved or was out, lead runner first, the batter last
 

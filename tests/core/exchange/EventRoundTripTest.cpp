@@ -125,7 +125,8 @@ std::string lineupsOf(const Game& game)
             out << i + 1 << (top ? "t" : "b") << ':';
             for (const auto* lineup : {&half.battingLineup, &half.fieldingLineup})
                 for (const PLAYER& p : *lineup)
-                    out << ' ' << textOf(p.name) << '/' << p.battingOrder << '/' << p.position << '/' << int{p.active} << '@' << p.enteredInning << (p.enteredTop ? 't' : 'b') << p.enteredAtBat;
+                    out << ' ' << textOf(p.name) << '/' << p.battingOrder << '/' << p.position << '/' << int{p.active}
+                        << '@' << p.enteredInning << (p.enteredTop ? 't' : 'b') << p.enteredAtBat;
             out << '\n';
         }
     return out.str();
