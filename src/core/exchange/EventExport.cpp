@@ -14,7 +14,9 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <set>
 #include <tuple>
+#include <unordered_map>
 
 namespace tallyvane {
 
@@ -191,20 +193,35 @@ public:
     HalfOrder(const std::vector<Turn>& turns) : m_turns(turns), m_taken(turns.size(), 0) {}
 
     // The likeliest order: the one of least cost, searched with every run batted in needing a run still to
-    // come, then (for a book whose runs batted in were entered by hand beyond the runs) without.
+    // come, then (for a book whose runs batted in were entered by hand beyond the runs) without; first with
+    // steals and the like never on a batter's play, then (for a book that says otherwise) with.
     bool solve(std::vector<Moment>& moments)
     {
         for (const auto& [strict, rbiBound] : {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
             m_strictKinds = strict;
             m_rbiBound = rbiBound;
-            m_nodes = 0;
-            m_path.clear();
-            m_best = kNoOrder;
-            search(0, 0);
-            if (m_best != kNoOrder) {
-                moments = m_bestPath;
-                return true;
+            m_memo.clear();
+            if (rest(0) >= kNoOrder)
+                continue;
+            // Follow the choices made from the start.
+            moments.clear();
+            std::fill(m_taken.begin(), m_taken.end(), 0);
+            m_entered = 0;
+            m_outs = 0;
+            for (int moment = 0;; ++moment) {
+                const auto it = m_memo.find(stateKey(moment));
+                if (it == m_memo.end() || it->second.end)
+                    break;
+                Moment m;
+                m.batter = moment / 2;
+                m.play = moment % 2 == 1;
+                m.moves = it->second.moves;
+                apply(m, +1);
+                if (!m.moves.empty() || (m.play && m.batter < static_cast<int>(m_turns.size()) &&
+                                         m_turns[static_cast<std::size_t>(m.batter)].result))
+                    moments.push_back(m);
             }
+            return true;
         }
         return false;
     }
@@ -240,11 +257,50 @@ private:
 
     // Moment index: turn * 2 + (0 during his turn, 1 his play). One more turn than the book has, for moves
     // after the last batter's play.
-    void search(int moment, int cost)
+    std::string stateKey(int moment) const
     {
-        // Enough looking once an order is found; a half with none is given up after far more.
-        if (++m_nodes > (m_best == kNoOrder ? 2000000 : 200000))
-            return;
+        std::string key(reinterpret_cast<const char*>(&moment), sizeof moment);
+        for (int taken : m_taken)
+            key += static_cast<char>(taken);
+        return key;
+    }
+
+    // Takes (sign +1) or gives back (-1) the moves of a moment.
+    void apply(const Moment& m, int sign)
+    {
+        const Turn* batter =
+            m.batter < static_cast<int>(m_turns.size()) ? &m_turns[static_cast<std::size_t>(m.batter)] : nullptr;
+        if (sign < 0 && m.play && batter && batter->result) {
+            m_entered = m.batter;
+            m_outs -= batter->outAtTurn ? 1 : 0;
+        }
+        for (const auto& [r, count] : m.moves) {
+            auto& taken = m_taken[static_cast<std::size_t>(r)];
+            if (sign < 0)
+                taken -= count;
+            for (int k = 0; k < count; ++k)
+                if (m_turns[static_cast<std::size_t>(r)].steps[static_cast<std::size_t>(taken + k)].out)
+                    m_outs += sign;
+            if (sign > 0)
+                taken += count;
+        }
+        if (sign > 0 && m.play && batter && batter->result) {
+            m_entered = m.batter + 1;
+            m_outs += batter->outAtTurn ? 1 : 0;
+        }
+    }
+
+    // The least cost of the moments from this one to the end, kNoOrder when none leads to the end; the choice
+    // is kept for solve() to follow.
+    int rest(int moment)
+    {
+        const std::string key = stateKey(moment);
+        if (const auto it = m_memo.find(key); it != m_memo.end())
+            return it->second.cost;
+        if (m_memo.size() > 200000)
+            return kNoOrder;
+        Choice& choice = m_memo[key];
+        choice.cost = kNoOrder;
         const int turnCount = static_cast<int>(m_turns.size());
         const int turn = moment / 2;
         const bool play = moment % 2 == 1;
@@ -253,81 +309,63 @@ private:
             int runsToCome = 0, rbiToCome = 0;
             for (int r = 0; r < turnCount; ++r) {
                 const Turn& t = m_turns[static_cast<std::size_t>(r)];
-                const bool scores = t.atBat->scored != 0;
                 const bool scoredAlready =
                     r < m_entered && t.reached &&
                     (t.firstBase == 4 || (m_taken[static_cast<std::size_t>(r)] == static_cast<int>(t.steps.size()) &&
                                           !t.steps.empty() && !t.steps.back().out));
-                runsToCome += scores && !scoredAlready ? 1 : 0;
-                if (r > turn || (r == turn && !play) || (r == turn && play))
-                    rbiToCome += r >= turn ? t.ownRbi : 0;
+                runsToCome += t.atBat->scored && !scoredAlready ? 1 : 0;
+                rbiToCome += r >= turn ? t.ownRbi : 0;
             }
             if (rbiToCome > runsToCome)
-                return;
+                return m_memo[key].cost;
         }
         if (turn > turnCount || (turn == turnCount && play)) {
             for (int r = 0; r < turnCount; ++r)
                 if (remaining(r) > 0)
-                    return;
-            if (cost < m_best) {
-                m_best = cost;
-                m_bestPath = m_path;
-            }
-            return;
+                    return m_memo[key].cost;
+            m_memo[key].cost = 0;
+            m_memo[key].end = true;
+            return 0;
         }
         const Turn* batter = turn < turnCount ? &m_turns[static_cast<std::size_t>(turn)] : nullptr;
-        if (play && !(batter && batter->result))
-            return search(moment + 1, cost);
-        // After a turn the half ended in, nobody else comes up.
-        if (turn == turnCount && turnCount > 0 && !m_turns.back().result)
-            return search(moment + 1, cost);
-
+        // No play when he has no result; after a turn the half ended in, nobody else comes up.
+        const bool nothing =
+            (play && !(batter && batter->result)) || (turn == turnCount && turnCount > 0 && !m_turns.back().result);
         std::vector<int> runners; // on base, lead runner first
-        for (int r = 0; r < std::min(turn, turnCount); ++r)
-            if (baseOf(r) > 0)
-                runners.push_back(r);
-        std::sort(runners.begin(), runners.end(), [&](int a, int b) { return baseOf(a) > baseOf(b); });
-
+        if (!nothing) {
+            for (int r = 0; r < std::min(turn, turnCount); ++r)
+                if (baseOf(r) > 0)
+                    runners.push_back(r);
+            std::sort(runners.begin(), runners.end(), [&](int a, int b) { return baseOf(a) > baseOf(b); });
+        }
         std::vector<Option> options;
-        std::vector<int> counts(runners.size(), 0);
-        enumerate(runners, counts, 0, turn, play, options);
-        std::stable_sort(options.begin(), options.end(),
-                         [](const Option& a, const Option& b) { return a.cost < b.cost; });
+        if (nothing) {
+            options.push_back({{}, 0});
+        } else {
+            std::vector<int> counts(runners.size(), 0);
+            enumerate(runners, counts, 0, turn, play, options);
+        }
+        int best = kNoOrder;
+        std::vector<std::pair<int, int>> bestMoves;
         for (const Option& option : options) {
-            if (cost + option.cost >= m_best)
-                break;
-            const int outsBefore = m_outs;
             Moment m;
             m.batter = turn;
-            m.play = play;
-            for (std::size_t i = 0; i < runners.size(); ++i) {
-                if (option.counts[i] == 0)
-                    continue;
-                m.moves.push_back({runners[i], option.counts[i]});
-                for (int k = 0; k < option.counts[i]; ++k)
-                    if (m_turns[static_cast<std::size_t>(runners[i])]
-                            .steps[static_cast<std::size_t>(m_taken[static_cast<std::size_t>(runners[i])] + k)]
-                            .out)
-                        ++m_outs;
-                m_taken[static_cast<std::size_t>(runners[i])] += option.counts[i];
-            }
-            if (play) {
-                m_entered = turn + 1;
-                if (batter->outAtTurn)
-                    ++m_outs;
-            }
-            const bool keep = !m.moves.empty() || play;
-            if (keep)
-                m_path.push_back(m);
-            search(moment + 1, cost + option.cost);
-            if (keep)
-                m_path.pop_back();
-            if (play)
-                m_entered = turn;
+            m.play = play && !nothing;
             for (std::size_t i = 0; i < runners.size(); ++i)
-                m_taken[static_cast<std::size_t>(runners[i])] -= option.counts[i];
-            m_outs = outsBefore;
+                if (option.counts[i] > 0)
+                    m.moves.push_back({runners[i], option.counts[i]});
+            apply(m, +1);
+            const int after = rest(moment + 1);
+            apply(m, -1);
+            if (after < kNoOrder && option.cost + after < best) {
+                best = option.cost + after;
+                bestMoves = m.moves;
+            }
         }
+        Choice& done = m_memo[key];
+        done.cost = best;
+        done.moves = std::move(bestMoves);
+        return best;
     }
 
     void enumerate(const std::vector<int>& runners, std::vector<int>& counts, std::size_t i, int turn, bool play,
@@ -393,8 +431,12 @@ private:
                 after.push_back({r, base});
         }
         // Round by round (each runner's k-th base together, the lead runner first, as the plays are written),
-        // nobody shares a base and nobody passes the runner ahead of him.
-        {
+        // nobody shares a base and nobody passes the runner ahead of him. While a batter bats, the out that ends
+        // the half comes after the moves beside it.
+        const bool outsLast = !play && m_outs + static_cast<int>(outNumbers.size()) >= kOuts;
+        for (const int phase : {0, 1}) {
+            if (phase == 1 && !outsLast)
+                break;
             std::vector<int> at(runners.size()); // base, 0 gone (scored or out)
             for (std::size_t i = 0; i < runners.size(); ++i)
                 at[i] = baseOf(runners[i]);
@@ -413,9 +455,14 @@ private:
                     const Step& s =
                         t.steps[static_cast<std::size_t>(m_taken[static_cast<std::size_t>(runners[i])] + round)];
                     if (s.out) {
-                        at[i] = 0;
+                        // The half's last out waits for the second phase; the others happen in turn.
+                        const bool last = outsLast && s.outNumber >= kOuts;
+                        if (last == (phase == 1))
+                            at[i] = 0;
                         continue;
                     }
+                    if (phase == 1)
+                        continue;
                     // Home only when everyone ahead of him is home or out.
                     for (std::size_t j : order) {
                         if (runners[j] >= runners[i])
@@ -502,14 +549,17 @@ private:
     const std::vector<Turn>& m_turns;
     std::vector<int> m_taken;
     static constexpr int kNoOrder = 1 << 30;
+    struct Choice
+    {
+        int cost = kNoOrder;
+        bool end = false;
+        std::vector<std::pair<int, int>> moves;
+    };
     bool m_rbiBound = true;
     bool m_strictKinds = true;
-    int m_best = kNoOrder;
-    std::vector<Moment> m_bestPath;
+    std::unordered_map<std::string, Choice> m_memo;
     int m_entered = 0; // turns whose play is done
     int m_outs = 0;
-    long m_nodes = 0;
-    std::vector<Moment> m_path;
 };
 
 } // namespace
@@ -731,11 +781,18 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
             remarks.push_back(std::move(text));
     };
     // A refused game leaves the clubs, ids and game numbers as they were.
-    const std::vector<Club> clubsBefore = m_clubs;
+    const std::size_t clubsBefore = m_clubs.size();
+    std::vector<std::pair<std::size_t, std::size_t>> sizesBefore;
+    for (const Club& club : m_clubs)
+        sizesBefore.push_back({club.players.size(), club.eventLines.size()});
     const auto idCountsBefore = m_idCounts;
     const auto gameIdsBefore = m_gameIds;
     auto refuse = [&](std::string why) {
-        m_clubs = clubsBefore;
+        m_clubs.resize(clubsBefore);
+        for (std::size_t c = 0; c < clubsBefore; ++c) {
+            m_clubs[c].players.resize(sizesBefore[c].first);
+            m_clubs[c].eventLines.resize(sizesBefore[c].second);
+        }
         m_idCounts = idCountsBefore;
         m_gameIds = gameIdsBefore;
         reason = std::move(why);
@@ -887,9 +944,18 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                     return idOf(battingHome, half.atBats[count - 1].batter);
                 const int spots = std::max<int>(1, (battingHome ? game.home : game.visitors).battersInLineup);
                 const int spot = half.atBats[count - 1].batter.battingOrder % spots + 1;
+                // Who held the spot then: the last of its entries made by that moment.
+                const auto stamp = [](int inning, bool inTop, int atBat) {
+                    return (inning * 2 + (inTop ? 0 : 1)) * 1000 + atBat;
+                };
+                const PLAYER* holder = nullptr;
                 for (const PLAYER& p : half.battingLineup)
-                    if (p.active && p.battingOrder == spot)
-                        return idOf(battingHome, p);
+                    if (p.battingOrder == spot &&
+                        (p.enteredInning == 0 ||
+                         stamp(p.enteredInning, p.enteredTop != 0, p.enteredAtBat) <= stamp(i + 1, top, turn)))
+                        holder = &p;
+                if (holder)
+                    return idOf(battingHome, *holder);
                 return idOf(battingHome, half.atBats[count - 1].batter);
             };
             auto isMidTurnPitcher = [&](const SubEntry& s, int turn) {
@@ -920,6 +986,7 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
             };
 
             std::size_t next = 0;
+            int outsSoFar = 0;
             for (int turn = 0; turn <= static_cast<int>(count); ++turn) {
                 halfSubs([&](const SubEntry& s) {
                     return s.player.enteredAtBat == turn && !isMidTurnPitcher(s, turn) && !isRunnerFor(s, turn);
@@ -939,6 +1006,19 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                 };
                 while (next < moments.size() && moments[next].batter == turn && !moments[next].play) {
                     const Moment& m = moments[next++];
+                    // The out that ends the half comes after the moves beside it.
+                    int outsInMoment = 0;
+                    for (const auto& [r, steps] : m.moves)
+                        for (int k = 0; k < steps; ++k)
+                            outsInMoment +=
+                                turns[static_cast<std::size_t>(r)]
+                                        .steps[static_cast<std::size_t>(taken[static_cast<std::size_t>(r)] + k)]
+                                        .out
+                                    ? 1
+                                    : 0;
+                    const bool outsLast = outsInMoment > 0 && outsSoFar + outsInMoment >= kOuts;
+                    outsSoFar += outsInMoment;
+                    std::vector<std::pair<std::string, int>> deferred;
                     // Rounds: each runner's k-th base of the moment together, the lead runner first.
                     int round = 0;
                     for (bool more = true; more; ++round) {
@@ -946,6 +1026,7 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                         std::vector<std::tuple<std::string, std::vector<Advance>, std::string>> groups;
                         std::map<std::string, int> serials;
                         std::map<std::string, int> slots;
+                        std::set<std::string> outFamilies;
                         for (const auto& [r, steps] : m.moves) {
                             if (round >= steps)
                                 continue;
@@ -970,7 +1051,10 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                             } else if (s.out && rab.outKind == OutKind::PickedOff) {
                                 family = "PO" + std::to_string(r);
                                 basic = std::string("PO") + baseChar(s.from) + (by.empty() ? "" : "(" + by + ")");
-                            } else if (!s.out) {
+                            } else if (s.out) {
+                                // Any other out is a play of its own: it may have to come last.
+                                family = "OX" + std::to_string(r);
+                            } else {
                                 switch (s.kind) {
                                 case AdvanceKind::StolenBase:
                                     family = basic = "SB";
@@ -1016,8 +1100,11 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                             if (!said || a.text.find('(') != std::string::npos)
                                 std::get<1>(*it).push_back(a);
                             ++taken[static_cast<std::size_t>(r)];
-                            if (s.out)
+                            if (s.out) {
                                 slots[family] = std::max(slots[family], slotOf(rab.outPitcher));
+                                if (s.outNumber >= kOuts)
+                                    outFamilies.insert(family);
+                            }
                         }
                         for (auto& [family, advances, basic] : groups) {
                             std::string text = basic;
@@ -1032,9 +1119,11 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                                 for (std::size_t n = 0; n < advances.size(); ++n)
                                     text += (n ? ";" : "") + advances[n].text;
                             }
-                            during.push_back({text, slots[family]});
+                            const bool hasOut = outFamilies.contains(family);
+                            (outsLast && hasOut ? deferred : during).push_back({text, slots[family]});
                         }
                     }
+                    during.insert(during.end(), deferred.begin(), deferred.end());
                 }
                 // A reliever who came in while he batted: the pitches before him, then the change. Plays while he
                 // bats carry the pitches thrown so far; those of a turn the half ended in, all of them.
@@ -1256,6 +1345,7 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                             const int k = taken[static_cast<std::size_t>(r)];
                             advances.push_back(advanceText(rt, k, steps, rt.steps[static_cast<std::size_t>(k)].from));
                             taken[static_cast<std::size_t>(r)] += steps;
+                            outsSoFar += rt.steps[static_cast<std::size_t>(k + steps - 1)].out ? 1 : 0;
                         }
                     const bool noneByDefault =
                         basic[0] == 'E' || basic.find('+') != std::string::npos ||
@@ -1307,6 +1397,7 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                     }
                     records.push_back(
                         {"play", inning, side, batter, countBefore(turnPitches, true), turnPitches, text});
+                    outsSoFar += t.outAtTurn ? 1 : 0;
                 }
                 if (t.laterRbi > 0)
                     remark(fieldUtf8(ab->batter.name) + " in the " + inningWords(i, top) + ": " +
