@@ -1,6 +1,7 @@
 #include "exchange/EventExport.h"
 
 #include "exchange/EventFile.h"
+#include "exchange/EventImport.h"
 #include "model/TextCodec.h"
 #include "model/Vocabulary.h"
 #include "scoring/ScoringRules.h"
@@ -1440,6 +1441,22 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
     }
     records.insert(records.begin() + static_cast<std::ptrdiff_t>(remarksAt), remarkRecords.begin(),
                    remarkRecords.end());
+    // What is written must read back, through the same strict reader, to the same score.
+    std::string text;
+    for (const auto& record : records)
+        text += eventRecordLine(record) + "\n";
+    std::vector<ImportedGame> back;
+    EventFault fault;
+    if (!importEventGames(text, gameName, EventLibrary{}, "", back, fault) || back.size() != 1)
+        return refuse(gameName + ": the plays written would not read back (line " + std::to_string(fault.line) +
+                      ": " + fault.reason + ")");
+    const auto runsOf = [](const HALF_INNING& half) {
+        return std::count_if(half.atBats.begin(), half.atBats.end(), [](const AT_BAT& ab) { return ab.scored != 0; });
+    };
+    for (int i = 0; i < kMaxInnings; ++i)
+        for (bool top : {true, false})
+            if (runsOf(back[0].game.half(i, top)) != runsOf(game.half(i, top)))
+                return refuse(gameName + ": the plays written would not give the runs of the " + inningWords(i, top));
     Club& home = clubFor(game.home, season);
     for (const auto& record : records)
         home.eventLines.push_back(eventRecordLine(record));
