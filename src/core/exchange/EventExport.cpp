@@ -1448,8 +1448,8 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
     std::vector<ImportedGame> back;
     EventFault fault;
     if (!importEventGames(text, gameName, EventLibrary{}, "", back, fault) || back.size() != 1)
-        return refuse(gameName + ": the plays written would not read back (line " + std::to_string(fault.line) +
-                      ": " + fault.reason + ")");
+        return refuse(gameName + ": the plays written would not read back (line " + std::to_string(fault.line) + ": " +
+                      fault.reason + ")");
     const auto runsOf = [](const HALF_INNING& half) {
         return std::count_if(half.atBats.begin(), half.atBats.end(), [](const AT_BAT& ab) { return ab.scored != 0; });
     };

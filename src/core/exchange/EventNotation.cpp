@@ -308,7 +308,7 @@ bool readBasic(std::string_view token, PlayNotation& play, PlayKind& kind, std::
         play.moves.back().errorFielder = token[1] - '0';
         return true;
     }
-    if ((token[0] == 'S' || token[0] == 'D' || token[0] == 'T') && !token.starts_with("SB")) {
+    if ((token[0] == 'S' || token[0] == 'D' || token[0] == 'T') && (token.size() == 1 || isDigit(token[1]))) {
         const PlayKind k = token[0] == 'S' ? PlayKind::Single : token[0] == 'D' ? PlayKind::Double : PlayKind::Triple;
         return hit(k, 1, token[0] == 'S' ? 1 : token[0] == 'D' ? 2 : 3);
     }

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -323,6 +325,66 @@ TEST(EventImportRefusals, RosterAndTeamFilesNameThePlayersAndClubs)
     ASSERT_TRUE(FindRosterPlayer(g.visitors, "Alfred One", al));
     EXPECT_EQ(int{al.batsRight}, 0);
     EXPECT_EQ(fieldUtf8(atBat(g, 1, true, 0).batter.name), "Alfred One");
+}
+
+} // namespace
+} // namespace tallyvane
+
+namespace tallyvane {
+namespace {
+
+std::string dataFile(const std::string& name)
+{
+    std::ifstream in(std::string(TV_TEST_DATA_DIR) + "/events/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A file written the way the archive writes them: hit locations and trajectories in the modifiers, pickoff throws
+// and runners going in the pitches, "+" plays, unknown counts, designated hitter, info and adjustment records the
+// book has no field for, comments, earned-run data.
+TEST(EventImportArchiveFile, ImportsWithItsRostersAndClubs)
+{
+    EventLibrary library;
+    EventFault fault;
+    ASSERT_TRUE(readRosterFile(dataFile("LAK2026.ROS"), "LAK2026.ROS", library, fault)) << fault.text();
+    ASSERT_TRUE(readTeamFile(dataFile("TEAM2026"), "TEAM2026", library, fault)) << fault.text();
+    std::vector<ImportedGame> games;
+    ASSERT_TRUE(importEventGames(dataFile("2026LAK.EVN"), "2026LAK.EVN", library, "", games, fault)) << fault.text();
+    ASSERT_EQ(games.size(), 1u);
+    const Game& g = games[0].game;
+    EXPECT_EQ(fieldUtf8(g.home.name), "Lakeside Loons");
+    EXPECT_TRUE(g.home.usesDH);
+    const int runs[] = {g.innings[0].top.runs, g.innings[0].bottom.runs, g.innings[1].top.runs,
+                        g.innings[1].bottom.runs};
+    EXPECT_EQ(std::vector<int>(std::begin(runs), std::end(runs)), (std::vector<int>{1, 2, 1, 1}));
+
+    // K+SB2, W+WP: the strike out and the walk, then the runner's move.
+    EXPECT_EQ(atBat(g, 1, true, 1).outKind, OutKind::StrikeOutSwinging);
+    EXPECT_EQ(atBat(g, 1, true, 0).advanceKinds[0], AdvanceKind::StolenBase);
+    EXPECT_EQ(atBat(g, 1, true, 0).advanceKinds[1], AdvanceKind::WildPitch);
+    EXPECT_FALSE(atBat(g, 1, true, 0).earned); // (UR)
+    // The pinch runner took the runner's place and was caught stealing.
+    EXPECT_EQ(fieldUtf8(atBat(g, 1, true, 3).runner.name), "Pete Runner");
+    EXPECT_EQ(atBat(g, 1, true, 3).outKind, OutKind::CaughtStealing);
+    // Batter thrown out stretching: he reached, then was out going to second.
+    const AT_BAT& stretched = atBat(g, 1, false, 4);
+    EXPECT_EQ(stretched.onBaseKind, OnBaseKind::Single);
+    EXPECT_TRUE(stretched.isOut);
+    // The roster's hands, a switch hitter batting right by default.
+    EXPECT_EQ(int{atBat(g, 1, false, 1).batter.batsRight}, 0);
+    // What the book has no result for is a note on the at-bat and a remark.
+    std::string notes;
+    for (const NOTE& note : g.notes)
+        notes += fieldUtf8(note.text) + "|";
+    EXPECT_NE(notes.find("error on a foul fly by 3B"), std::string::npos) << notes;
+    EXPECT_NE(notes.find("defensive indifference"), std::string::npos) << notes;
+    EXPECT_NE(notes.find("$Rain delay, 12 minutes"), std::string::npos) << notes;
+    EXPECT_EQ(games[0].remarks.size(), 3u);
+    // K/DP: the strike out and the runner thrown out at third on the play.
+    EXPECT_EQ(atBat(g, 2, false, 2).outKind, OutKind::TagOut);
+    EXPECT_EQ(atBat(g, 2, false, 3).outKind, OutKind::StrikeOutSwinging);
 }
 
 } // namespace
