@@ -102,7 +102,7 @@ std::vector<int> fielderPositions(const FIELDER_ENTRY* entries, int count)
 {
     std::vector<int> out;
     for (int i = 0; i < std::clamp(count, 0, kMaxFielders); ++i)
-        out.push_back(entries[i].position);
+        out.push_back(int{entries[i].position});
     return out;
 }
 
@@ -154,7 +154,7 @@ Turn turnOf(const AT_BAT& ab)
         t.outNumber = ab.outNumber;
     if (t.reached) {
         t.firstBase = ab.onBaseKind == OnBaseKind::TieBreaker ? 2 : std::clamp(OnBaseBaseReached(ab.onBaseKind), 1, 4);
-        const int last = std::clamp<int>(ab.base, t.firstBase, 4);
+        const int last = std::clamp<int>(int{ab.base}, t.firstBase, 4);
         for (int b = t.firstBase; b < last; ++b)
             t.steps.push_back({b, b + 1, false, ab.advanceKinds[b - 1], 0});
         if (ab.isOut)
@@ -164,7 +164,7 @@ Turn turnOf(const AT_BAT& ab)
     // entered later came with his moves as a runner.
     int resultEntry = -1;
     bool ownRun = false;
-    for (int i = 0; i <= std::min<int>(ab.lastAction, kMaxActions - 1); ++i) {
+    for (int i = 0; i <= std::min<int>(int{ab.lastAction}, kMaxActions - 1); ++i) {
         const int entry = ab.actions[i];
         if (resultEntry < 0 && (entry == action::OnBase || entry == action::Out)) {
             resultEntry = i;
@@ -175,7 +175,7 @@ Turn turnOf(const AT_BAT& ab)
             ownRun = false;
         }
     }
-    t.laterRbi = std::min<int>(t.laterRbi, ab.rbi);
+    t.laterRbi = std::min<int>(t.laterRbi, int{ab.rbi});
     t.ownRbi = ab.rbi - t.laterRbi;
     return t;
 }
@@ -676,7 +676,7 @@ std::string pitchesOf(const AT_BAT& ab, int to = kMaxActions)
     int strikesSeen = 0;
     const int totalStrikes = [&] {
         int n = 0;
-        for (int i = 0; i <= std::min<int>(ab.lastAction, kMaxActions - 1); ++i)
+        for (int i = 0; i <= std::min<int>(int{ab.lastAction}, kMaxActions - 1); ++i)
             n += ab.actions[i] == action::Strike ? 1 : 0;
         return n;
     }();
@@ -812,7 +812,7 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
     std::vector<std::vector<std::string>> records;
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%04d%02d%02d", std::clamp(season, 0, 9999),
-                  std::clamp<int>(game.header.month, 0, 12), std::clamp<int>(game.header.day, 0, 31));
+                  std::clamp<int>(int{game.header.month}, 0, 12), std::clamp<int>(int{game.header.day}, 0, 31));
     const std::string dateKey = homeCode + buffer;
     const int number = m_gameIds[dateKey]++;
     records.push_back({"id", dateKey + std::to_string(std::min(number, 9))});
@@ -821,12 +821,12 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
     records.push_back({"info", "hometeam", homeCode});
     if (const std::string site = trimmed(fieldUtf8(game.header.field)); !site.empty())
         records.push_back({"info", "site", site});
-    std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d", std::clamp<int>(game.header.year, 0, 9999),
-                  std::clamp<int>(game.header.month, 0, 12), std::clamp<int>(game.header.day, 0, 31));
+    std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d", std::clamp<int>(int{game.header.year}, 0, 9999),
+                  std::clamp<int>(int{game.header.month}, 0, 12), std::clamp<int>(int{game.header.day}, 0, 31));
     records.push_back({"info", "date", buffer});
     records.push_back({"info", "number", std::to_string(number == 0 ? 0 : std::min(number + 1, 9))});
-    const int hour = std::clamp<int>(game.header.startHour, 0, 23);
-    const int minute = std::clamp<int>(game.header.startMinute, 0, 59);
+    const int hour = std::clamp<int>(int{game.header.startHour}, 0, 23);
+    const int minute = std::clamp<int>(int{game.header.startMinute}, 0, 59);
     std::snprintf(buffer, sizeof buffer, "%d:%02d%s", hour % 12 == 0 ? 12 : hour % 12, minute, hour < 12 ? "AM" : "PM");
     records.push_back({"info", "starttime", buffer});
     records.push_back({"info", "daynight", hour < 17 ? "day" : "night"});
@@ -838,7 +838,7 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
     for (const auto& [key, name] : umpires)
         if (!trimmed(name).empty())
             records.push_back({"info", key, trimmed(name)});
-    records.push_back({"info", "attendance", std::to_string(std::max<int>(game.header.attendance, 0))});
+    records.push_back({"info", "attendance", std::to_string(std::max<int>(int{game.header.attendance}, 0))});
     records.push_back({"info", "timeofgame",
                        std::to_string(std::max(0, game.header.durationHours * 60 + game.header.durationMinutes))});
     const std::pair<const char*, const PLAYER*> decisions[] = {
@@ -858,7 +858,7 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
         const HALF_INNING& fielding = home ? game.innings[0].top : game.innings[0].bottom;
         auto start = [&](const PLAYER& p) {
             records.push_back({"start", idOf(home, p), fieldUtf8(p.name), home ? "1" : "0",
-                               std::to_string(std::max<int>(p.battingOrder, 0)),
+                               std::to_string(std::max<int>(int{p.battingOrder}, 0)),
                                std::to_string(eventPosition(p.position))});
             if (eventPosition(p.position) == 0)
                 remark(fieldUtf8(p.name) + " plays " + PositionName(p.position) +
@@ -903,7 +903,7 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                                         idOf(s.home, p),
                                         fieldUtf8(p.name),
                                         s.home ? "1" : "0",
-                                        std::to_string(std::max<int>(p.battingOrder, 0)),
+                                        std::to_string(std::max<int>(int{p.battingOrder}, 0)),
                                         std::to_string(eventPosition(p.position))};
     };
 

@@ -93,6 +93,13 @@ Game importOne(const std::string& text)
     return std::move(games.front().game);
 }
 
+// Fields of the packed records are compared as copies: a reference to one may be misaligned.
+template <typename T>
+T copyOf(T value)
+{
+    return value;
+}
+
 const AT_BAT& atBat(const Game& game, int inning, bool top, std::size_t index)
 {
     return game.half(inning - 1, top).atBats.at(index);
@@ -102,7 +109,7 @@ std::vector<int> positions(const FIELDER_ENTRY* entries, int count)
 {
     std::vector<int> out;
     for (int i = 0; i < count; ++i)
-        out.push_back(entries[i].position);
+        out.push_back(int{entries[i].position});
     return out;
 }
 
@@ -142,32 +149,32 @@ TEST_F(HandWrittenGame, HitsStealsWildPitchesAndOuts)
 {
     const Game& g = *s_game;
     const AT_BAT& single = atBat(g, 1, true, 0);
-    EXPECT_EQ(single.onBaseKind, OnBaseKind::Single);
+    EXPECT_EQ(copyOf(single.onBaseKind), OnBaseKind::Single);
     const int strikes = single.strikes, balls = single.balls, pitches = single.pitchCount;
     EXPECT_EQ(strikes * 100 + balls * 10 + pitches, 214);
     const FieldPoint centre = *defaultFielderPoint(8);
     const int hitX = single.hitX, hitY = single.hitY;
     EXPECT_EQ(hitX * 1000 + hitY, centre.x * 1000 + centre.y);
-    EXPECT_EQ(single.advanceKinds[0], AdvanceKind::StolenBase);
-    EXPECT_EQ(single.advanceKinds[1], AdvanceKind::BattedForward);
+    EXPECT_EQ(copyOf(single.advanceKinds[0]), AdvanceKind::StolenBase);
+    EXPECT_EQ(copyOf(single.advanceKinds[1]), AdvanceKind::BattedForward);
     EXPECT_TRUE(single.scored && single.earned);
 
     const AT_BAT& doubled = atBat(g, 1, true, 1);
-    EXPECT_EQ(doubled.onBaseKind, OnBaseKind::Double);
+    EXPECT_EQ(copyOf(doubled.onBaseKind), OnBaseKind::Double);
     const int doubleRbi = doubled.rbi;
     EXPECT_EQ(doubleRbi, 1);
-    EXPECT_EQ(doubled.advanceKinds[1], AdvanceKind::WildPitch);
+    EXPECT_EQ(copyOf(doubled.advanceKinds[1]), AdvanceKind::WildPitch);
 
     const AT_BAT& fly = atBat(g, 1, true, 2);
-    EXPECT_EQ(fly.outKind, OutKind::SacrificeFly);
+    EXPECT_EQ(copyOf(fly.outKind), OutKind::SacrificeFly);
     EXPECT_EQ(positions(fly.outFielders, fly.outFielderCount), std::vector<int>{8});
     const int flyRbi = fly.rbi, flyOut = fly.outNumber;
     EXPECT_EQ(flyRbi * 10 + flyOut, 11);
 
-    EXPECT_EQ(atBat(g, 1, true, 3).outKind, OutKind::StrikeOutSwinging);
+    EXPECT_EQ(copyOf(atBat(g, 1, true, 3).outKind), OutKind::StrikeOutSwinging);
     const AT_BAT& walk = atBat(g, 1, true, 4);
-    EXPECT_EQ(walk.onBaseKind, OnBaseKind::BaseOnBalls);
-    EXPECT_EQ(walk.outKind, OutKind::CaughtStealing);
+    EXPECT_EQ(copyOf(walk.onBaseKind), OnBaseKind::BaseOnBalls);
+    EXPECT_EQ(copyOf(walk.outKind), OutKind::CaughtStealing);
     EXPECT_EQ(positions(walk.outFielders, walk.outFielderCount), (std::vector<int>{2, 6}));
     const int csOut = walk.outNumber;
     EXPECT_EQ(csOut, 3);
@@ -180,34 +187,34 @@ TEST_F(HandWrittenGame, ErrorsDoublePlaysAwardsAndPickoffs)
 {
     const Game& g = *s_game;
     const AT_BAT& error = atBat(g, 1, false, 0);
-    EXPECT_EQ(error.onBaseKind, OnBaseKind::ReachedOnError);
+    EXPECT_EQ(copyOf(error.onBaseKind), OnBaseKind::ReachedOnError);
     const int errorBy = error.errorFielders[0].position;
     EXPECT_EQ(errorBy, 6);
-    EXPECT_EQ(error.errorKinds[0], ErrorKind::Throwing);
-    EXPECT_EQ(error.outKind, OutKind::ForceOut);
+    EXPECT_EQ(copyOf(error.errorKinds[0]), ErrorKind::Throwing);
+    EXPECT_EQ(copyOf(error.outKind), OutKind::ForceOut);
 
     const AT_BAT& gdp = atBat(g, 1, false, 1);
-    EXPECT_EQ(gdp.outKind, OutKind::GroundedIntoDP);
+    EXPECT_EQ(copyOf(gdp.outKind), OutKind::GroundedIntoDP);
     EXPECT_EQ(positions(gdp.outFielders, gdp.outFielderCount), (std::vector<int>{6, 4, 3}));
     const int gdpOut = gdp.outNumber, forceOut = error.outNumber;
     EXPECT_EQ(forceOut * 10 + gdpOut, 12);
 
     const AT_BAT& intentional = atBat(g, 1, false, 2);
-    EXPECT_EQ(intentional.onBaseKind, OnBaseKind::IntentionalWalk);
+    EXPECT_EQ(copyOf(intentional.onBaseKind), OnBaseKind::IntentionalWalk);
     // Forced to second by the hit batter, to third on the balk, home on the passed ball: unearned as written.
     EXPECT_TRUE(isOneOf(intentional.advanceKinds[1], {AdvanceKind::Balk, AdvanceKind::PrevBalk}));
-    EXPECT_EQ(intentional.advanceKinds[2], AdvanceKind::PassedBall);
+    EXPECT_EQ(copyOf(intentional.advanceKinds[2]), AdvanceKind::PassedBall);
     EXPECT_TRUE(intentional.scored);
     EXPECT_FALSE(intentional.earned);
 
     const AT_BAT& hit = atBat(g, 1, false, 3);
-    EXPECT_EQ(hit.onBaseKind, OnBaseKind::HitByPitch);
+    EXPECT_EQ(copyOf(hit.onBaseKind), OnBaseKind::HitByPitch);
     EXPECT_TRUE(hit.scored);
     const AT_BAT& triple = atBat(g, 1, false, 4);
-    EXPECT_EQ(triple.onBaseKind, OnBaseKind::Triple);
+    EXPECT_EQ(copyOf(triple.onBaseKind), OnBaseKind::Triple);
     const int tripleRbi = triple.rbi;
     EXPECT_EQ(tripleRbi, 1);
-    EXPECT_EQ(triple.outKind, OutKind::PickedOff);
+    EXPECT_EQ(copyOf(triple.outKind), OutKind::PickedOff);
     EXPECT_EQ(positions(triple.outFielders, triple.outFielderCount), (std::vector<int>{2, 5}));
 }
 
@@ -215,7 +222,7 @@ TEST_F(HandWrittenGame, HomeRunsChoicesDroppedThirdStrikesAndNotes)
 {
     const Game& g = *s_game;
     const AT_BAT& homer = atBat(g, 2, true, 0);
-    EXPECT_EQ(homer.onBaseKind, OnBaseKind::HomeRun);
+    EXPECT_EQ(copyOf(homer.onBaseKind), OnBaseKind::HomeRun);
     const int homerRbi = homer.rbi;
     EXPECT_EQ(homerRbi, 1);
     bool noted = false;
@@ -226,15 +233,15 @@ TEST_F(HandWrittenGame, HomeRunsChoicesDroppedThirdStrikesAndNotes)
 
     const AT_BAT& pinch = atBat(g, 2, true, 1);
     EXPECT_EQ(fieldUtf8(pinch.batter.name), "Xavi Pinch");
-    EXPECT_EQ(pinch.outKind, OutKind::GroundOut);
+    EXPECT_EQ(copyOf(pinch.outKind), OutKind::GroundOut);
     EXPECT_EQ(positions(pinch.outFielders, pinch.outFielderCount), (std::vector<int>{5, 3}));
 
-    EXPECT_EQ(atBat(g, 2, true, 2).outKind, OutKind::ForceOut);
-    EXPECT_EQ(atBat(g, 2, true, 3).onBaseKind, OnBaseKind::FieldersChoice);
+    EXPECT_EQ(copyOf(atBat(g, 2, true, 2).outKind), OutKind::ForceOut);
+    EXPECT_EQ(copyOf(atBat(g, 2, true, 3).onBaseKind), OnBaseKind::FieldersChoice);
     const AT_BAT& dropped = atBat(g, 2, true, 4);
-    EXPECT_EQ(dropped.onBaseKind, OnBaseKind::DroppedThirdStrikeWP);
-    EXPECT_EQ(atBat(g, 2, true, 3).advanceKinds[0], AdvanceKind::PrevWildPitch);
-    EXPECT_EQ(atBat(g, 2, true, 5).outKind, OutKind::LineDrive);
+    EXPECT_EQ(copyOf(dropped.onBaseKind), OnBaseKind::DroppedThirdStrikeWP);
+    EXPECT_EQ(copyOf(atBat(g, 2, true, 3).advanceKinds[0]), AdvanceKind::PrevWildPitch);
+    EXPECT_EQ(copyOf(atBat(g, 2, true, 5).outKind), OutKind::LineDrive);
 }
 
 TEST_F(HandWrittenGame, SubstitutionsAtTheirMoment)
@@ -253,18 +260,18 @@ TEST_F(HandWrittenGame, SubstitutionsAtTheirMoment)
     EXPECT_EQ(fieldUtf8(lastPitcherOf(atBat(g, 2, false, 0)).name), "Vic Relief");
     EXPECT_EQ(fieldUtf8(lastPitcherOf(atBat(g, 1, false, 0)).name), "Ivo Nine");
 
-    EXPECT_EQ(atBat(g, 2, false, 0).onBaseKind, OnBaseKind::GroundRuleDouble);
+    EXPECT_EQ(copyOf(atBat(g, 2, false, 0).onBaseKind), OnBaseKind::GroundRuleDouble);
     const AT_BAT& error = atBat(g, 2, false, 1);
     const int errorBy = error.errorFielders[0].position;
     EXPECT_EQ(errorBy, 5);
-    EXPECT_EQ(error.errorKinds[0], ErrorKind::Fielding);
-    EXPECT_EQ(atBat(g, 2, false, 0).advanceKinds[1], AdvanceKind::PrevError);
+    EXPECT_EQ(copyOf(error.errorKinds[0]), ErrorKind::Fielding);
+    EXPECT_EQ(copyOf(atBat(g, 2, false, 0).advanceKinds[1]), AdvanceKind::PrevError);
     const AT_BAT& force = atBat(g, 2, false, 2);
-    EXPECT_EQ(force.onBaseKind, OnBaseKind::FieldersChoice);
+    EXPECT_EQ(copyOf(force.onBaseKind), OnBaseKind::FieldersChoice);
     const int forceRbi = force.rbi;
     EXPECT_EQ(forceRbi, 1);
-    EXPECT_EQ(error.outKind, OutKind::ForceOut);
-    EXPECT_EQ(atBat(g, 2, false, 4).outKind, OutKind::FliedOut);
+    EXPECT_EQ(copyOf(error.outKind), OutKind::ForceOut);
+    EXPECT_EQ(copyOf(atBat(g, 2, false, 4).outKind), OutKind::FliedOut);
 }
 
 TEST(EventImportRefusals, MalformedFilesAreRefusedWithTheirLine)
@@ -361,16 +368,16 @@ TEST(EventImportArchiveFile, ImportsWithItsRostersAndClubs)
     EXPECT_EQ(std::vector<int>(std::begin(runs), std::end(runs)), (std::vector<int>{1, 2, 1, 1}));
 
     // K+SB2, W+WP: the strike out and the walk, then the runner's move.
-    EXPECT_EQ(atBat(g, 1, true, 1).outKind, OutKind::StrikeOutSwinging);
-    EXPECT_EQ(atBat(g, 1, true, 0).advanceKinds[0], AdvanceKind::StolenBase);
-    EXPECT_EQ(atBat(g, 1, true, 0).advanceKinds[1], AdvanceKind::WildPitch);
+    EXPECT_EQ(copyOf(atBat(g, 1, true, 1).outKind), OutKind::StrikeOutSwinging);
+    EXPECT_EQ(copyOf(atBat(g, 1, true, 0).advanceKinds[0]), AdvanceKind::StolenBase);
+    EXPECT_EQ(copyOf(atBat(g, 1, true, 0).advanceKinds[1]), AdvanceKind::WildPitch);
     EXPECT_FALSE(atBat(g, 1, true, 0).earned); // (UR)
     // The pinch runner took the runner's place and was caught stealing.
     EXPECT_EQ(fieldUtf8(atBat(g, 1, true, 3).runner.name), "Pete Runner");
-    EXPECT_EQ(atBat(g, 1, true, 3).outKind, OutKind::CaughtStealing);
+    EXPECT_EQ(copyOf(atBat(g, 1, true, 3).outKind), OutKind::CaughtStealing);
     // Batter thrown out stretching: he reached, then was out going to second.
     const AT_BAT& stretched = atBat(g, 1, false, 4);
-    EXPECT_EQ(stretched.onBaseKind, OnBaseKind::Single);
+    EXPECT_EQ(copyOf(stretched.onBaseKind), OnBaseKind::Single);
     EXPECT_TRUE(stretched.isOut);
     // The roster's hands, a switch hitter batting right by default.
     EXPECT_EQ(int{atBat(g, 1, false, 1).batter.batsRight}, 0);
@@ -383,8 +390,8 @@ TEST(EventImportArchiveFile, ImportsWithItsRostersAndClubs)
     EXPECT_NE(notes.find("$Rain delay, 12 minutes"), std::string::npos) << notes;
     EXPECT_EQ(games[0].remarks.size(), 3u);
     // K/DP: the strike out and the runner thrown out at third on the play.
-    EXPECT_EQ(atBat(g, 2, false, 2).outKind, OutKind::TagOut);
-    EXPECT_EQ(atBat(g, 2, false, 3).outKind, OutKind::StrikeOutSwinging);
+    EXPECT_EQ(copyOf(atBat(g, 2, false, 2).outKind), OutKind::TagOut);
+    EXPECT_EQ(copyOf(atBat(g, 2, false, 3).outKind), OutKind::StrikeOutSwinging);
 }
 
 } // namespace
