@@ -244,6 +244,21 @@ private:
         return base >= 4 ? 0 : base;
     }
 
+    // Whether the pitcher could have been on the mound at the moment: the last of the turn's pitchers on his
+    // play, any of them while he bats (a reliever may come in during the turn); anyone after the last turn.
+    bool pitchedThen(const PLAYER& pitcher, int turn, bool play) const
+    {
+        if (textIsEmpty(pitcher.name) || turn >= static_cast<int>(m_turns.size()))
+            return true;
+        const AT_BAT& ab = *m_turns[static_cast<std::size_t>(turn)].atBat;
+        if (play)
+            return textOf(lastPitcherOf(ab).name) == textOf(pitcher.name);
+        for (const PITCHER_SLOT& slot : ab.pitchers)
+            if (!textIsEmpty(slot.pitcher.name) && textOf(slot.pitcher.name) == textOf(pitcher.name))
+                return true;
+        return textIsEmpty(ab.pitchers[0].pitcher.name);
+    }
+
     int remaining(int r) const
     {
         return static_cast<int>(m_turns[static_cast<std::size_t>(r)].steps.size()) -
@@ -406,6 +421,12 @@ private:
                     // Steals and pickoffs happen while a batter bats; other outs mostly on his play.
                     const bool whileBatting = isOneOf(t.atBat->outKind, {OutKind::CaughtStealing, OutKind::PickedOff});
                     cost += play == whileBatting ? 5 : 0;
+                    // The out is charged to the pitcher on the mound then.
+                    if (!pitchedThen(t.atBat->outPitcher, turn, play)) {
+                        if (m_strictKinds)
+                            return std::nullopt;
+                        cost += 5;
+                    }
                     outNumbers.push_back(s.outNumber);
                     gone = true;
                     break;
