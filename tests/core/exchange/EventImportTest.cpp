@@ -2,6 +2,7 @@
 // session keeps, and malformed files are refused with their line.
 
 #include "exchange/EventImport.h"
+#include "model/Lineup.h"
 #include "model/TextCodec.h"
 #include "model/Vocabulary.h"
 #include "scoring/ScoringRules.h"
@@ -389,6 +390,17 @@ TEST(EventImportArchiveFile, ImportsWithItsRostersAndClubs)
     EXPECT_NE(notes.find("defensive indifference"), std::string::npos) << notes;
     EXPECT_NE(notes.find("$Rain delay, 12 minutes"), std::string::npos) << notes;
     EXPECT_EQ(games[0].remarks.size(), 3u);
+    // A triple play: the runners from second and first, then the batter, in that order.
+    const AT_BAT& triple = atBat(g, 3, true, 2);
+    EXPECT_EQ(copyOf(triple.outKind), OutKind::TriplePlay);
+    EXPECT_EQ(positions(triple.outFielders, triple.outFielderCount), (std::vector<int>{5, 4, 3}));
+    const int outs[] = {atBat(g, 3, true, 0).outNumber, atBat(g, 3, true, 1).outNumber, triple.outNumber};
+    EXPECT_EQ(std::vector<int>(std::begin(outs), std::end(outs)), (std::vector<int>{1, 2, 3}));
+    // The designated hitter's club changed pitchers and switched its middle infielders before the 3rd.
+    EXPECT_EQ(fieldUtf8(lastPitcherOf(triple).name), "Lou Reliever");
+    EXPECT_EQ(fieldUtf8(FielderAtPosition(g.half(2, true), pos::ShortStop).name), "Bo Beech");
+    EXPECT_EQ(fieldUtf8(FielderAtPosition(g.half(2, true), pos::Second).name), "Al Alder");
+    EXPECT_EQ(fieldUtf8(FielderAtPosition(g.half(1, true), pos::ShortStop).name), "Al Alder");
     // K/DP: the strike out and the runner thrown out at third on the play.
     EXPECT_EQ(copyOf(atBat(g, 2, false, 2).outKind), OutKind::TagOut);
     EXPECT_EQ(copyOf(atBat(g, 2, false, 3).outKind), OutKind::StrikeOutSwinging);
