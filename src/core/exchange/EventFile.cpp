@@ -21,6 +21,20 @@ std::string EventFault::text() const
 bool parseEventRecords(std::string_view text, const std::string& fileName, std::vector<EventRecord>& records,
                        EventFault& fault)
 {
+    if (!splitCommaLines(text, fileName, records, fault))
+        return false;
+    for (const EventRecord& record : records)
+        if (std::find(kRecordKinds.begin(), kRecordKinds.end(), record.fields[0]) == kRecordKinds.end()) {
+            fault = {fileName, record.line, "unknown record \"" + record.fields[0] + "\""};
+            records.clear();
+            return false;
+        }
+    return true;
+}
+
+bool splitCommaLines(std::string_view text, const std::string& fileName, std::vector<EventRecord>& records,
+                     EventFault& fault)
+{
     records.clear();
     auto fail = [&](int line, std::string reason) {
         fault = {fileName, line, std::move(reason)};
@@ -61,8 +75,6 @@ bool parseEventRecords(std::string_view text, const std::string& fileName, std::
         if (quoted)
             return fail(lineNumber, "a quoted field is not closed");
         record.fields.push_back(std::move(field));
-        if (std::find(kRecordKinds.begin(), kRecordKinds.end(), record.fields[0]) == kRecordKinds.end())
-            return fail(lineNumber, "unknown record \"" + record.fields[0] + "\"");
         records.push_back(std::move(record));
     }
     return true;

@@ -25,6 +25,12 @@ struct EventFault
     std::string text() const;
 };
 
+// Splits comma-separated text into lines of fields with their line numbers: blank lines skipped, a field in
+// double quotes may hold commas. A field with an open quote or a control character, or a line longer than any
+// real record, is a fault. Roster and team files are read with it.
+bool splitCommaLines(std::string_view text, const std::string& fileName, std::vector<EventRecord>& lines,
+                     EventFault& fault);
+
 // Splits the text into records. Blank lines are skipped; a record kind the format does not have, a field with
 // an open quote or a control character, or a line longer than any real record is a fault. Returns false and
 // fills fault on the first one.

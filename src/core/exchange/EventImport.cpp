@@ -950,32 +950,13 @@ private:
 
 bool readRosterFile(std::string_view text, const std::string& fileName, EventLibrary& library, EventFault& fault)
 {
-    int lineNumber = 0;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(at, end - at);
-        at = end + 1;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (line.empty())
-            continue;
-        std::vector<std::string> fields;
-        std::string field;
-        for (char c : line) {
-            if (c == ',') {
-                fields.push_back(field);
-                field.clear();
-            } else if (c != '"') {
-                field += c;
-            }
-        }
-        fields.push_back(field);
+    std::vector<EventRecord> lines;
+    if (!splitCommaLines(text, fileName, lines, fault))
+        return false;
+    for (const EventRecord& line : lines) {
+        const auto& fields = line.fields;
         if (fields.size() < 6 || fields[0].empty()) {
-            fault = {fileName, lineNumber, "a roster line needs an id, names, hands and a club"};
+            fault = {fileName, line.line, "a roster line needs an id, names, hands and a club"};
             return false;
         }
         EventRosterPlayer p;
@@ -984,7 +965,7 @@ bool readRosterFile(std::string_view text, const std::string& fileName, EventLib
         p.batsRight = fields[3] != "L";
         p.throwsRight = fields[4] != "L";
         const int position = fields.size() > 6 ? PositionFromName(fields[6]) : pos::Bench;
-        p.position = fields.size() > 6 && (fields[6] == PositionAbbrev(position)) ? position : pos::Bench;
+        p.position = fields.size() > 6 && fields[6] == PositionAbbrev(position) ? position : pos::Bench;
         library.rosters[fields[5]].push_back(p);
     }
     return true;
@@ -992,33 +973,13 @@ bool readRosterFile(std::string_view text, const std::string& fileName, EventLib
 
 bool readTeamFile(std::string_view text, const std::string& fileName, EventLibrary& library, EventFault& fault)
 {
-    std::vector<EventRecord> records;
-    int lineNumber = 0;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(at, end - at);
-        at = end + 1;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (line.empty())
-            continue;
-        std::vector<std::string> fields;
-        std::string field;
-        for (char c : line) {
-            if (c == ',') {
-                fields.push_back(field);
-                field.clear();
-            } else if (c != '"') {
-                field += c;
-            }
-        }
-        fields.push_back(field);
+    std::vector<EventRecord> lines;
+    if (!splitCommaLines(text, fileName, lines, fault))
+        return false;
+    for (const EventRecord& line : lines) {
+        const auto& fields = line.fields;
         if (fields.size() < 4 || fields[0].empty()) {
-            fault = {fileName, lineNumber, "a team line needs a code, a league, a city and a nickname"};
+            fault = {fileName, line.line, "a team line needs a code, a league, a city and a nickname"};
             return false;
         }
         library.clubNames[fields[0]] = joinName(fields[2], fields[3]);
