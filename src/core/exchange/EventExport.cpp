@@ -3,12 +3,12 @@
 #include "exchange/EventFile.h"
 #include "exchange/EventImport.h"
 #include "exchange/PlayOrder.h"
+#include "files/Settings.h"
 #include "model/TextCodec.h"
 #include "model/Vocabulary.h"
 #include "scoring/ScoringRules.h"
 #include "stats/Plots.h"
 #include "stats/Stat.h"
-#include "files/Settings.h"
 
 #include <algorithm>
 #include <array>
@@ -16,9 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
-#include <set>
 #include <tuple>
-#include <unordered_map>
 
 namespace tallyvane {
 
