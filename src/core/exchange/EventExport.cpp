@@ -360,7 +360,9 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                   std::clamp<int>(int{game.header.month}, 0, 12), std::clamp<int>(int{game.header.day}, 0, 31));
     const std::string dateKey = homeCode + buffer;
     const int number = m_gameIds[dateKey]++;
-    records.push_back({"id", dateKey + std::to_string(std::min(number, 9))});
+    // A club's second game of a day is game 2 (the first keeps 0: nobody knew of the second when it was written).
+    const int gameNumber = number == 0 ? 0 : std::min(number + 1, 9);
+    records.push_back({"id", dateKey + std::to_string(gameNumber)});
     records.push_back({"version", "2"});
     records.push_back({"info", "visteam", visitorsCode});
     records.push_back({"info", "hometeam", homeCode});
@@ -369,7 +371,7 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
     std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d", std::clamp<int>(int{game.header.year}, 0, 9999),
                   std::clamp<int>(int{game.header.month}, 0, 12), std::clamp<int>(int{game.header.day}, 0, 31));
     records.push_back({"info", "date", buffer});
-    records.push_back({"info", "number", std::to_string(number == 0 ? 0 : std::min(number + 1, 9))});
+    records.push_back({"info", "number", std::to_string(gameNumber)});
     const int hour = std::clamp<int>(int{game.header.startHour}, 0, 23);
     const int minute = std::clamp<int>(int{game.header.startMinute}, 0, 59);
     std::snprintf(buffer, sizeof buffer, "%d:%02d%s", hour % 12 == 0 ? 12 : hour % 12, minute, hour < 12 ? "AM" : "PM");
