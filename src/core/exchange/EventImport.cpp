@@ -917,15 +917,32 @@ private:
         note(text);
     }
 
+    // The runner an extra inning starts with on second: the player of the spot before the leadoff, who then has
+    // the half's first at-bat, placed by the tie-breaker rule.
     void tieBreaker(const EventRecord& r)
     {
         if (r.fields.size() != 3)
             fail("a runner adjustment has " + std::to_string(r.fields.size()) + " fields where it needs 3");
-        nextBatter();
-        const Game& game = m_session->game();
+        if (r.fields[2] != "2")
+            fail("a runner placed on base " + r.fields[2] + ", where the tie-breaker rule puts none");
+        // It opens the half after the one just played.
+        if (outs() >= m_settings.outsPerInning) {
+            m_session->nextInning();
+            m_turnEnded = false;
+            m_pitches.clear();
+        }
+        Game& game = m_session->game();
+        if (m_turnEnded || !game.currentHalf().atBats.empty() || m_session->atBat().lastAction >= 0)
+            fail("a runner placed on base after the half began");
         const PLAYER& runner = knownPlayer(r.fields[1], game.topHalf == 0);
-        if (textOf(m_session->atBat().batter.name) != textOf(runner.name) || r.fields[2] != "2")
-            fail("the runner placed on base is not the one the program puts there");
+        int spot = 0;
+        for (const PLAYER& p : game.currentHalf().battingLineup)
+            if (p.active && textOf(p.name) == textOf(runner.name))
+                spot = p.battingOrder;
+        if (spot == 0)
+            fail("\"" + r.fields[1] + "\" is not in the batting order");
+        game.currentBattingSpot = spot;
+        m_session->fetchAtBat();
         m_scorer.onBase = OnBaseKind::TieBreaker;
         m_session->onBase();
         m_scorer.onBase = OnBaseKind::None;

@@ -1,6 +1,7 @@
 // Hand-written event files read into games: each family of the play notation lands in the fields the scoring
 // session keeps, and malformed files are refused with their line.
 
+#include "exchange/EventExport.h"
 #include "exchange/EventImport.h"
 #include "model/Lineup.h"
 #include "model/TextCodec.h"
@@ -273,6 +274,35 @@ TEST_F(HandWrittenGame, SubstitutionsAtTheirMoment)
     EXPECT_EQ(forceRbi, 1);
     EXPECT_EQ(copyOf(error.outKind), OutKind::ForceOut);
     EXPECT_EQ(copyOf(atBat(g, 2, false, 4).outKind), OutKind::FliedOut);
+}
+
+// An extra inning that starts with a runner on second: the player of the spot before the leadoff has the half's
+// first at-bat, placed by the tie-breaker rule; written out again as the same adjustment.
+TEST(EventTieBreaker, TheRunnerOnSecondComesInAndGoesOut)
+{
+    const std::string text = std::string(kStarts) + kPlays + "radj,v2,2\nplay,3,0,v3,00,X,S8.2-H\n";
+    const Game g = importOne(text);
+    const AT_BAT& runner = atBat(g, 3, true, 0);
+    EXPECT_EQ(fieldUtf8(runner.batter.name), "Bo Two");
+    EXPECT_EQ(copyOf(runner.onBaseKind), OnBaseKind::TieBreaker);
+    EXPECT_TRUE(runner.scored);
+    const AT_BAT& leadoff = atBat(g, 3, true, 1);
+    EXPECT_EQ(fieldUtf8(leadoff.batter.name), "Cy Three");
+    const int rbi = leadoff.rbi;
+    EXPECT_EQ(rbi, 1);
+
+    EventExporter exporter(2026);
+    std::string reason;
+    ASSERT_TRUE(exporter.addGame(g, "extra", reason)) << reason;
+    std::string written;
+    for (const ExportedEventFile& file : exporter.files())
+        if (file.name.ends_with(".EVA"))
+            written = file.text;
+    EXPECT_NE(written.find("radj,two-b001,2\nplay,3,0,threc001,00,X,S8.2-H"), std::string::npos) << written;
+    std::vector<ImportedGame> back;
+    EventFault fault;
+    ASSERT_TRUE(importEventGames(written, "back.EVA", EventLibrary{}, "", back, fault)) << fault.text();
+    EXPECT_EQ(copyOf(atBat(back[0].game, 3, true, 0).onBaseKind), OnBaseKind::TieBreaker);
 }
 
 TEST(EventImportRefusals, MalformedFilesAreRefusedWithTheirLine)
