@@ -183,12 +183,6 @@ namespace {
 
 // ---- a play's text ----
 
-struct PitchText
-{
-    std::string pitches;
-    std::string count = "00";
-};
-
 bool countsAsBall(char c)
 {
     return c == 'B' || c == 'I' || c == 'P' || c == 'V';
@@ -267,7 +261,6 @@ struct Advance
     std::string text;
     bool scores = false;
     bool credited = false; // by default
-    bool marked = false;
 };
 
 } // namespace
@@ -630,9 +623,7 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                                     break;
                                 }
                             }
-                            Advance a = advanceText(t, k, 1, s.from);
-                            if (!s.out && s.to == 4 && !a.credited)
-                                a.marked = true;
+                            const Advance a = advanceText(t, k, 1, s.from);
                             auto it = std::find_if(groups.begin(), groups.end(),
                                                    [&](const auto& g) { return std::get<0>(g) == family; });
                             if (it == groups.end()) {
