@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -100,11 +101,10 @@ struct ImportOptions
     std::string outDir;
 };
 
-// Roster files and team files beside the event file.
-EventLibrary libraryBeside(const fs::path& eventFile)
+// The roster files and team files of a folder.
+EventLibrary libraryIn(const fs::path& folder)
 {
     EventLibrary library;
-    const fs::path folder = eventFile.has_parent_path() ? eventFile.parent_path() : fs::path(".");
     std::error_code error;
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(folder, error))
@@ -133,13 +133,17 @@ void runImport(const ImportOptions& options, std::ostream& out, std::ostream& er
     // Every game is read before anything is written.
     std::vector<ImportedGame> games;
     bool found = false;
+    std::map<fs::path, EventLibrary> libraries; // by folder: a season's files share their rosters
     for (const std::string& name : options.files) {
         const fs::path file(name);
         const std::string text = readText(file);
-        const EventLibrary library = libraryBeside(file);
+        const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+        auto library = libraries.find(folder);
+        if (library == libraries.end())
+            library = libraries.emplace(folder, libraryIn(folder)).first;
         std::vector<ImportedGame> read;
         EventFault fault;
-        if (!importEventGames(text, name, library, options.game, read, fault)) {
+        if (!importEventGames(text, name, library->second, options.game, read, fault)) {
             if (!options.game.empty() && fault.line == 0)
                 continue; // not in this file
             throw std::runtime_error(fault.text());

@@ -2,6 +2,7 @@
 
 #include "exchange/EventFile.h"
 #include "exchange/EventImport.h"
+#include "exchange/EventNotation.h"
 #include "exchange/PlayOrder.h"
 #include "files/Settings.h"
 #include "model/TextCodec.h"
@@ -11,10 +12,9 @@
 #include "stats/Stat.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -51,20 +51,6 @@ std::string trimmed(std::string_view text)
     if (first == std::string_view::npos)
         return {};
     return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
-
-// The program's positions as the notation numbers them: 10 DH, 11 pinch hitter, 12 pinch runner.
-int eventPosition(int position)
-{
-    if (position >= pos::Pitcher && position <= pos::RightField)
-        return position;
-    if (position == pos::DesignatedHitter)
-        return 10;
-    if (position == pos::PinchHitter)
-        return 11;
-    if (position == pos::PinchRunner)
-        return 12;
-    return 0;
 }
 
 // The fielder nearest to where the ball was hit; 0 when no point was marked.
@@ -399,8 +385,8 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
         auto start = [&](const PLAYER& p) {
             records.push_back({"start", idOf(home, p), fieldUtf8(p.name), home ? "1" : "0",
                                std::to_string(std::max<int>(int{p.battingOrder}, 0)),
-                               std::to_string(eventPosition(p.position))});
-            if (eventPosition(p.position) == 0)
+                               std::to_string(notationPosition(p.position))});
+            if (notationPosition(p.position) == 0)
                 remark(fieldUtf8(p.name) + " plays " + PositionName(p.position) +
                        ", a position the notation has no number for");
         };
@@ -436,7 +422,7 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
     auto subRecord = [&](SubEntry& s) {
         s.emitted = true;
         const PLAYER& p = s.player;
-        if (eventPosition(p.position) == 0)
+        if (notationPosition(p.position) == 0)
             remark(fieldUtf8(p.name) + " plays " + PositionName(p.position) +
                    ", a position the notation has no number for");
         return std::vector<std::string>{"sub",
@@ -444,7 +430,7 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                                         fieldUtf8(p.name),
                                         s.home ? "1" : "0",
                                         std::to_string(std::max<int>(int{p.battingOrder}, 0)),
-                                        std::to_string(eventPosition(p.position))};
+                                        std::to_string(notationPosition(p.position))};
     };
 
     for (int i = 0; i < kMaxInnings; ++i) {
@@ -455,9 +441,14 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                    !half.atBats[count - 1].isOut)
                 --count;
             const bool battingHome = !top;
+            // A change made in this half (at turn, when given).
+            auto madeIn = [&](const SubEntry& s, std::optional<int> turn = std::nullopt) {
+                return s.player.enteredInning == i + 1 && (s.player.enteredTop != 0) == top &&
+                       (!turn || s.player.enteredAtBat == *turn);
+            };
             auto halfSubs = [&](auto keep) {
                 for (SubEntry& s : subs)
-                    if (!s.emitted && s.player.enteredInning == i + 1 && (s.player.enteredTop != 0) == top && keep(s))
+                    if (!s.emitted && madeIn(s) && keep(s))
                         records.push_back(subRecord(s));
             };
             if (count == 0) {
@@ -473,9 +464,6 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                               " cannot be put in an order the notation can follow");
             const std::string inning = std::to_string(i + 1), side = top ? "0" : "1";
             std::vector<int> taken(turns.size(), 0);
-            std::vector<int> bases(turns.size(), 0);
-            for (std::size_t j = 0; j < turns.size(); ++j)
-                bases[j] = turns[j].firstBase;
 
             auto batterId = [&](int turn) {
                 if (turn < static_cast<int>(count))
@@ -674,8 +662,7 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                             break;
                         changesDone = k;
                         for (SubEntry& s : subs)
-                            if (!s.emitted && s.player.enteredInning == i + 1 && (s.player.enteredTop != 0) == top &&
-                                s.player.enteredAtBat == turn && isMidTurnPitcher(s, turn) &&
+                            if (!s.emitted && madeIn(s, turn) && isMidTurnPitcher(s, turn) &&
                                 textOf(s.player.name) == textOf(ab->pitchers[k].pitcher.name)) {
                                 issued = pitchesOf(*ab, ab->pitchers[k - 1].lastAction + 1);
                                 records.push_back(
@@ -943,10 +930,8 @@ bool EventExporter::addGame(const Game& game, const std::string& gameName, std::
                            std::to_string(t.laterRbi) +
                            " runs batted in credited to him as a runner; the notation credits only the batter");
                 if (ab->reachedBase && textOf(ab->runner.name) != textOf(ab->batter.name) &&
-                    !std::any_of(subs.begin(), subs.end(), [&](const SubEntry& s) {
-                        return s.player.enteredInning == i + 1 && (s.player.enteredTop != 0) == top &&
-                               s.player.enteredAtBat == turn && isRunnerFor(s, turn);
-                    })) {
+                    !std::any_of(subs.begin(), subs.end(),
+                                 [&](const SubEntry& s) { return madeIn(s, turn) && isRunnerFor(s, turn); })) {
                     remark(fieldUtf8(ab->runner.name) + " ran for " + fieldUtf8(ab->batter.name) + " in the " +
                            inningWords(i, top) +
                            " as a courtesy runner, kept in a comment that other programs pass over");

@@ -2,12 +2,12 @@
 
 #include "exchange/EventNotation.h"
 #include "files/Settings.h"
-#include "scoring/CourtesyPlayers.h"
 #include "model/Innings.h"
 #include "model/Lineup.h"
 #include "model/Substitutions.h"
 #include "model/TextCodec.h"
 #include "model/Vocabulary.h"
+#include "scoring/CourtesyPlayers.h"
 #include "scoring/NoteEditing.h"
 #include "scoring/ScorerDialogs.h"
 #include "scoring/ScoringRules.h"
@@ -30,20 +30,6 @@ std::optional<int> number(std::string_view text)
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
-}
-
-// The notation's positions as the program's: 10 is the designated hitter, 11 a pinch hitter, 12 a pinch runner.
-std::optional<int> programPosition(int position)
-{
-    if (position >= 1 && position <= 9)
-        return position;
-    if (position == 10)
-        return pos::DesignatedHitter;
-    if (position == 11)
-        return pos::PinchHitter;
-    if (position == 12)
-        return pos::PinchRunner;
-    return std::nullopt;
 }
 
 std::string joinName(std::string_view first, std::string_view last)
@@ -309,7 +295,7 @@ private:
             const auto position = number(r.fields[5]);
             if (!spot || *spot < 0 || *spot > 30)
                 fail("\"" + r.fields[4] + "\" is not a batting spot");
-            const auto mapped = position ? programPosition(*position) : std::nullopt;
+            const auto mapped = position ? positionOfNotation(*position) : std::nullopt;
             if (!mapped || *mapped == pos::PinchHitter || *mapped == pos::PinchRunner)
                 fail("\"" + r.fields[5] + "\" is not a position a starter can play");
             if (!started.insert(r.fields[1]).second)
@@ -339,12 +325,10 @@ private:
         setFieldUtf8(game.header.homeTeamName, fieldUtf8(game.home.name));
         setFieldUtf8(game.header.visitingTeamName, fieldUtf8(game.visitors.name));
         setFieldUtf8(game.header.field, m_info["site"]);
-        const std::pair<const char*, char*> umpires[] = {{"umphome", game.header.umpire1},
-                                                         {"ump1b", game.header.umpire2},
-                                                         {"ump2b", game.header.umpire3},
-                                                         {"ump3b", game.header.umpire4}};
-        for (const auto& [key, field] : umpires)
-            storeText(field, 25, m_info[key]);
+        setFieldUtf8(game.header.umpire1, m_info["umphome"]);
+        setFieldUtf8(game.header.umpire2, m_info["ump1b"]);
+        setFieldUtf8(game.header.umpire3, m_info["ump2b"]);
+        setFieldUtf8(game.header.umpire4, m_info["ump3b"]);
         const std::string& date = m_info["date"];
         if (date.size() == 10 && date[4] == '/' && date[7] == '/') {
             game.header.year = number(date.substr(0, 4)).value_or(0);
@@ -425,6 +409,16 @@ private:
             m_turnEnded = false;
             m_pitches.clear();
         }
+    }
+
+    // A record after the third out belongs to the next half.
+    void nextHalfIfOver()
+    {
+        if (outs() < m_settings.outsPerInning)
+            return;
+        m_session->nextInning();
+        m_turnEnded = false;
+        m_pitches.clear();
     }
 
     void nextBatter()
@@ -740,20 +734,21 @@ private:
         }
     }
 
+    // An at-bat's runs batted in set with the RBI button, which counts up to four and round to none.
+    void setRbi(int index, int wanted)
+    {
+        goTo(index);
+        for (int presses = 0; m_session->atBat().rbi != wanted && presses < 5; ++presses)
+            m_session->awardRbi();
+    }
+
     // Runs batted in as the notation counts them, and the runs it calls unearned.
     void rbiAndRuns(const PlayNotation& n, int batterIndex)
     {
         const int wanted = runsBattedIn(n);
-        goTo(batterIndex);
-        int have = m_session->atBat().rbi;
-        if (wanted > 4) {
+        if (wanted > 4)
             remark("more than four runs batted in on one play");
-        }
-        // The RBI button counts up to four and round to none.
-        for (int presses = 0; have != std::min(wanted, 4) && presses < 5; ++presses) {
-            m_session->awardRbi();
-            have = m_session->atBat().rbi;
-        }
+        setRbi(batterIndex, std::min(wanted, 4));
         runsEarned(n, batterIndex);
     }
 
@@ -827,13 +822,9 @@ private:
         settleRunners(runners, batterIndex, false);
         // A run that scores while he bats is batted in by nobody.
         const auto after = view();
-        for (std::size_t i = 0; i < after.size() && i < before.size(); ++i) {
-            if (after[i].rbi == before[i].rbi)
-                continue;
-            goTo(static_cast<int>(i));
-            for (int presses = 0; m_session->atBat().rbi != before[i].rbi && presses < 5; ++presses)
-                m_session->awardRbi();
-        }
+        for (std::size_t i = 0; i < after.size() && i < before.size(); ++i)
+            if (after[i].rbi != before[i].rbi)
+                setRbi(static_cast<int>(i), before[i].rbi);
         runsEarned(runners, batterIndex);
     }
 
@@ -844,7 +835,7 @@ private:
         const Team& team = home ? game.home : game.visitors;
         const auto spot = number(r.fields[4]);
         const auto position = number(r.fields[5]);
-        const auto mapped = position ? programPosition(*position) : std::nullopt;
+        const auto mapped = position ? positionOfNotation(*position) : std::nullopt;
         if (!mapped)
             fail("\"" + r.fields[5] + "\" is not a position");
         if (!spot || *spot < 0 || *spot > team.battersInLineup ||
@@ -852,11 +843,7 @@ private:
             fail("a substitution for a missing spot (" + r.fields[4] + ")");
         // A change after the third out belongs to the next half; after a turn, to the next batter's, unless it
         // is a runner for the batter who just reached.
-        if (outs() >= m_settings.outsPerInning) {
-            m_session->nextInning();
-            m_turnEnded = false;
-            m_pitches.clear();
-        }
+        nextHalfIfOver();
         PLAYER player = team.players[static_cast<std::size_t>(m_ids[r.fields[1]].index)];
         player.position = *mapped;
         const bool battingSide = (game.topHalf != 0) == !home;
@@ -926,11 +913,7 @@ private:
         if (r.fields[2] != "2")
             fail("a runner placed on base " + r.fields[2] + ", where the tie-breaker rule puts none");
         // It opens the half after the one just played.
-        if (outs() >= m_settings.outsPerInning) {
-            m_session->nextInning();
-            m_turnEnded = false;
-            m_pitches.clear();
-        }
+        nextHalfIfOver();
         Game& game = m_session->game();
         if (m_turnEnded || !game.currentHalf().atBats.empty() || m_session->atBat().lastAction >= 0)
             fail("a runner placed on base after the half began");

@@ -1,5 +1,7 @@
 #include "exchange/EventNotation.h"
 
+#include "model/Vocabulary.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -458,6 +460,27 @@ bool parsePlay(std::string_view text, PlayNotation& play, std::string& reason)
     std::sort(play.moves.begin(), play.moves.end(),
               [](const RunnerMove& a, const RunnerMove& b) { return a.from > b.from; });
     return true;
+}
+
+int notationPosition(int position)
+{
+    if (position >= pos::Pitcher && position <= pos::RightField)
+        return position;
+    if (position == pos::DesignatedHitter)
+        return 10;
+    if (position == pos::PinchHitter)
+        return 11;
+    if (position == pos::PinchRunner)
+        return 12;
+    return 0;
+}
+
+std::optional<int> positionOfNotation(int number)
+{
+    for (int position = pos::Bench; position <= pos::Last; ++position)
+        if (number != 0 && notationPosition(position) == number)
+            return position;
+    return std::nullopt;
 }
 
 int runsBattedIn(const PlayNotation& play)

@@ -5,6 +5,7 @@
 // (the batter on first after a single, the runner a steal moves, the runner out in "64(1)3") is made explicit,
 // so the reader and the writer agree on one meaning.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,11 @@ struct PlayNotation
 
 // Reads a play. Returns false with a reason ("unknown event code \"Q7\"") when the text is not a play.
 bool parsePlay(std::string_view text, PlayNotation& play, std::string& reason);
+
+// The program's positions as the notation numbers them (1 to 9, 10 the designated hitter, 11 a pinch hitter, 12 a
+// pinch runner); 0 for a position the notation has no number for. And back: nullopt for a number it does not use.
+int notationPosition(int position);
+std::optional<int> positionOfNotation(int number);
 
 // Runs batted in on the play as the notation counts them: every run scored except on an error (in the play or
 // the runner's own advance), a double play or a play while the batter bats, with (RBI) and (NR) deciding.

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
-#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -343,9 +343,6 @@ private:
                 return std::nullopt;
             if (batter->reached && forcesRunners(onBase)) {
                 // Exactly the forced runners move up one base.
-                std::set<int> taken;
-                for (const auto& [r, b] : after)
-                    (void)r, taken.insert(b);
                 int forcedUpTo = 0;
                 std::array<bool, 4> occupied{};
                 for (std::size_t i = 0; i < runners.size(); ++i)
